@@ -1,0 +1,23 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+/// The machine-readable event stream of headless runs: one JSON object per notable event, stamped with
+/// the frame. Nothing is built or written unless a sink is set, so emitting is cheap in play.
+struct Events {
+    using Sink = std::function<void(const std::string& line)>;
+
+    /// True when a sink listens; check before building costly fields.
+    static bool enabled();
+    /// Sends {"frame": n, "type": type, ...fields} to the sink.
+    static void Emit(std::string_view type, nlohmann::json fields = nlohmann::json::object());
+    static void SetSink(Sink sink);
+    static void ClearSink();
+};
+
+}  // namespace eng

@@ -1,0 +1,70 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+/// Where the preference store keeps its text (a file on the desktop, local storage in a browser).
+class PrefsStorage {
+public:
+    virtual ~PrefsStorage() = default;
+    /// The stored text, nullopt when nothing is stored yet. Sets error when the store cannot be read.
+    virtual std::optional<std::string> Read(std::string& error) = 0;
+    /// Replaces the stored text as one step; false (with error) when that failed.
+    virtual bool Write(const std::string& text, std::string& error) = 0;
+    /// Keeps an unreadable store aside so nothing is lost; returns where it went ("" if nowhere).
+    virtual std::string MoveAside() = 0;
+    /// Where the store lives, for messages.
+    virtual std::string Describe() const = 0;
+};
+
+/// A JSON file written atomically: temp file, flush, fsync, rename.
+class FilePrefsStorage final : public PrefsStorage {
+public:
+    explicit FilePrefsStorage(std::string path) : path_(std::move(path)) {}
+    std::optional<std::string> Read(std::string& error) override;
+    bool Write(const std::string& text, std::string& error) override;
+    std::string MoveAside() override;
+    std::string Describe() const override { return path_; }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+/// The preference store: integer, float and text values under string keys. A value of another type
+/// under the same key reads as the default. Changes are saved at the end of the frame they happen in
+/// (and on Save); a corrupt store is moved aside, reported once, and the store starts empty.
+struct Prefs {
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static float GetFloat(const std::string& key, float defaultValue = 0);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static void SetInt(const std::string& key, int value);
+    static void SetFloat(const std::string& key, float value);
+    static void SetString(const std::string& key, const std::string& value);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    /// Writes now (when anything changed since the last write).
+    static void Save();
+    /// Saves pending changes; the World calls it at the end of every frame.
+    static void Flush();
+
+    /// Switches to a storage and loads it (replacing values held in memory).
+    static void UseStorage(std::unique_ptr<PrefsStorage> storage);
+    /// Switches to a file and loads it.
+    static void UseFile(const std::string& path);
+    /// Keeps values in memory only (tests).
+    static void UseMemory();
+    /// $SPOTLIGHT_PREFS, else prefs.json in the data directory.
+    static std::string DefaultPath();
+    /// $XDG_DATA_HOME/spotlight-run, else ~/.local/share/spotlight-run.
+    static std::string DataDirectory();
+    /// Every stored value (summaries, developer tools).
+    static const nlohmann::json& All();
+};
+
+}  // namespace eng

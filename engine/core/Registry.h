@@ -1,0 +1,151 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/FieldCodec.h"
+#include "engine/core/TypeInfo.h"
+
+namespace eng {
+
+namespace detail {
+
+// A callback counts as overridden when naming it through T does not land on Behaviour's own.
+template <class T>
+uint32_t CallbackMask() {
+    if constexpr (!std::is_base_of_v<Behaviour, T>) {
+        return 0;
+    } else {
+        uint32_t m = 0;
+        if constexpr (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) m |= kCallUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>) m |= kCallFixedUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) m |= kCallLateUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::OnGUI), void (Behaviour::*)()>) m |= kCallOnGUI;
+        if constexpr (!std::is_same_v<decltype(&T::Start), void (Behaviour::*)()>) m |= kCallStart;
+        return m;
+    }
+}
+
+// Reads fields of a copy without any reference resolution (copies of non-copyable types).
+class NoReader final : public FieldReader {
+public:
+    void ResolveLater(const std::string&, std::function<void(SceneObject*, std::string_view)>) override {}
+    SceneObject* LoadTemplate(const std::string&) override { return nullptr; }
+};
+
+}  // namespace detail
+
+/// Declares a component type's fields, methods and execution order; handed to `T::Bind`.
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    /// A field by name; F must have a FieldCodec (numbers, text, vectors, colours, enums, refs, lists).
+    template <class F, class C>
+    TypeBuilder& field(std::string name, F C::*member) {
+        static_assert(std::is_base_of_v<C, T>, "the field must belong to T or a base of T");
+        FieldInfo f;
+        f.name = std::move(name);
+        f.kind = FieldCodec<F>::kind;
+        f.read = [member](Component& c, const nlohmann::json& j, FieldReader& r) {
+            FieldCodec<F>::Read(static_cast<T&>(c).*member, j, r);
+        };
+        f.write = [member](const Component& c) { return FieldCodec<F>::Write(static_cast<const T&>(c).*member); };
+        if constexpr (requires(F & v, const RefRemap& m) { FieldCodec<F>::Remap(v, m); })
+            f.remap = [member](Component& c, const RefRemap& m) { FieldCodec<F>::Remap(static_cast<T&>(c).*member, m); };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    /// A method without arguments, callable by name (Invoke, buttons, tools).
+    template <class C>
+    TypeBuilder& method(std::string name, void (C::*fn)()) {
+        static_assert(std::is_base_of_v<C, T>, "the method must belong to T or a base of T");
+        info_.methods.push_back({std::move(name), [fn](Component& c) { (static_cast<T&>(c).*fn)(); }});
+        return *this;
+    }
+
+    /// Callbacks of lower orders run first; equal orders run in creation order.
+    TypeBuilder& order(int executionOrder) {
+        info_.executionOrder = executionOrder;
+        return *this;
+    }
+
+    TypeInfo& info() { return info_; }
+
+private:
+    TypeInfo& info_;
+};
+
+/// The class database: every component type by name. Each library registers its types from one
+/// function (no static initialisers), e.g. `RegisterCoreTypes()`.
+class Registry {
+public:
+    static Registry& Get();
+
+    /// Registers T under name with base type Base (already registered), then calls `T::Bind` when
+    /// T declares one. Registering a type twice returns the first registration.
+    template <class T, class Base>
+    TypeInfo& Add(std::string name);
+
+    /// The type registered under name, or nullptr.
+    const TypeInfo* Find(std::string_view name) const;
+    const std::vector<std::unique_ptr<TypeInfo>>& types() const { return types_; }
+
+    /// Registers the names of an enum's values for scene files and tools.
+    template <class E>
+    void Enum(std::vector<std::pair<E, std::string>> names) {
+        EnumSlot<E>::names.clear();
+        for (auto& [v, n] : names) EnumSlot<E>::names.emplace_back(static_cast<int>(v), n);
+    }
+
+private:
+    std::vector<std::unique_ptr<TypeInfo>> types_;
+};
+
+template <class T, class Base>
+TypeInfo& Registry::Add(std::string name) {
+    static_assert(std::is_base_of_v<Base, T>, "Base must be a base of T");
+    if (TypeSlot<T>::info) return *TypeSlot<T>::info;
+    auto info = std::make_unique<TypeInfo>();
+    info->name = std::move(name);
+    info->base = std::is_same_v<T, Base> ? nullptr : TypeSlot<Base>::info;
+    if (!std::is_same_v<T, Base> && !info->base)
+        throw std::logic_error("register the base of " + info->name + " first");
+    if (info->base) info->executionOrder = info->base->executionOrder;
+    info->callbacks = detail::CallbackMask<T>();
+    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
+        info->create = [] { return std::unique_ptr<Component>(new T()); };
+        if constexpr (std::is_copy_constructible_v<T>) {
+            info->clone = [](const Component& c) {
+                return std::unique_ptr<Component>(new T(static_cast<const T&>(c)));
+            };
+        } else {
+            TypeInfo* self = info.get();
+            info->clone = [self](const Component& c) {
+                std::unique_ptr<Component> copy(new T());
+                detail::NoReader reader;
+                for (const TypeInfo* t = self; t; t = t->base)
+                    for (const FieldInfo& f : t->fields)
+                        if (!f.remap) f.read(*copy, f.write(c), reader);
+                return copy;
+            };
+        }
+    }
+    TypeInfo& ref = *info;
+    TypeSlot<T>::info = info.get();
+    types_.push_back(std::move(info));
+    if constexpr (requires(TypeBuilder<T>& b) { T::Bind(b); }) {
+        TypeBuilder<T> builder(ref);
+        T::Bind(builder);
+    }
+    return ref;
+}
+
+/// Registers Component, Behaviour and Transform.
+void RegisterCoreTypes();
+
+}  // namespace eng

@@ -1,0 +1,37 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+class SceneObject;
+class World;
+
+/// A scene, template or data file that cannot be used: the message names the file, the JSON
+/// location and what was expected.
+struct SceneFileError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Scene and template files: JSON object trees (comments allowed). A node holds `name`, `tag`,
+/// `layer` (number or name), `active`, `p`/`e`/`s` (local position, Euler angles, scale),
+/// `components` (each `{"type": ..., field: value}`), `children`, and `"template": "Path"` to nest a
+/// template, whose values the node then overrides; `overrides` maps descendant paths of a nested
+/// template ("Body/Head") to node values. References are "/Root/Child[:Type]" paths from the file's
+/// root; templates are referenced by resource path. A scene file is `{"objects": [nodes]}`.
+struct SceneFile {
+    /// Parses JSON text with comments; errors carry path:line:column.
+    static nlohmann::json Parse(const std::string& text, const std::string& path);
+    /// Reads and parses a file.
+    static nlohmann::json ReadFile(const std::string& fullPath);
+    /// Builds a dormant template tree from a parsed template file.
+    static SceneObject& BuildTemplate(const nlohmann::json& doc, const std::string& path);
+    /// Builds the scene file assets/scenes/<name>.json into the active scene and wakes it.
+    static void LoadScene(const std::string& name, World& world);
+    /// Builds a parsed scene document into the active scene and wakes it.
+    static void BuildScene(const nlohmann::json& doc, const std::string& path, World& world);
+};
+
+}  // namespace eng

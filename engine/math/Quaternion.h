@@ -1,0 +1,54 @@
+#pragma once
+#include "engine/math/Vector3.h"
+
+namespace eng {
+
+/// A rotation as a unit quaternion. Euler angles are degrees applied z first, then x, then y
+/// (roll, pitch, yaw) in the left-handed y-up frame, so a positive y angle turns +z towards +x.
+struct Quaternion {
+    float x = 0, y = 0, z = 0, w = 1;
+
+    constexpr Quaternion() = default;
+    constexpr Quaternion(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+
+    static constexpr Quaternion identity() { return {0, 0, 0, 1}; }
+
+    /// Rotation from Euler angles in degrees (z, then x, then y).
+    static Quaternion Euler(Vector3 degrees);
+    static Quaternion Euler(float x, float y, float z) { return Euler({x, y, z}); }
+    /// Rotation of angle degrees around axis (any length > 0).
+    static Quaternion AngleAxis(float degrees, Vector3 axis);
+    /// Rotation whose forward (+z) is along forward and whose up is as close to up as possible.
+    static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
+    /// Shortest rotation taking direction from onto direction to.
+    static Quaternion FromToRotation(Vector3 from, Vector3 to);
+    static Quaternion Inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
+    static float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    /// Angle in degrees between two rotations, 0..180.
+    static float Angle(Quaternion a, Quaternion b);
+    /// Spherical blend, t clamped to [0, 1].
+    static Quaternion Slerp(Quaternion a, Quaternion b, float t);
+    static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);
+    /// Normalised linear blend, t clamped to [0, 1].
+    static Quaternion Lerp(Quaternion a, Quaternion b, float t);
+    /// Turns from towards to by at most maxDegrees.
+    static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);
+
+    /// Euler angles in degrees, each in [0, 360).
+    Vector3 eulerAngles() const;
+    Quaternion normalized() const;
+
+    Quaternion operator*(Quaternion o) const {
+        return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
+                w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
+    }
+    /// Rotates a vector.
+    Vector3 operator*(Vector3 v) const {
+        Vector3 u{x, y, z};
+        Vector3 t = Vector3::Cross(u, v) * 2.0f;
+        return v + t * w + Vector3::Cross(u, t);
+    }
+    constexpr bool operator==(const Quaternion&) const = default;
+};
+
+}  // namespace eng

@@ -1,0 +1,1 @@
+namespace demo { int unused = 0; }
