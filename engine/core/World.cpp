@@ -557,7 +557,7 @@ SequenceId World::StartSequence(Behaviour& owner, Sequence seq) {
         h.destroy();
         return {id};
     }
-    newSequences_.push_back({id, &owner, h});
+    newSequences_.push_back({id, &owner, h, clock_.frameCount});
     return {id};
 }
 
@@ -595,6 +595,15 @@ bool World::StepSequence(Sequence::Handle root) {
 }
 
 void World::RunSequences() {
+    // Sequences started before this frame join now; those started during it wait for the next one.
+    if (!newSequences_.empty()) {
+        for (auto& s : newSequences_)
+            if (s.handle && s.startFrame < clock_.frameCount) {
+                sequences_.push_back(s);
+                s.handle = {};
+            }
+        std::erase_if(newSequences_, [](const RunningSequence& s) { return !s.handle; });
+    }
     for (size_t i = 0; i < sequences_.size(); ++i) {
         RunningSequence& s = sequences_[i];
         if (!s.handle) continue;
@@ -606,9 +615,6 @@ void World::RunSequences() {
         }
     }
     std::erase_if(sequences_, [](const RunningSequence& s) { return !s.handle; });
-    for (auto& s : newSequences_)
-        if (s.handle) sequences_.push_back(s);
-    newSequences_.clear();
 }
 
 void World::Kill(RunningSequence& s) {

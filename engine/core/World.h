@@ -129,6 +129,7 @@ private:
         uint64_t id;
         Behaviour* owner;
         Sequence::Handle handle;
+        uint64_t startFrame;  // first resumed in the frame after this one
     };
     struct PendingInvoke {
         Behaviour* owner;

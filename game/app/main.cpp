@@ -1,1 +1,30 @@
-int main() { return 0; }
+// spotlight-run: the game's executable. With --headless it runs without a window (tests, bots,
+// benchmarks); otherwise it opens the game window.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "game/app/CommandLine.h"
+#include "game/app/HeadlessRunner.h"
+
+int main(int argc, char** argv) {
+    app::CommandLine options;
+    try {
+        options = app::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const app::CommandLineError& e) {
+        std::fprintf(stderr, "spotlight-run: %s\n%s", e.what(), app::CommandLine::Usage());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(app::CommandLine::Usage(), stdout);
+        return 0;
+    }
+#ifndef SR_HAS_WINDOW
+    if (!options.headless) {
+        std::fprintf(stderr, "spotlight-run: this build has no window; running headless\n");
+        options.headless = true;
+        if (!options.frames && !options.untilState) options.frames = 600;
+    }
+#endif
+    return app::RunHeadless(options);
+}

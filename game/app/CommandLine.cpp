@@ -1,0 +1,69 @@
+#include "game/app/CommandLine.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace app {
+
+namespace {
+
+template <class T>
+T Number(const std::string& flag, const std::string& text, T min) {
+    T v{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || v < min)
+        throw CommandLineError(flag + " expects a whole number of at least " + std::to_string(min) + ", got \"" +
+                               text + "\"");
+    return v;
+}
+
+}  // namespace
+
+const char* CommandLine::Usage() {
+    return "usage: spotlight-run [--headless] [--scene NAME] [--frames N] [--until-state STATE] [--seed N]\n"
+           "                     [--input FILE] [--prefs FILE] [--events FILE] [--screenshot FILE]\n"
+           "                     [--autoplay good|bad|random] [--remote-config FILE] [--assets DIR]\n"
+           "                     [--size WxH]\n";
+}
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+    CommandLine c;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) throw CommandLineError(a + " needs a value");
+            return args[++i];
+        };
+        if (a == "--headless") c.headless = true;
+        else if (a == "--help" || a == "-h") c.help = true;
+        else if (a == "--scene") c.scene = value();
+        else if (a == "--frames") c.frames = Number<int>(a, value(), 1);
+        else if (a == "--until-state") c.untilState = value();
+        else if (a == "--seed") c.seed = Number<uint64_t>(a, value(), 0);
+        else if (a == "--input") c.inputFile = value();
+        else if (a == "--prefs") c.prefsFile = value();
+        else if (a == "--events") c.eventsFile = value();
+        else if (a == "--screenshot") c.screenshotFile = value();
+        else if (a == "--assets") c.assetsDir = value();
+        else if (a == "--remote-config") c.remoteConfigFile = value();
+        else if (a == "--autoplay") {
+            c.autoplay = value();
+            if (c.autoplay != "good" && c.autoplay != "bad" && c.autoplay != "random")
+                throw CommandLineError("--autoplay expects good, bad or random, got \"" + c.autoplay + "\"");
+        } else if (a == "--size") {
+            const std::string& s = value();
+            size_t x = s.find('x');
+            if (x == std::string::npos) throw CommandLineError("--size expects WIDTHxHEIGHT, got \"" + s + "\"");
+            c.width = Number<int>(a, s.substr(0, x), 16);
+            c.height = Number<int>(a, s.substr(x + 1), 16);
+        } else {
+            throw CommandLineError("unknown option \"" + a + "\" (try --help)");
+        }
+    }
+    if (!c.screenshotFile.empty() && !c.frames) throw CommandLineError("--screenshot needs --frames N");
+    if (c.headless && !c.frames && !c.untilState && c.autoplay.empty())
+        c.frames = 600;  // a bounded run by default: ten seconds of game time
+    return c;
+}
+
+}  // namespace app

@@ -1,0 +1,139 @@
+#include "game/app/HeadlessRunner.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "engine/core/Events.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneFile.h"
+#include "engine/core/World.h"
+#include "game/app/GameSetup.h"
+#include "game/app/InputScript.h"
+
+namespace app {
+
+namespace {
+
+// Collects the stream in memory: the file is written once, at the end, so a run that fails on bad
+// input never touches it.
+struct EventLog {
+    std::vector<std::string> lines;
+    std::string reachedState;
+    int warnings = 0, errors = 0;
+};
+
+bool WriteFileAtomically(const std::string& path, const std::string& text) {
+    std::string tmp = path + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out << text;
+        if (!out.flush()) return false;
+    }
+    return std::rename(tmp.c_str(), path.c_str()) == 0;
+}
+
+}  // namespace
+
+int RunHeadless(const CommandLine& options) {
+    InputScript script;
+    if (!options.inputFile.empty()) {
+        try {
+            script = InputScript::Load(options.inputFile);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "spotlight-run: %s\n", e.what());
+            return 2;
+        }
+    }
+    if (!options.assetsDir.empty()) eng::Resources::SetRoot(options.assetsDir);
+    eng::Prefs::UseFile(options.prefsFile.empty() ? eng::Prefs::DefaultPath() : options.prefsFile);
+    uint64_t seed = options.seed ? *options.seed
+                                 : uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+    eng::Random::InitState(seed);
+    eng::Screen::SetSize(options.width, options.height);
+    eng::Input::Reset();
+
+    EventLog log;
+    const std::string until = options.untilState.value_or("");
+    eng::Events::SetSink([&log, &until](const std::string& line) {
+        log.lines.push_back(line);
+        if (!until.empty() && line.find("\"type\":\"state\"") != std::string::npos &&
+            line.find("\"state\":\"" + until + "\"") != std::string::npos)
+            log.reachedState = until;
+    });
+    int logListener = eng::Log::AddListener([&log](eng::LogLevel level, std::string_view message) {
+        if (level == eng::LogLevel::Info) return;
+        (level == eng::LogLevel::Warning ? log.warnings : log.errors)++;
+        eng::Events::Emit("log", {{"level", eng::Log::LevelName(level)}, {"message", std::string(message)}});
+    });
+
+    GameSetup::RegisterTypes();
+    int exitCode = 0;
+    nlohmann::ordered_json summary;
+    {
+        eng::World world;
+        auto systems = GameSetup::CreateSystems();
+        for (auto& s : systems) world.AddSystem(s.get());
+        const std::string scene = options.scene.empty() ? GameSetup::FirstScene() : options.scene;
+        try {
+            world.LoadSceneNow(scene);
+        } catch (const eng::SceneFileError& e) {
+            std::fprintf(stderr, "spotlight-run: %s\n", e.what());
+            exitCode = 2;
+        }
+        if (exitCode == 0) {
+            std::string stopped = "frames";
+            const int maxFrames = options.frames.value_or(60 * 60 * 10);  // ten minutes of game time at most
+            int frame = 0;
+            while (frame < maxFrames) {
+                script.Apply(frame);
+                world.Frame(1.0f / 60);
+                ++frame;
+                if (!log.reachedState.empty()) {
+                    stopped = "state";
+                    break;
+                }
+                if (world.quitRequested()) {
+                    stopped = "quit";
+                    break;
+                }
+            }
+            if (until.size() && stopped == "frames") stopped = "frames (state " + until + " not reached)";
+            world.Shutdown();
+            summary["frames"] = frame;
+            summary["stopped"] = stopped;
+            summary["scene"] = world.activeScene().name();
+            summary["seed"] = seed;
+            summary["gameTime"] = std::round(world.clock().time * 1000) / 1000;
+            nlohmann::json extra = GameSetup::Summary();
+            for (auto it = extra.begin(); it != extra.end(); ++it) summary[it.key()] = *it;
+            summary["warnings"] = log.warnings;
+            summary["errors"] = log.errors;
+            summary["events"] = log.lines.size();
+            summary["prefs"] = eng::Prefs::All();
+        }
+    }
+    eng::Log::RemoveListener(logListener);
+    eng::Events::ClearSink();
+    if (exitCode != 0) return exitCode;
+
+    if (!options.eventsFile.empty()) {
+        std::string text;
+        for (const auto& l : log.lines) text += l + "\n";
+        if (!WriteFileAtomically(options.eventsFile, text)) {
+            std::fprintf(stderr, "spotlight-run: cannot write events to %s\n", options.eventsFile.c_str());
+            return 1;
+        }
+    }
+    std::cout << summary.dump() << std::endl;
+    return 0;
+}
+
+}  // namespace app

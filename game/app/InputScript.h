@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+
+namespace app {
+
+/// A scripted pointer: timed presses, moves and releases in screen pixels (origin bottom-left), fed to
+/// the engine's input at the start of their frame. File form (JSON, comments allowed):
+/// `[{"frame": 10, "action": "down", "x": 270, "y": 300}, {"t": 0.5, "action": "up", "x": 270, "y": 300}]`
+/// where "t" is seconds (60 frames per second) and action is down, move or up.
+class InputScript {
+public:
+    struct Step {
+        int frame;
+        enum class Action { Down, Move, Up } action;
+        eng::Vector2 position;
+    };
+
+    /// Reads a script; throws std::runtime_error with the file, entry and fault.
+    static InputScript Load(const std::string& path);
+    static InputScript FromJsonText(const std::string& text, const std::string& path);
+
+    /// Feeds the steps of frame `frame` to the engine's input.
+    void Apply(int frame);
+    const std::vector<Step>& steps() const { return steps_; }
+
+private:
+    std::vector<Step> steps_;
+    size_t next_ = 0;
+};
+
+}  // namespace app

@@ -1,1 +1,0 @@
-namespace demo { int unused = 0; }
