@@ -1,6 +1,7 @@
 #include "game/app/GameSetup.h"
 
 #include "engine/core/Registry.h"
+#include "game/GameTypes.h"
 #include "game/demo/Demo.h"
 
 namespace app {
@@ -8,6 +9,7 @@ namespace app {
 void GameSetup::RegisterTypes() {
     eng::RegisterCoreTypes();
     demo::RegisterDemoTypes();
+    game::RegisterGameTypes();
 }
 
 std::vector<std::unique_ptr<eng::EngineSystem>> GameSetup::CreateSystems() { return {}; }

@@ -16,6 +16,7 @@
 #include "engine/core/World.h"
 #include "game/app/GameSetup.h"
 #include "game/app/InputScript.h"
+#include "game/platform/RunOptions.h"
 
 namespace app {
 
@@ -74,6 +75,9 @@ int RunHeadless(const CommandLine& options) {
         eng::Events::Emit("log", {{"level", eng::Log::LevelName(level)}, {"message", std::string(message)}});
     });
 
+    game::RunOptions::autoplay = options.autoplay;
+    game::RunOptions::remoteConfigFile = options.remoteConfigFile;
+    game::RunOptions::headless = true;
     GameSetup::RegisterTypes();
     int exitCode = 0;
     nlohmann::ordered_json summary;

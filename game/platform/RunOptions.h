@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+namespace game {
+
+/// Choices the command line (or the web page) hands to the game before its first scene loads.
+struct RunOptions {
+    /// "", "good", "bad" or "random": the autoplay bot's choice of gates.
+    static inline std::string autoplay;
+    /// JSON file standing in for the analytics service's remote configuration ("" = none).
+    static inline std::string remoteConfigFile;
+    /// True when no window or renderer exists (headless runs).
+    static inline bool headless = false;
+};
+
+}  // namespace game
