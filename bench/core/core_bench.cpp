@@ -13,7 +13,9 @@ namespace {
 class Mover : public eng::Behaviour {
 public:
     float speed = 1;
-    void Update() override { transform().localPosition(transform().localPosition() + eng::Vector3{0, 0, speed * 0.016f}); }
+    void Update() override {
+        transform().localPosition(transform().localPosition() + eng::Vector3{0, 0, speed * 0.016f});
+    }
     static void Bind(eng::TypeBuilder<Mover>& t) { t.field("speed", &Mover::speed); }
 };
 
@@ -41,8 +43,8 @@ void BM_Frame1000Objects(benchmark::State& state) {
     }
     world.Frame(1.0f / 60);
     for (auto _ : state) world.Frame(1.0f / 60);
-    state.counters["ns_per_callback"] =
-        benchmark::Counter(2000.0 * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_callback"] = benchmark::Counter(
+        2000.0 * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Frame1000Objects)->Unit(benchmark::kMicrosecond);
 
@@ -51,7 +53,8 @@ nlohmann::json TreeJson(int count) {
     nlohmann::json root = {{"name", "Root"}, {"children", nlohmann::json::array()}};
     int made = 1;
     for (int g = 0; made < count; ++g) {
-        nlohmann::json group = {{"name", "G" + std::to_string(g)}, {"p", {0, 0, g}}, {"children", nlohmann::json::array()}};
+        nlohmann::json group = {
+            {"name", "G" + std::to_string(g)}, {"p", {0, 0, g}}, {"children", nlohmann::json::array()}};
         ++made;
         for (int i = 0; i < 9 && made < count; ++i, ++made)
             group["children"].push_back({{"name", "L" + std::to_string(i)},

@@ -4,9 +4,17 @@
 
 namespace eng {
 
-Transform& Component::transform() const { return owner_->transform(); }
-const std::string& Component::name() const { return owner_->name(); }
-bool Component::CompareTag(std::string_view tag) const { return owner_->CompareTag(tag); }
-bool Component::destroyPending() const { return destroyPending_ || owner_->destroyPending(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+const std::string& Component::name() const {
+    return owner_->name();
+}
+bool Component::CompareTag(std::string_view tag) const {
+    return owner_->CompareTag(tag);
+}
+bool Component::destroyPending() const {
+    return destroyPending_ || owner_->destroyPending();
+}
 
 }  // namespace eng

@@ -11,7 +11,9 @@ Events::Sink& TheSink() {
 }
 }  // namespace
 
-bool Events::enabled() { return bool(TheSink()); }
+bool Events::enabled() {
+    return bool(TheSink());
+}
 
 void Events::Emit(std::string_view type, nlohmann::json fields) {
     if (!TheSink()) return;
@@ -23,7 +25,11 @@ void Events::Emit(std::string_view type, nlohmann::json fields) {
     TheSink()(line.dump());
 }
 
-void Events::SetSink(Sink sink) { TheSink() = std::move(sink); }
-void Events::ClearSink() { TheSink() = nullptr; }
+void Events::SetSink(Sink sink) {
+    TheSink() = std::move(sink);
+}
+void Events::ClearSink() {
+    TheSink() = nullptr;
+}
 
 }  // namespace eng

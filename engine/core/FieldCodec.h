@@ -30,7 +30,8 @@ class FieldReader {
 public:
     virtual ~FieldReader() = default;
     /// Resolves "/A/B" or "/A/B:Type" after the tree is built; bind receives the object and type name.
-    virtual void ResolveLater(const std::string& path, std::function<void(SceneObject*, std::string_view)> bind) = 0;
+    virtual void ResolveLater(const std::string& path,
+                              std::function<void(SceneObject*, std::string_view)> bind) = 0;
     /// The prototype root of a template resource path.
     virtual SceneObject* LoadTemplate(const std::string& resourcePath) = 0;
 };
@@ -106,7 +107,8 @@ template <>
 struct FieldCodec<int> {
     static constexpr const char* kind = "int";
     static void Read(int& v, const nlohmann::json& j, FieldReader&) {
-        if (!j.is_number_integer()) throw FieldError("expected an integer, got " + std::string(j.type_name()));
+        if (!j.is_number_integer())
+            throw FieldError("expected an integer, got " + std::string(j.type_name()));
         v = j.get<int>();
     }
     static nlohmann::json Write(const int& v) { return v; }
@@ -232,7 +234,8 @@ struct FieldCodec<Ref<T>> {
             v.reset();
             return;
         }
-        if (!j.is_string()) throw FieldError("expected a reference path or null, got " + std::string(j.type_name()));
+        if (!j.is_string())
+            throw FieldError("expected a reference path or null, got " + std::string(j.type_name()));
         std::string s = j.get<std::string>();
         if (!s.empty() && s[0] == '/') {
             reader.ResolveLater(s, [&v, s](SceneObject* o, std::string_view type) {

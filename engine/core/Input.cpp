@@ -38,12 +38,24 @@ ScreenState& Scr() {
 
 }  // namespace
 
-bool Input::PointerDown() { return S().down; }
-bool Input::PointerHeld() { return S().held; }
-bool Input::PointerUp() { return S().up; }
-Vector3 Input::PointerPosition() { return S().framePosition; }
-const std::string& Input::TextThisFrame() { return S().frameText; }
-bool Input::KeyPressed(Key k) { return S().frameKeys.test(size_t(k)); }
+bool Input::PointerDown() {
+    return S().down;
+}
+bool Input::PointerHeld() {
+    return S().held;
+}
+bool Input::PointerUp() {
+    return S().up;
+}
+Vector3 Input::PointerPosition() {
+    return S().framePosition;
+}
+const std::string& Input::TextThisFrame() {
+    return S().frameText;
+}
+bool Input::KeyPressed(Key k) {
+    return S().frameKeys.test(size_t(k));
+}
 
 void Input::InjectPointer(bool pressed, Vector2 p) {
     PointerState& s = S();
@@ -53,11 +65,19 @@ void Input::InjectPointer(bool pressed, Vector2 p) {
     s.position = p;
 }
 
-void Input::InjectPointerMove(Vector2 p) { S().position = p; }
-void Input::InjectText(const std::string& utf8) { S().text += utf8; }
-void Input::InjectKey(Key k) { S().keys.set(size_t(k)); }
+void Input::InjectPointerMove(Vector2 p) {
+    S().position = p;
+}
+void Input::InjectText(const std::string& utf8) {
+    S().text += utf8;
+}
+void Input::InjectKey(Key k) {
+    S().keys.set(size_t(k));
+}
 
-void Input::Reset() { S() = PointerState{}; }
+void Input::Reset() {
+    S() = PointerState{};
+}
 
 void Input::BeginFrame() {
     PointerState& s = S();
@@ -73,8 +93,12 @@ void Input::BeginFrame() {
     s.wentDown = s.wentUp = false;
 }
 
-int Screen::width() { return Scr().width; }
-int Screen::height() { return Scr().height; }
+int Screen::width() {
+    return Scr().width;
+}
+int Screen::height() {
+    return Scr().height;
+}
 void Screen::SetSize(int w, int h) {
     Scr().width = w;
     Scr().height = h;

@@ -22,7 +22,9 @@ int Layers::NameToLayer(const std::string& name) {
     return -1;
 }
 
-std::string Layers::LayerToName(int layer) { return layer >= 0 && layer < kCount ? Names()[layer] : ""; }
+std::string Layers::LayerToName(int layer) {
+    return layer >= 0 && layer < kCount ? Names()[layer] : "";
+}
 
 void Layers::SetName(int layer, std::string name) {
     if (layer >= 0 && layer < kCount) Names()[layer] = std::move(name);

@@ -23,10 +23,14 @@ LogState& L() {
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        case LogLevel::Exception: return "exception";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::Exception:
+            return "exception";
     }
     return "info";
 }
@@ -42,10 +46,18 @@ void Log::Write(LogLevel level, std::string_view message) {
     s.writing = false;
 }
 
-void Log::Info(std::string_view m) { Write(LogLevel::Info, m); }
-void Log::Warning(std::string_view m) { Write(LogLevel::Warning, m); }
-void Log::Error(std::string_view m) { Write(LogLevel::Error, m); }
-void Log::Exception(std::string_view m) { Write(LogLevel::Exception, m); }
+void Log::Info(std::string_view m) {
+    Write(LogLevel::Info, m);
+}
+void Log::Warning(std::string_view m) {
+    Write(LogLevel::Warning, m);
+}
+void Log::Error(std::string_view m) {
+    Write(LogLevel::Error, m);
+}
+void Log::Exception(std::string_view m) {
+    Write(LogLevel::Exception, m);
+}
 
 int Log::AddListener(Listener listener) {
     int id = L().nextId++;
@@ -57,6 +69,8 @@ void Log::RemoveListener(int id) {
     std::erase_if(L().listeners, [id](const auto& p) { return p.first == id; });
 }
 
-void Log::SetStderrLevel(LogLevel level) { L().stderrLevel = level; }
+void Log::SetStderrLevel(LogLevel level) {
+    L().stderrLevel = level;
+}
 
 }  // namespace eng

@@ -48,7 +48,9 @@ HandleTable& Table() {
 
 Object::Object() : id_(Table().Acquire(this)) {}
 Object::Object(const Object&) : id_(Table().Acquire(this)) {}
-Object::~Object() { Table().Release(id_); }
+Object::~Object() {
+    Table().Release(id_);
+}
 
 Object* Object::Resolve(ObjectId id) {
     const HandleTable& t = Table();
@@ -57,6 +59,8 @@ Object* Object::Resolve(ObjectId id) {
     return s.generation == id.generation ? s.object : nullptr;
 }
 
-uint32_t Object::LiveCount() { return Table().live; }
+uint32_t Object::LiveCount() {
+    return Table().live;
+}
 
 }  // namespace eng

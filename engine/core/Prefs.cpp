@@ -162,10 +162,18 @@ std::string Prefs::GetString(const std::string& key, const std::string& def) {
     return v && v->is_string() ? v->get<std::string>() : def;
 }
 
-void Prefs::SetInt(const std::string& key, int value) { Set(key, value); }
-void Prefs::SetFloat(const std::string& key, float value) { Set(key, nlohmann::json(double(value))); }
-void Prefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
-bool Prefs::HasKey(const std::string& key) { return Find(key) != nullptr; }
+void Prefs::SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
+void Prefs::SetFloat(const std::string& key, float value) {
+    Set(key, nlohmann::json(double(value)));
+}
+void Prefs::SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
+bool Prefs::HasKey(const std::string& key) {
+    return Find(key) != nullptr;
+}
 
 void Prefs::DeleteKey(const std::string& key) {
     if (P().values.erase(key)) P().dirty = true;
@@ -200,7 +208,9 @@ void Prefs::UseStorage(std::unique_ptr<PrefsStorage> storage) {
     Load(s);
 }
 
-void Prefs::UseFile(const std::string& path) { UseStorage(std::make_unique<FilePrefsStorage>(path)); }
+void Prefs::UseFile(const std::string& path) {
+    UseStorage(std::make_unique<FilePrefsStorage>(path));
+}
 
 void Prefs::UseMemory() {
     PrefsState& s = Raw();
@@ -211,8 +221,10 @@ void Prefs::UseMemory() {
 }
 
 std::string Prefs::DataDirectory() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/spotlight-run";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/spotlight-run";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/spotlight-run";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/spotlight-run";
     return ".spotlight-run";
 }
 
@@ -221,6 +233,8 @@ std::string Prefs::DefaultPath() {
     return DataDirectory() + "/prefs.json";
 }
 
-const nlohmann::json& Prefs::All() { return P().values; }
+const nlohmann::json& Prefs::All() {
+    return P().values;
+}
 
 }  // namespace eng

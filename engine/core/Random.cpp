@@ -48,9 +48,15 @@ Generator& G() {
 
 }  // namespace
 
-void Random::InitState(uint64_t seed) { G().Seed(seed); }
-uint64_t Random::seed() { return G().seed; }
-uint32_t Random::NextBits() { return G().Next(); }
+void Random::InitState(uint64_t seed) {
+    G().Seed(seed);
+}
+uint64_t Random::seed() {
+    return G().seed;
+}
+uint32_t Random::NextBits() {
+    return G().Next();
+}
 
 float Random::Value() {
     // 24 bits span [0, 2^24 - 1]; dividing by the top value includes both 0 and 1.
@@ -63,6 +69,8 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return int(int64_t(minInclusive) + int64_t((uint64_t(G().Next()) * span) >> 32));
 }
 
-float Random::Range(float a, float b) { return a + (b - a) * Value(); }
+float Random::Range(float a, float b) {
+    return a + (b - a) * Value();
+}
 
 }  // namespace eng

@@ -20,7 +20,8 @@ uint32_t CallbackMask() {
     } else {
         uint32_t m = 0;
         if constexpr (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) m |= kCallUpdate;
-        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>) m |= kCallFixedUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>)
+            m |= kCallFixedUpdate;
         if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) m |= kCallLateUpdate;
         if constexpr (!std::is_same_v<decltype(&T::OnGUI), void (Behaviour::*)()>) m |= kCallOnGUI;
         if constexpr (!std::is_same_v<decltype(&T::Start), void (Behaviour::*)()>) m |= kCallStart;
@@ -53,9 +54,13 @@ public:
         f.read = [member](Component& c, const nlohmann::json& j, FieldReader& r) {
             FieldCodec<F>::Read(static_cast<T&>(c).*member, j, r);
         };
-        f.write = [member](const Component& c) { return FieldCodec<F>::Write(static_cast<const T&>(c).*member); };
+        f.write = [member](const Component& c) {
+            return FieldCodec<F>::Write(static_cast<const T&>(c).*member);
+        };
         if constexpr (requires(F & v, const RefRemap& m) { FieldCodec<F>::Remap(v, m); })
-            f.remap = [member](Component& c, const RefRemap& m) { FieldCodec<F>::Remap(static_cast<T&>(c).*member, m); };
+            f.remap = [member](Component& c, const RefRemap& m) {
+                FieldCodec<F>::Remap(static_cast<T&>(c).*member, m);
+            };
         info_.fields.push_back(std::move(f));
         return *this;
     }
@@ -138,7 +143,7 @@ TypeInfo& Registry::Add(std::string name) {
     TypeInfo& ref = *info;
     TypeSlot<T>::info = info.get();
     types_.push_back(std::move(info));
-    if constexpr (requires(TypeBuilder<T>& b) { T::Bind(b); }) {
+    if constexpr (requires(TypeBuilder<T> & b) { T::Bind(b); }) {
         TypeBuilder<T> builder(ref);
         T::Bind(builder);
     }

@@ -43,9 +43,13 @@ void Resources::SetRoot(std::string dir) {
     C().root = std::move(dir);
 }
 
-const std::string& Resources::Root() { return C().root; }
+const std::string& Resources::Root() {
+    return C().root;
+}
 
-std::string Resources::PathOf(const std::string& rel) { return C().root + "/" + rel; }
+std::string Resources::PathOf(const std::string& rel) {
+    return C().root + "/" + rel;
+}
 
 std::optional<std::string> Resources::ReadText(const std::string& rel) {
     std::ifstream in(PathOf(rel), std::ios::binary);

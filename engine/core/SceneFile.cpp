@@ -45,8 +45,9 @@ public:
 
     SceneObject& BuildNode(const json& node, const std::string& at) {
         if (!node.is_object()) Fail(at, "expected an object node, got " + std::string(node.type_name()));
-        static const std::vector<std::string> kKeys = {"name", "tag",        "layer",    "active",  "p", "e",
-                                                       "s",    "components", "children", "template", "overrides"};
+        static const std::vector<std::string> kKeys = {"name",     "tag",      "layer",    "active",
+                                                       "p",        "e",        "s",        "components",
+                                                       "children", "template", "overrides"};
         for (auto it = node.begin(); it != node.end(); ++it)
             if (std::find(kKeys.begin(), kKeys.end(), it.key()) == kKeys.end())
                 Fail(at + "/" + it.key(), "unknown key (expected one of: " + Join(kKeys) + ")");
@@ -95,7 +96,8 @@ public:
             int layer = -1;
             if (l.is_number_integer()) layer = l.get<int>();
             if (l.is_string()) layer = Layers::NameToLayer(l.get<std::string>());
-            if (layer < 0 || layer >= Layers::kCount) Fail(at + "/layer", "expected a layer number 0..31 or a layer name");
+            if (layer < 0 || layer >= Layers::kCount)
+                Fail(at + "/layer", "expected a layer number 0..31 or a layer name");
             obj.layer(layer);
         }
         if (node.contains("active")) {
@@ -137,7 +139,8 @@ public:
                         break;
                     }
             if (!target) {
-                if (!type->create) Fail(at + "/type", "component type \"" + typeName + "\" cannot be created");
+                if (!type->create)
+                    Fail(at + "/type", "component type \"" + typeName + "\" cannot be created");
                 target = &obj.AddComponent(*type);
             }
         }
@@ -151,7 +154,8 @@ public:
                 continue;
             }
             const FieldInfo* f = type->FindField(it.key());
-            if (!f) Fail(fat, "unknown field of " + typeName + " (known: " + Join(type->AllFieldNames()) + ")");
+            if (!f)
+                Fail(fat, "unknown field of " + typeName + " (known: " + Join(type->AllFieldNames()) + ")");
             current_ = fat;
             try {
                 f->read(*target, *it, *this);
@@ -177,7 +181,8 @@ public:
     }
 
     // FieldReader
-    void ResolveLater(const std::string& path, std::function<void(SceneObject*, std::string_view)> bind) override {
+    void ResolveLater(const std::string& path,
+                      std::function<void(SceneObject*, std::string_view)> bind) override {
         pending_.push_back({path, std::move(bind), current_});
     }
     SceneObject* LoadTemplate(const std::string& path) override { return LoadTemplateAt(path, current_); }
@@ -253,8 +258,8 @@ json SceneFile::Parse(const std::string& text, const std::string& path) {
         std::string what = e.what();
         // nlohmann's message starts with its own prefix; keep the reason after the last ": ".
         size_t cut = what.rfind(": ");
-        throw SceneFileError(path + ":" + LineColumn(text, e.byte ? e.byte - 1 : 0) + ": invalid JSON: " +
-                             (cut == std::string::npos ? what : what.substr(cut + 2)));
+        throw SceneFileError(path + ":" + LineColumn(text, e.byte ? e.byte - 1 : 0) +
+                             ": invalid JSON: " + (cut == std::string::npos ? what : what.substr(cut + 2)));
     }
 }
 

@@ -9,7 +9,10 @@ namespace eng {
 
 // A copy carries the placement only; the hierarchy is rebuilt by whoever copies the tree.
 Transform::Transform(const Transform& o)
-    : Component(o), localPosition_(o.localPosition_), localRotation_(o.localRotation_), localScale_(o.localScale_) {}
+    : Component(o),
+      localPosition_(o.localPosition_),
+      localRotation_(o.localRotation_),
+      localScale_(o.localScale_) {}
 
 Transform::~Transform() {
     for (Transform* c : children_) c->parent_ = nullptr;
@@ -30,7 +33,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         position(p);
         rotation(r);
         Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
-        localScale_ = {ps.x != 0 ? s.x / ps.x : s.x, ps.y != 0 ? s.y / ps.y : s.y, ps.z != 0 ? s.z / ps.z : s.z};
+        localScale_ = {ps.x != 0 ? s.x / ps.x : s.x, ps.y != 0 ? s.y / ps.y : s.y,
+                       ps.z != 0 ? s.z / ps.z : s.z};
     }
     World::Get().OnHierarchyChanged(gameObject());
 }
@@ -78,9 +82,13 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
-void Transform::position(Vector3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::position(Vector3 p) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+}
 
 Quaternion Transform::rotation() const {
     return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;

@@ -75,7 +75,9 @@ public:
     void Rotate(Vector3 axis, float degrees, Space space = Space::Self);
     void RotateAround(Vector3 point, Vector3 axis, float degrees);
     void LookAt(Vector3 target, Vector3 worldUp = Vector3::up());
-    void LookAt(const Transform& target, Vector3 worldUp = Vector3::up()) { LookAt(target.position(), worldUp); }
+    void LookAt(const Transform& target, Vector3 worldUp = Vector3::up()) {
+        LookAt(target.position(), worldUp);
+    }
 
 private:
     friend class SceneObject;

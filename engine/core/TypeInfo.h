@@ -45,7 +45,7 @@ struct MethodInfo {
 struct TypeInfo {
     std::string name;
     const TypeInfo* base = nullptr;
-    std::function<std::unique_ptr<Component>()> create;                  // empty for abstract types
+    std::function<std::unique_ptr<Component>()> create;                 // empty for abstract types
     std::function<std::unique_ptr<Component>(const Component&)> clone;  // deep copy of own fields
     int executionOrder = 0;
     uint32_t callbacks = 0;

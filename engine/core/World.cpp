@@ -40,7 +40,9 @@ World& World::Get() {
     return *g_current;
 }
 
-bool World::Exists() { return g_current != nullptr; }
+bool World::Exists() {
+    return g_current != nullptr;
+}
 
 // ---------------------------------------------------------------------------------------------- frame
 
@@ -117,8 +119,8 @@ void World::Tick(uint32_t bit, Fn&& call) {
         try {
             call(b);
         } catch (const std::exception& ex) {
-            Log::Exception(std::string(b.typeInfo() ? b.typeInfo()->name : "Behaviour") + " on \"" + b.name() +
-                           "\": " + ex.what());
+            Log::Exception(std::string(b.typeInfo() ? b.typeInfo()->name : "Behaviour") + " on \"" +
+                           b.name() + "\": " + ex.what());
         }
     }
 }
@@ -194,8 +196,8 @@ SceneObject& World::CloneDormant(const SceneObject& original) {
 void World::Register(SceneObject& o) {
     for (Component* c : o.componentView_)
         if (auto* b = dynamic_cast<Behaviour*>(c)) {
-            pendingTicks_.push_back({b, c->type_ ? c->type_->executionOrder : 0, nextSeq_++,
-                                     c->type_ ? c->type_->callbacks : 0});
+            pendingTicks_.push_back(
+                {b, c->type_ ? c->type_->executionOrder : 0, nextSeq_++, c->type_ ? c->type_->callbacks : 0});
             anyUnstarted_ = true;
         }
     for (Transform* child : o.transform_.children_) Register(child->gameObject());
@@ -277,7 +279,8 @@ void World::OnComponentAttached(SceneObject& o, Component& c) {
     if (!o.scene_) return;
     auto* b = dynamic_cast<Behaviour*>(&c);
     if (!b) return;
-    pendingTicks_.push_back({b, c.type_ ? c.type_->executionOrder : 0, nextSeq_++, c.type_ ? c.type_->callbacks : 0});
+    pendingTicks_.push_back(
+        {b, c.type_ ? c.type_->executionOrder : 0, nextSeq_++, c.type_ ? c.type_->callbacks : 0});
     anyUnstarted_ = true;
     if (o.activeInHierarchy_) {
         b->awoken_ = true;
@@ -300,7 +303,8 @@ void World::SetActive(SceneObject& o, bool on) {
 void World::OnHierarchyChanged(SceneObject& o) {
     if (!o.scene_) return;
     Transform* p = o.transform_.parent_;
-    if (p && p->gameObject().scene_ && p->gameObject().scene_ != o.scene_) SetScene(o, p->gameObject().scene_);
+    if (p && p->gameObject().scene_ && p->gameObject().scene_ != o.scene_)
+        SetScene(o, p->gameObject().scene_);
     RefreshActive(o);
 }
 
@@ -453,7 +457,8 @@ void World::ProcessDestroys() {
             // Skip objects whose ancestor is also queued: the ancestor's teardown covers them.
             bool coveredByAncestor = false;
             for (Transform* p = o->transform_.parent_; p; p = p->parent_)
-                if (std::find(objs.begin(), objs.end(), &p->gameObject()) != objs.end()) coveredByAncestor = true;
+                if (std::find(objs.begin(), objs.end(), &p->gameObject()) != objs.end())
+                    coveredByAncestor = true;
             if (!coveredByAncestor) TearDown(*o);
         }
         for (SceneObject* o : objs) {
@@ -504,7 +509,9 @@ std::vector<SceneObject*> World::AllObjects() const {
 
 // -------------------------------------------------------------------------------------------- scenes
 
-void World::LoadScene(std::string name) { pendingScene_ = std::move(name); }
+void World::LoadScene(std::string name) {
+    pendingScene_ = std::move(name);
+}
 
 void World::DoSceneLoad() {
     std::string name = *pendingScene_;
@@ -539,7 +546,9 @@ void World::Shutdown() {
     Prefs::Flush();
 }
 
-void World::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }
+void World::RemoveSystem(EngineSystem* system) {
+    std::erase(systems_, system);
+}
 
 // ---------------------------------------------------------------------------------- timed sequences
 
@@ -577,7 +586,8 @@ bool World::RunStep(Sequence::Handle h, bool& stopped) {
 
 bool World::StepSequence(Sequence::Handle root) {
     Sequence::Handle leaf = root;
-    while (leaf.promise().wait == Sequence::Wait::Child && leaf.promise().child && !leaf.promise().child.done())
+    while (leaf.promise().wait == Sequence::Wait::Child && leaf.promise().child &&
+           !leaf.promise().child.done())
         leaf = leaf.promise().child;
     auto& p = leaf.promise();
     if (p.wait == Sequence::Wait::Seconds && clock_.time + 1e-9 < p.until) return false;

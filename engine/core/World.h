@@ -76,7 +76,9 @@ public:
     Scene& activeScene() { return active_; }
     Scene& persistentScene() { return persistent_; }
     /// Replaces how a scene name becomes objects (default: the scene file loader).
-    void SetSceneBuilder(std::function<void(const std::string&)> builder) { sceneBuilder_ = std::move(builder); }
+    void SetSceneBuilder(std::function<void(const std::string&)> builder) {
+        sceneBuilder_ = std::move(builder);
+    }
 
     // Application.
     /// Asks the backend to stop after this frame.
@@ -96,7 +98,8 @@ public:
     // Time (read through eng::Time).
     struct Clock {
         double time = 0, unscaledTime = 0, fixedTime = 0;
-        float deltaTime = 0, unscaledDeltaTime = 0, fixedDeltaTime = 0.02f, timeScale = 1, maximumDeltaTime = 1.0f / 3;
+        float deltaTime = 0, unscaledDeltaTime = 0, fixedDeltaTime = 0.02f, timeScale = 1,
+              maximumDeltaTime = 1.0f / 3;
         uint64_t frameCount = 0;
         int targetFrameRate = 60;
         bool inFixedStep = false;
@@ -220,9 +223,15 @@ inline SceneObject& Instantiate(const SceneObject& original, Vector3 position, Q
                                 Transform* parent = nullptr) {
     return World::Get().Instantiate(original, position, rotation, parent);
 }
-inline void Destroy(SceneObject& o, float delay = 0) { World::Get().Destroy(o, delay); }
-inline void Destroy(Component& c, float delay = 0) { World::Get().Destroy(c, delay); }
-inline void DontDestroyOnLoad(SceneObject& o) { World::Get().DontDestroyOnLoad(o); }
+inline void Destroy(SceneObject& o, float delay = 0) {
+    World::Get().Destroy(o, delay);
+}
+inline void Destroy(Component& c, float delay = 0) {
+    World::Get().Destroy(c, delay);
+}
+inline void DontDestroyOnLoad(SceneObject& o) {
+    World::Get().DontDestroyOnLoad(o);
+}
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
     return World::Get().FindObjectOfType<T>(includeInactive);

@@ -11,11 +11,17 @@ inline constexpr float kRad2Deg = 180.0f / kPi;
 inline constexpr float kEpsilon = 1e-5f;
 
 /// Clamps v into [lo, hi].
-inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+inline float Clamp(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
 /// Clamps v into [0, 1].
-inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
+inline float Clamp01(float v) {
+    return Clamp(v, 0.0f, 1.0f);
+}
 /// Linear blend from a to b, t clamped to [0, 1].
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 /// True when a and b differ by less than a small relative tolerance.
 inline bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f * 8);

@@ -43,7 +43,8 @@ Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
 
 Vector4 Matrix4x4::operator*(Vector4 v) const {
     Vector4 r;
-    for (int row = 0; row < 4; ++row) r[row] = m[0][row] * v.x + m[1][row] * v.y + m[2][row] * v.z + m[3][row] * v.w;
+    for (int row = 0; row < 4; ++row)
+        r[row] = m[0][row] * v.x + m[1][row] * v.y + m[2][row] * v.z + m[3][row] * v.w;
     return r;
 }
 
@@ -52,9 +53,13 @@ Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
     return r.w != 0 ? Vector3{r.x / r.w, r.y / r.w, r.z / r.w} : r.xyz();
 }
 
-Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 p) const { return (*this * Vector4{p, 1}).xyz(); }
+Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 p) const {
+    return (*this * Vector4{p, 1}).xyz();
+}
 
-Vector3 Matrix4x4::MultiplyVector(Vector3 v) const { return (*this * Vector4{v, 0}).xyz(); }
+Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
+    return (*this * Vector4{v, 0}).xyz();
+}
 
 Matrix4x4 Matrix4x4::transpose() const {
     Matrix4x4 r;

@@ -18,7 +18,9 @@ struct Rect {
     constexpr Vector2 size() const { return {width, height}; }
     constexpr Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     /// True when p lies inside, edges included.
-    constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x <= xMax() && p.y >= y && p.y <= yMax(); }
+    constexpr bool Contains(Vector2 p) const {
+        return p.x >= x && p.x <= xMax() && p.y >= y && p.y <= yMax();
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -47,6 +47,8 @@ struct Vector2 {
     static constexpr float kEpsilonLength = 1e-5f;
 };
 
-constexpr Vector2 operator*(float k, Vector2 v) { return v * k; }
+constexpr Vector2 operator*(float k, Vector2 v) {
+    return v * k;
+}
 
 }  // namespace eng

@@ -82,6 +82,8 @@ struct Vector3 {
     static constexpr float kEpsilonLength = 1e-5f;
 };
 
-constexpr Vector3 operator*(float k, Vector3 v) { return v * k; }
+constexpr Vector3 operator*(float k, Vector3 v) {
+    return v * k;
+}
 
 }  // namespace eng

@@ -12,8 +12,8 @@ T Number(const std::string& flag, const std::string& text, T min) {
     T v{};
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || end != text.data() + text.size() || v < min)
-        throw CommandLineError(flag + " expects a whole number of at least " + std::to_string(min) + ", got \"" +
-                               text + "\"");
+        throw CommandLineError(flag + " expects a whole number of at least " + std::to_string(min) +
+                               ", got \"" + text + "\"");
     return v;
 }
 
@@ -31,21 +31,34 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) throw CommandLineError(a + " needs a value");
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0)
+                throw CommandLineError(a + " needs a value");
             return args[++i];
         };
-        if (a == "--headless") c.headless = true;
-        else if (a == "--help" || a == "-h") c.help = true;
-        else if (a == "--scene") c.scene = value();
-        else if (a == "--frames") c.frames = Number<int>(a, value(), 1);
-        else if (a == "--until-state") c.untilState = value();
-        else if (a == "--seed") c.seed = Number<uint64_t>(a, value(), 0);
-        else if (a == "--input") c.inputFile = value();
-        else if (a == "--prefs") c.prefsFile = value();
-        else if (a == "--events") c.eventsFile = value();
-        else if (a == "--screenshot") c.screenshotFile = value();
-        else if (a == "--assets") c.assetsDir = value();
-        else if (a == "--remote-config") c.remoteConfigFile = value();
+        if (a == "--headless")
+            c.headless = true;
+        else if (a == "--help" || a == "-h")
+            c.help = true;
+        else if (a == "--scene")
+            c.scene = value();
+        else if (a == "--frames")
+            c.frames = Number<int>(a, value(), 1);
+        else if (a == "--until-state")
+            c.untilState = value();
+        else if (a == "--seed")
+            c.seed = Number<uint64_t>(a, value(), 0);
+        else if (a == "--input")
+            c.inputFile = value();
+        else if (a == "--prefs")
+            c.prefsFile = value();
+        else if (a == "--events")
+            c.eventsFile = value();
+        else if (a == "--screenshot")
+            c.screenshotFile = value();
+        else if (a == "--assets")
+            c.assetsDir = value();
+        else if (a == "--remote-config")
+            c.remoteConfigFile = value();
         else if (a == "--autoplay") {
             c.autoplay = value();
             if (c.autoplay != "good" && c.autoplay != "bad" && c.autoplay != "random")
@@ -53,7 +66,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--size") {
             const std::string& s = value();
             size_t x = s.find('x');
-            if (x == std::string::npos) throw CommandLineError("--size expects WIDTHxHEIGHT, got \"" + s + "\"");
+            if (x == std::string::npos)
+                throw CommandLineError("--size expects WIDTHxHEIGHT, got \"" + s + "\"");
             c.width = Number<int>(a, s.substr(0, x), 16);
             c.height = Number<int>(a, s.substr(x + 1), 16);
         } else {

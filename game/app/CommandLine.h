@@ -11,17 +11,17 @@ namespace app {
 struct CommandLine {
     bool headless = false;
     bool help = false;
-    std::string scene;                  // first scene (default: the boot scene)
-    std::optional<int> frames;          // stop after this many frames
+    std::string scene;                      // first scene (default: the boot scene)
+    std::optional<int> frames;              // stop after this many frames
     std::optional<std::string> untilState;  // stop when the game reaches this state
     std::optional<uint64_t> seed;
-    std::string inputFile;              // JSON list of timed pointer events
-    std::string prefsFile;              // preference store path
-    std::string eventsFile;             // event stream, one JSON object per line
-    std::string screenshotFile;         // PNG of frame `frames` (window builds)
+    std::string inputFile;       // JSON list of timed pointer events
+    std::string prefsFile;       // preference store path
+    std::string eventsFile;      // event stream, one JSON object per line
+    std::string screenshotFile;  // PNG of frame `frames` (window builds)
     std::string assetsDir;
-    std::string autoplay;               // good | bad | random (game bot)
-    std::string remoteConfigFile;       // analytics remote configuration stand-in
+    std::string autoplay;          // good | bad | random (game bot)
+    std::string remoteConfigFile;  // analytics remote configuration stand-in
     int width = 540, height = 960;
 
     static CommandLine Parse(const std::vector<std::string>& args);

@@ -12,10 +12,16 @@ void GameSetup::RegisterTypes() {
     game::RegisterGameTypes();
 }
 
-std::vector<std::unique_ptr<eng::EngineSystem>> GameSetup::CreateSystems() { return {}; }
+std::vector<std::unique_ptr<eng::EngineSystem>> GameSetup::CreateSystems() {
+    return {};
+}
 
-std::string GameSetup::FirstScene() { return "Demo"; }
+std::string GameSetup::FirstScene() {
+    return "Demo";
+}
 
-nlohmann::json GameSetup::Summary() { return demo::DemoSummary(); }
+nlohmann::json GameSetup::Summary() {
+    return demo::DemoSummary();
+}
 
 }  // namespace app

@@ -55,8 +55,8 @@ int RunHeadless(const CommandLine& options) {
     }
     if (!options.assetsDir.empty()) eng::Resources::SetRoot(options.assetsDir);
     eng::Prefs::UseFile(options.prefsFile.empty() ? eng::Prefs::DefaultPath() : options.prefsFile);
-    uint64_t seed = options.seed ? *options.seed
-                                 : uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+    uint64_t seed =
+        options.seed ? *options.seed : uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
     eng::Random::InitState(seed);
     eng::Screen::SetSize(options.width, options.height);
     eng::Input::Reset();

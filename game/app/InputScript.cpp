@@ -35,10 +35,14 @@ InputScript InputScript::FromJsonText(const std::string& text, const std::string
         else
             throw std::runtime_error(at + "expected \"frame\" (whole number >= 0) or \"t\" (seconds >= 0)");
         std::string action = e.value("action", "");
-        if (action == "down") s.action = Step::Action::Down;
-        else if (action == "move") s.action = Step::Action::Move;
-        else if (action == "up") s.action = Step::Action::Up;
-        else throw std::runtime_error(at + "expected \"action\" down, move or up");
+        if (action == "down")
+            s.action = Step::Action::Down;
+        else if (action == "move")
+            s.action = Step::Action::Move;
+        else if (action == "up")
+            s.action = Step::Action::Up;
+        else
+            throw std::runtime_error(at + "expected \"action\" down, move or up");
         if (!e.contains("x") || !e["x"].is_number() || !e.contains("y") || !e["y"].is_number())
             throw std::runtime_error(at + "expected numbers \"x\" and \"y\" (screen pixels)");
         s.position = {e["x"].get<float>(), e["y"].get<float>()};
@@ -53,9 +57,15 @@ void InputScript::Apply(int frame) {
     while (next_ < steps_.size() && steps_[next_].frame <= frame) {
         const Step& s = steps_[next_++];
         switch (s.action) {
-            case Step::Action::Down: eng::Input::InjectPointer(true, s.position); break;
-            case Step::Action::Move: eng::Input::InjectPointerMove(s.position); break;
-            case Step::Action::Up: eng::Input::InjectPointer(false, s.position); break;
+            case Step::Action::Down:
+                eng::Input::InjectPointer(true, s.position);
+                break;
+            case Step::Action::Move:
+                eng::Input::InjectPointerMove(s.position);
+                break;
+            case Step::Action::Up:
+                eng::Input::InjectPointer(false, s.position);
+                break;
         }
     }
 }

@@ -31,7 +31,8 @@ void DemoSpawner::Update() {
 
 void DemoSpawner::Spawn() {
     if (pickup) {
-        eng::Vector3 at = transform().position() + eng::Vector3{float(spawned % 3) - 1, 0, 2.0f * float(spawned)};
+        eng::Vector3 at =
+            transform().position() + eng::Vector3{float(spawned % 3) - 1, 0, 2.0f * float(spawned)};
         eng::SceneObject& copy = eng::Instantiate(*pickup, at, eng::Quaternion::identity(), &transform());
         copy.name("Pickup" + std::to_string(spawned));
         eng::Destroy(copy, lifetime);
@@ -44,7 +45,8 @@ void DemoSpawner::Spawn() {
 eng::Sequence DemoSpawner::Announce() {
     for (int second = 1;; ++second) {
         co_await eng::WaitSeconds{1};
-        eng::Events::Emit("tick", {{"second", second}, {"live", eng::World::Get().FindAllWithTag("Pickup").size()}});
+        eng::Events::Emit("tick",
+                          {{"second", second}, {"live", eng::World::Get().FindAllWithTag("Pickup").size()}});
     }
 }
 

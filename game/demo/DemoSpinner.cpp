@@ -5,6 +5,8 @@
 
 namespace demo {
 
-void DemoSpinner::FixedUpdate() { transform().Rotate({0, degreesPerSecond * eng::Time::deltaTime(), 0}); }
+void DemoSpinner::FixedUpdate() {
+    transform().Rotate({0, degreesPerSecond * eng::Time::deltaTime(), 0});
+}
 
 }  // namespace demo

@@ -9,7 +9,9 @@ class DemoSpinner : public eng::Behaviour {
 public:
     float degreesPerSecond = 90;
     void FixedUpdate() override;
-    static void Bind(eng::TypeBuilder<DemoSpinner>& t) { t.field("degreesPerSecond", &DemoSpinner::degreesPerSecond); }
+    static void Bind(eng::TypeBuilder<DemoSpinner>& t) {
+        t.field("degreesPerSecond", &DemoSpinner::degreesPerSecond);
+    }
 };
 
 }  // namespace demo

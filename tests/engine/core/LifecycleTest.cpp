@@ -53,7 +53,8 @@ TEST_F(Lifecycle, ObjectDestroyedDuringUpdateIsSkippedByLaterCallbacks) {
     auto& a = SceneObject::Create("a");
     a.AddComponent<Recorder>().destroySelfOnUpdate = true;
     Frames(1);
-    EXPECT_EQ(TakeCalls(), (Strings{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(TakeCalls(),
+              (Strings{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.OnDisable", "a.OnDestroy"}));
 }
 
 TEST_F(Lifecycle, InactiveObjectWakesWhenFirstActivated) {

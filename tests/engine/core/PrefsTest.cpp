@@ -13,8 +13,9 @@ using eng::Prefs;
 
 class PrefsFile : public ::testing::Test {
 protected:
-    fs::path dir = fs::temp_directory_path() / ("sr-prefs-" + std::to_string(::getpid()) + "-" +
-                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path dir =
+        fs::temp_directory_path() / ("sr-prefs-" + std::to_string(::getpid()) + "-" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::string path = (dir / "prefs.json").string();
     void SetUp() override { fs::remove_all(dir); }
     void TearDown() override {

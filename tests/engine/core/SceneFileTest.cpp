@@ -65,7 +65,8 @@ TEST_F(SceneFiles, InstantiateCopiesATemplateAndWakesIt) {
     SceneObject& b = eng::Instantiate(*proto, &parent.transform());
     EXPECT_EQ(a.transform().position(), eng::Vector3(1, 0, 0));
     EXPECT_EQ(b.transform().position(), eng::Vector3(0, 0, 5));
-    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"Model.Awake", "Model.OnEnable", "Model.Awake", "Model.OnEnable"}));
+    EXPECT_EQ(TakeCalls(),
+              (std::vector<std::string>{"Model.Awake", "Model.OnEnable", "Model.Awake", "Model.OnEnable"}));
     EXPECT_NE(a.GetComponent<Fields>()->target.get(), b.GetComponent<Fields>()->target.get());
     EXPECT_EQ(eng::Resources::Load("Gem"), proto) << "templates are cached";
 }

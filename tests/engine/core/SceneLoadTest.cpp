@@ -82,5 +82,7 @@ TEST_F(SceneLoads, TransformHierarchyPlacement) {
     child.transform().RotateAround({0, 0, 10}, {0, 1, 0}, 90);
     EXPECT_NEAR(child.transform().position().z, 8, 1e-4);
     child.transform().LookAt({0, 0, 100});
-    EXPECT_NEAR(eng::Vector3::Dot(child.transform().forward(), (eng::Vector3(0, 0, 100) - child.transform().position()).normalized()), 1, 1e-5);
+    EXPECT_NEAR(eng::Vector3::Dot(child.transform().forward(),
+                                  (eng::Vector3(0, 0, 100) - child.transform().position()).normalized()),
+                1, 1e-5);
 }

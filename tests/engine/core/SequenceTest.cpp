@@ -80,7 +80,8 @@ TEST_F(Sequences, NestedSequenceRunsToItsEndFirst) {
     owner.StartSequence(Outer(log));
     EXPECT_EQ(log, (std::vector<std::string>{"outer start", "inner start"}));
     Frames(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"outer start", "inner start", "inner end", "outer after inner"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"outer start", "inner start", "inner end", "outer after inner"}));
 }
 
 TEST_F(Sequences, StopWhenObjectIsDestroyedOrDeactivated) {

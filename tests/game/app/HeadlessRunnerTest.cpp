@@ -22,9 +22,9 @@ struct RunResult {
 
 class Headless : public ::testing::Test {
 protected:
-    fs::path dir = fs::temp_directory_path() /
-                   ("sr-headless-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path dir =
+        fs::temp_directory_path() / ("sr-headless-" + std::to_string(::getpid()) + "-" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override {
         fs::remove_all(dir);
         fs::create_directories(dir);
