@@ -37,6 +37,8 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
+    /// The app went to the background (paused = true: page hidden, window minimised) or came back.
+    virtual void OnApplicationPause(bool /*paused*/) {}
 
     /// Runs seq now until its first wait; it then advances once per frame or after its waits, and stops
     /// when this object is destroyed or deactivated.

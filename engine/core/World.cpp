@@ -546,6 +546,21 @@ void World::Shutdown() {
     Prefs::Flush();
 }
 
+void World::SetApplicationPaused(bool paused) {
+    if (paused == appPaused_) return;
+    appPaused_ = paused;
+    MergePendingTicks();
+    for (size_t i = 0; i < ticks_.size(); ++i) {
+        Behaviour* b = ticks_[i].behaviour;
+        if (!b || !b->awoken_) continue;
+        try {
+            b->OnApplicationPause(paused);
+        } catch (const std::exception& e) {
+            Log::Exception(std::string("OnApplicationPause: ") + e.what());
+        }
+    }
+}
+
 void World::RemoveSystem(EngineSystem* system) {
     std::erase(systems_, system);
 }

@@ -86,6 +86,9 @@ public:
     bool quitRequested() const { return quitRequested_; }
     /// Sends OnApplicationQuit to every live behaviour (once) and flushes the preference store.
     void Shutdown();
+    /// Tells every awake behaviour that the app went to the background or came back (backends call it).
+    void SetApplicationPaused(bool paused);
+    bool applicationPaused() const { return appPaused_; }
 
     // Systems.
     void AddSystem(EngineSystem* system) { systems_.push_back(system); }
@@ -188,6 +191,7 @@ private:
     Clock clock_;
     bool quitRequested_ = false;
     bool shutDown_ = false;
+    bool appPaused_ = false;
     World* previous_ = nullptr;
 };
 
