@@ -1,7 +1,34 @@
+#include "engine/core/Registry.h"
 #include "game/GameTypes.h"
+#include "game/main/CanvasController.h"
+#include "game/main/FollowType.h"
+#include "game/main/GameController.h"
+#include "game/main/GameState.h"
+#include "game/main/MB.h"
 
 namespace game {
 
-void RegisterMainTypes() {}
+void RegisterMainTypes() {
+    auto& r = eng::Registry::Get();
+    r.Enum<GameState>({{GameState::Starting, "Starting"},
+                       {GameState::Playing, "Playing"},
+                       {GameState::Pause, "Pause"},
+                       {GameState::LevelCompleted, "LevelCompleted"},
+                       {GameState::GameOver, "GameOver"},
+                       {GameState::Settings, "Settings"},
+                       {GameState::Shifting, "Shifting"}});
+    r.Enum<FollowType>({{FollowType::None, "None"},
+                        {FollowType::Hud, "Hud"},
+                        {FollowType::HudPointer, "HudPointer"},
+                        {FollowType::HudPointerOff, "HudPointerOff"},
+                        {FollowType::Follow, "Follow"},
+                        {FollowType::FollowPointer, "FollowPointer"},
+                        {FollowType::FollowPointerOff, "FollowPointerOff"}});
+    r.Add<MB, eng::Behaviour>("MB");
+    r.Add<Singleton<GameController>, MB>("Singleton<GameController>");
+    r.Add<GameController, Singleton<GameController>>("GameController");
+    r.Add<Singleton<CanvasController>, MB>("Singleton<CanvasController>");
+    r.Add<CanvasController, Singleton<CanvasController>>("CanvasController");
+}
 
 }  // namespace game

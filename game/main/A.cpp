@@ -1,0 +1,144 @@
+#include "game/main/A.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/physics/Physics.h"
+#include "game/main/CanvasController.h"
+#include "game/main/GameController.h"
+#include "game/main/MB.h"
+#include "game/platform/Vib.h"
+#include "game/platform/Vibrator.h"
+
+namespace game {
+
+bool A::IsStarting() {
+    return MB::IsStarting();
+}
+bool A::IsPlaying() {
+    return MB::IsPlaying();
+}
+bool A::IsPause() {
+    return MB::IsPause();
+}
+bool A::IsLevelCompleted() {
+    return MB::IsLevelCompleted();
+}
+bool A::IsGameOver() {
+    return MB::IsGameOver();
+}
+bool A::IsSettings() {
+    return MB::IsSettings();
+}
+bool A::IsShifting() {
+    return MB::IsShifting();
+}
+bool A::IsClick() {
+    return MB::IsClick();
+}
+bool A::IsDown() {
+    return MB::IsDown();
+}
+bool A::IsUp() {
+    return MB::IsUp();
+}
+eng::Vector3 A::MP() {
+    return MB::MP();
+}
+float A::DT() {
+    return MB::DT();
+}
+
+eng::Vector3 A::G() {
+    return eng::Physics::gravity();
+}
+void A::G(eng::Vector3 gravity) {
+    eng::Physics::gravity(gravity);
+}
+
+GameController& A::GC() {
+    return GameController::Instance();
+}
+CanvasController& A::CC() {
+    return CanvasController::Instance();
+}
+game::FollowType A::FollowType() {
+    return GC().followType;
+}
+
+void A::GameOver(bool isComplete) {
+    GC().GameOver(isComplete);
+}
+void A::LevelCompleted() {
+    GC().LevelCompleted();
+}
+void A::Replay(float time) {
+    CC().Replay(time);
+}
+
+float A::Start(int n) {
+    return (1.0f - float(n)) * 0.5f;
+}
+
+namespace {
+
+void ReplaceAll(std::string& s, const std::string& token, const std::string& value) {
+    if (token.empty()) return;
+    for (size_t at = s.find(token); at != std::string::npos; at = s.find(token, at + value.size()))
+        s.replace(at, token.size(), value);
+}
+
+}  // namespace
+
+std::string A::Format(const std::string& format, const std::vector<std::string>& keyDatas) {
+    if (keyDatas.size() < 2) return format;
+    std::string out = format;
+    if (keyDatas.size() == 2) {
+        if (out.find(keyDatas[0]) != std::string::npos && !keyDatas[0].empty())
+            ReplaceAll(out, keyDatas[0], keyDatas[1]);
+        else
+            out += keyDatas[1];
+        return out;
+    }
+    for (size_t i = 0; i + 1 < keyDatas.size(); i += 2) ReplaceAll(out, keyDatas[i], keyDatas[i + 1]);
+    return out;
+}
+
+std::string A::TimeStr(float seconds) {
+    long long whole = (long long)std::floor(seconds);
+    if (whole < 0) whole = 0;  // a countdown never shows a negative time
+    const int s = int(whole % 60), m = int((whole / 60) % 60);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d:%02d", m, s);
+    return buf;
+}
+
+void A::Vibrate(int64_t ms) {
+    Vibrator::Vibrate(ms);
+}
+
+void A::Vibrate(Vib v) {
+    if (!GameController::IsVibration) return;
+    switch (v) {
+        case Vib::Success:
+            Vibrator::Pattern({20, 20});
+            break;
+        case Vib::Warning:
+            Vibrator::Pattern({10, 10});
+            break;
+        case Vib::Error:
+            Vibrator::Pattern({20, 20, 20});
+            break;
+        case Vib::Light:
+            Vibrator::Vibrate(10);
+            break;
+        case Vib::Medium:
+            Vibrator::Vibrate(15);
+            break;
+        case Vib::Heavy:
+            Vibrator::Vibrate(20);
+            break;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "game/main/FollowType.h"
+
+namespace game {
+
+class GameController;
+class CanvasController;
+enum class Vib : int32_t;
+
+/// The static facade: state predicates and pointer shortcuts for code that does not derive from MB,
+/// accessors of the scene services, run-ending shortcuts and small helpers shared by the widgets.
+struct A {
+    // Same definitions as MB's.
+    static bool IsStarting();
+    static bool IsPlaying();
+    static bool IsPause();
+    static bool IsLevelCompleted();
+    static bool IsGameOver();
+    static bool IsSettings();
+    static bool IsShifting();
+    static bool IsClick();
+    static bool IsDown();
+    static bool IsUp();
+    static eng::Vector3 MP();
+    static float DT();
+
+    /// The physics world's gravity (units/s²); setting it changes gravity for the whole scene.
+    static eng::Vector3 G();
+    static void G(eng::Vector3 gravity);
+
+    /// Singleton<GameController>::Instance().
+    static GameController& GC();
+    /// Singleton<CanvasController>::Instance().
+    static CanvasController& CC();
+    /// GC().followType.
+    static game::FollowType FollowType();
+
+    /// Ends the run as a game over (GameController::GameOver).
+    static void GameOver(bool isComplete);
+    /// Ends the run as a completed level (GameController::LevelCompleted).
+    static void LevelCompleted();
+    /// Reloads "Main" after `time` seconds of game time (CanvasController::Replay).
+    static void Replay(float time);
+
+    /// Offset of the first of n slots one unit apart centred on zero: (1 - n) * 0.5.
+    static float Start(int n);
+
+    /// Token substitution over a flat (token, value) list: with one pair the value replaces every
+    /// occurrence of the token, or is appended when the token is absent; with more pairs each whole
+    /// pair replaces (no appending, an odd last element is ignored); fewer than two elements change nothing.
+    static std::string Format(const std::string& format, const std::vector<std::string>& keyDatas);
+    /// Whole seconds as "mm:ss" (hours dropped): 90.7 gives "01:30", 3600 gives "00:00".
+    static std::string TimeStr(float seconds);
+
+    /// Vibrates for ms milliseconds, whatever the stored setting.
+    static void Vibrate(int64_t ms);
+    /// Haptic feedback of kind v, only while GameController::IsVibration is on.
+    static void Vibrate(Vib v);
+};
+
+}  // namespace game

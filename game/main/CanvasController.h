@@ -1,0 +1,97 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Sequence.h"
+#include "game/main/GameState.h"
+#include "game/main/Singleton.h"
+
+namespace eng {
+class SceneObject;
+class Component;
+}  // namespace eng
+
+namespace game {
+
+class FormatTxt;
+class HudTime;
+class LevelBar;
+class GameOver;
+class NewBest;
+class LevelCompleted;
+
+/// The scene service that owns the screens: the menu at load, the HUD in play (with its numbers and the
+/// optional time limit), the pause panel, and after the controller's waits the game-over, new-best or
+/// level-completed screen. Every reference may be missing; each step skips what the scene left out.
+class CanvasController : public Singleton<CanvasController> {
+public:
+    eng::Ref<eng::SceneObject> menu;
+    eng::Ref<eng::SceneObject> hud;
+    eng::Ref<game::GameOver> gameOverComplete;     ///< shown when the run ended with isComplete true
+    eng::Ref<game::GameOver> gameOverUnCompleted;  ///< shown when isComplete is false
+    eng::Ref<game::NewBest> newBest;
+    eng::Ref<game::LevelCompleted> levelCompleted;
+    eng::Ref<eng::SceneObject> pause;
+    eng::Ref<game::HudTime> hudTime;  ///< its presence switches the time limit on
+    eng::Ref<FormatTxt> hudKills, hudScore, hudBest, hudDiamond, hudCoin, hudLife;
+    eng::Ref<game::LevelBar> hudLevelBar;
+    eng::Ref<eng::SceneObject> hide1, hide2, hide3;  ///< HUD parts hidden under the level-completed screen
+    eng::Ref<eng::Component> followerCount;          ///< label: followers at the start of the run
+    eng::Ref<eng::Component> newFollowerCount;       ///< label: followers gained in the run
+
+    void Start() override;
+    void Update() override;
+
+    void HudScore(float score);
+    void HudBest(float best);
+    void HudCoin(int coin);
+    void HudDiamond(int diamond);
+    void HudKills(int kills);
+    void HudLife(int life);
+    void HudTime(float time);
+    void HudLevelBar(int level, float progressScore, float progressBest, const std::string& progressText,
+                     int stage);
+    void FtData(FormatTxt* txt, float data);
+    /// Hides the menu, shows the HUD.
+    void ShowHud();
+
+    /// After `time` seconds: the matching game-over screen replaces the HUD and shows the results.
+    void GameOver(float time, float score, float best, int level, bool isComplete);
+    /// After `time` seconds: the new-best screen replaces the HUD.
+    void NewBest(float time, float score, int level);
+    /// After `time` seconds: the level-completed screen shows the level and the followers' start and
+    /// gain, and the followers are stored.
+    void LevelCompleted(float time, int level);
+    /// After `time` seconds: shows the pause panel, freezes time, remembers the state.
+    void Pause(float time);
+    /// After `time` seconds: hides the pause panel, time runs again, the remembered state returns.
+    /// Pass 0 while paused: a positive wait would never end at time scale 0.
+    void Resume(float time);
+    /// After `time` seconds: time scale 1 and the scene "Main" is loaded again.
+    void Replay(float time);
+    /// The start button: takes the name from the field, stores it, then starts play.
+    void Play();
+
+    static void Show(eng::SceneObject* o);
+    static void Hide(eng::SceneObject* o);
+    static void Show(eng::Component* c);
+    static void Hide(eng::Component* c);
+    /// Takes the "PlayerName" field and fills it with the stored name.
+    void ReadPlayerName();
+
+    static void Bind(eng::TypeBuilder<CanvasController>& t);
+
+private:
+    eng::Sequence GameOverSequence(float time, float score, float best, int level, bool isComplete);
+    eng::Sequence NewBestSequence(float time, float score, int level);
+    eng::Sequence LevelCompletedSequence(float time, int level);
+    eng::Sequence PauseSequence(float time);
+    eng::Sequence ResumeSequence(float time);
+    eng::Sequence ReplaySequence(float time);
+
+    GameState tmpGs = GameState::Starting;
+    eng::Ref<eng::Component> playerNameInp;
+    float time = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,214 @@
+#include "game/main/GameController.h"
+
+#include <cstdio>
+
+#include "engine/core/Events.h"
+#include "engine/core/Input.h"
+#include "engine/core/Prefs.h"
+#include "game/main/CanvasController.h"
+#include "game/main/ExtensionData.h"
+#include "game/platform/Analytics.h"
+
+namespace game {
+
+namespace {
+
+void EnterState(GameState next) {
+    GameState from = GameController::State;
+    GameController::State = next;
+    eng::Events::Emit("state", {{"state", GameStateName(next)}, {"from", GameStateName(from)}});
+}
+
+}  // namespace
+
+const std::vector<std::pair<Data, DataValue>>& GameController::Datas() {
+    static const std::vector<std::pair<Data, DataValue>> datas = {
+        {Data::IsWin, true},
+        {Data::Score, 0.0f},
+        {Data::Best, 0.0f},
+        {Data::Level, 1},
+        {Data::Diamond, 0},
+        {Data::Coin, 0},
+        {Data::PlayerName, std::string("Player")},
+        {Data::IsVibration, true},
+        {Data::PlayerSkinIdx, 0},
+        {Data::LevelIdx, -1},
+        {Data::ShiftLerp, 1.0f},
+        {Data::Crowd, true},
+        {Data::Followers, 0},
+    };
+    return datas;
+}
+
+float GameController::Best() {
+    return ExtensionData::F(Data::Best);
+}
+bool GameController::IsWin() {
+    return ExtensionData::B(Data::IsWin);
+}
+
+std::string GameController::LevelName(int level) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "level_%05d", level);
+    return buf;
+}
+
+std::vector<eng::Color> GameController::DefaultBotCols() {
+    return {Bytes(233, 30, 99, 255),  Bytes(156, 39, 176, 255),  Bytes(103, 58, 183, 255),
+            Bytes(63, 81, 181, 255),  Bytes(33, 150, 243, 255),  Bytes(3, 169, 244, 255),
+            Bytes(0, 188, 212, 255),  Bytes(0, 150, 136, 255),   Bytes(76, 175, 80, 255),
+            Bytes(139, 195, 74, 255), Bytes(205, 220, 57, 255),  Bytes(255, 235, 59, 255),
+            Bytes(255, 193, 7, 255),  Bytes(255, 152, 0, 255),   Bytes(255, 87, 34, 255),
+            Bytes(121, 85, 72, 255),  Bytes(158, 158, 158, 255), Bytes(96, 125, 139, 255)};
+}
+
+GameController::GameController(const GameController& o)
+    : Singleton<GameController>(o),
+      isStartButton(o.isStartButton),
+      isNewBest(o.isNewBest),
+      isPauseButton(o.isPauseButton),
+      gameTime(o.gameTime),
+      gameOverWaitTime(o.gameOverWaitTime),
+      levelCompletedWaitTime(o.levelCompletedWaitTime),
+      isLbhBgColConst(o.isLbhBgColConst),
+      LbhPlayerCol(o.LbhPlayerCol),
+      LbhBotCol(o.LbhBotCol),
+      isLbgNameUseCol(o.isLbgNameUseCol),
+      LbgPlayerCol(o.LbgPlayerCol),
+      LbgBotCol(o.LbgBotCol),
+      showFollowLive(o.showFollowLive),
+      followType(o.followType),
+      isNameUppercase(o.isNameUppercase),
+      playerCol(o.playerCol),
+      botCols(o.botCols),
+      companyName(o.companyName),
+      companyWebSite(o.companyWebSite),
+      productName(o.productName),
+      version(o.version),
+      screenshotName(o.screenshotName) {}
+
+void GameController::Awake() {
+    eng::Time::targetFrameRate(60);
+}
+
+void GameController::Start() {
+    EnterState(GameState::Starting);
+    GameTime = gameTime;
+
+    Score = ExtensionData::F(Data::Score);
+    Coin = ExtensionData::I(Data::Coin);
+    Diamond = ExtensionData::I(Data::Diamond);
+    Level = ExtensionData::I(Data::Level);
+    IsVibration = ExtensionData::B(Data::IsVibration);
+    PlayerSkinIdx = ExtensionData::I(Data::PlayerSkinIdx);
+    Kills = 0;
+    Life = 1;
+    ShiftLerp = ExtensionData::F(Data::ShiftLerp);
+    Crowd = ExtensionData::B(Data::Crowd);
+    Followers = ExtensionData::I(Data::Followers);
+
+    CanvasController& cc = CanvasController::Instance();
+    cc.HudScore(Score);
+    cc.HudBest(Best());
+    cc.HudCoin(Coin);
+    cc.HudDiamond(Diamond);
+    cc.HudKills(Kills);
+    cc.HudLife(Life);
+    cc.HudLevelBar(Level, 0, 0, "", 1);
+
+    OnGameStarted();
+}
+
+void GameController::Update() {
+    if (State == GameState::Starting && !isStartButton && eng::Input::PointerDown()) Play();
+    if (State == GameState::Pause && !isPauseButton && eng::Input::PointerDown())
+        CanvasController::Instance().Resume(0);
+}
+
+void GameController::Play() {
+    EnterState(GameState::Playing);
+    CanvasController::Instance().ShowHud();
+    // Subscribers may subscribe or leave while being called: iterate over a copy.
+    auto subscribers = OnGameStart;
+    for (auto& fn : subscribers)
+        if (fn) fn(*this);
+}
+
+void GameController::GameOver(bool isComplete) {
+    if (State != GameState::Playing) return;
+    OnGameFinished(false);
+    EnterState(GameState::GameOver);
+    ExtensionData::Set(Data::IsWin, false);
+    ExtensionData::Set(Data::Score, 0.0f);
+    CanvasController& cc = CanvasController::Instance();
+    if (Best() < Score) {
+        ExtensionData::Set(Data::Best, Score);
+        if (isNewBest) {
+            cc.NewBest(gameOverWaitTime, Score, Level);
+            return;
+        }
+    }
+    cc.GameOver(gameOverWaitTime, Score, Best(), Level, isComplete);
+}
+
+void GameController::LevelCompleted() {
+    if (State != GameState::Playing) return;
+    OnGameFinished(true);
+    EnterState(GameState::LevelCompleted);
+    ExtensionData::Set(Data::IsWin, true);
+    ExtensionData::Set(Data::Score, Score);
+    ExtensionData::Set(Data::Level, Level + 1);
+    CanvasController::Instance().LevelCompleted(levelCompletedWaitTime, Level);
+}
+
+void GameController::OnApplicationQuit() {
+    eng::Time::timeScale(1);
+    ExtensionData::Set(Data::Score, 0.0f);
+}
+
+void GameController::OnGameStarted() {
+    if (eng::Prefs::GetInt("LevelZero", 0) == 0) {
+        eng::Prefs::SetInt("LevelZero", 1);
+        Analytics::Progression(ProgressionStatus::Start, LevelName(0));
+        Analytics::Progression(ProgressionStatus::Complete, LevelName(0));
+    }
+    Analytics::Progression(ProgressionStatus::Start, LevelName(Level));
+}
+
+void GameController::OnGameFinished(bool isLevelComplete) {
+    Analytics::Progression(isLevelComplete ? ProgressionStatus::Complete : ProgressionStatus::Fail,
+                           LevelName(Level), int(Score));
+}
+
+void GameController::Bind(eng::TypeBuilder<GameController>& t) {
+    t.field("isStartButton", &GameController::isStartButton)
+        .field("isNewBest", &GameController::isNewBest)
+        .field("isPauseButton", &GameController::isPauseButton)
+        .field("gameTime", &GameController::gameTime)
+        .field("gameOverWaitTime", &GameController::gameOverWaitTime)
+        .field("levelCompletedWaitTime", &GameController::levelCompletedWaitTime)
+        .field("isLbhBgColConst", &GameController::isLbhBgColConst)
+        .field("LbhPlayerCol", &GameController::LbhPlayerCol)
+        .field("LbhBotCol", &GameController::LbhBotCol)
+        .field("isLbgNameUseCol", &GameController::isLbgNameUseCol)
+        .field("LbgPlayerCol", &GameController::LbgPlayerCol)
+        .field("LbgBotCol", &GameController::LbgBotCol)
+        .field("showFollowLive", &GameController::showFollowLive)
+        .field("followType", &GameController::followType)
+        .field("isNameUppercase", &GameController::isNameUppercase)
+        .field("playerCol", &GameController::playerCol)
+        .field("botCols", &GameController::botCols)
+        .field("companyName", &GameController::companyName)
+        .field("companyWebSite", &GameController::companyWebSite)
+        .field("productName", &GameController::productName)
+        .field("version", &GameController::version)
+        .field("screenshotName", &GameController::screenshotName)
+        .method("Play", &GameController::Play)
+        .method("LevelCompleted", &GameController::LevelCompleted)
+        .method("OnGameStarted", &GameController::OnGameStarted)
+        // The level spawner loads its templates on its first frame; the controller's first frame builds
+        // the level from them, so it comes later.
+        .order(100);
+}
+
+}  // namespace game

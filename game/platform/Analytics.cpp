@@ -1,0 +1,127 @@
+#include "game/platform/Analytics.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Events.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "game/platform/RunOptions.h"
+
+namespace game {
+
+namespace {
+
+struct State {
+    bool initialized = false;
+    bool ready = false;
+    nlohmann::json config = nlohmann::json::object();
+    std::optional<std::string> file;  // nullopt: the default path
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+std::string ConfigPath() {
+    if (!RunOptions::remoteConfigFile.empty()) return RunOptions::remoteConfigFile;
+    const char* env = std::getenv("SPOTLIGHT_REMOTE_CONFIG");
+    return env ? env : "";
+}
+
+}  // namespace
+
+void Analytics::Initialize() {
+    State& s = S();
+    if (s.initialized) return;
+    s.initialized = true;
+    const std::string path = ConfigPath();
+    if (path.empty()) return;
+    std::ifstream in(path);
+    if (!in) {
+        eng::Log::Warning("Analytics: remote configuration " + path + " cannot be read");
+        return;
+    }
+    try {
+        nlohmann::json j = nlohmann::json::parse(in, nullptr, true, true);
+        if (!j.is_object()) throw std::runtime_error("expected a JSON object");
+        s.config = std::move(j);
+        s.ready = true;
+    } catch (const std::exception& e) {
+        eng::Log::Warning("Analytics: remote configuration " + path + " is not valid: " + e.what());
+    }
+}
+
+bool Analytics::IsInitialized() {
+    return S().initialized;
+}
+bool Analytics::RemoteConfigReady() {
+    return S().ready;
+}
+std::string Analytics::RemoteConfigText() {
+    return S().config.dump();
+}
+
+std::string Analytics::RemoteValue(const std::string& key, const std::string& def) {
+    const State& s = S();
+    if (!s.ready) return def;
+    auto it = s.config.find(key);
+    if (it == s.config.end()) return def;
+    return it->is_string() ? it->get<std::string>() : it->dump();
+}
+
+const char* Analytics::StatusName(ProgressionStatus status) {
+    switch (status) {
+        case ProgressionStatus::Start:
+            return "Start";
+        case ProgressionStatus::Complete:
+            return "Complete";
+        case ProgressionStatus::Fail:
+            return "Fail";
+    }
+    return "";
+}
+
+void Analytics::Progression(ProgressionStatus status, const std::string& name) {
+    Record(status, name, {});
+}
+void Analytics::Progression(ProgressionStatus status, const std::string& name, int score) {
+    Record(status, name, score);
+}
+
+void Analytics::Record(ProgressionStatus status, const std::string& name, std::optional<int> score) {
+    if (!S().initialized) {
+        eng::Log::Warning(std::string("Analytics: event ") + StatusName(status) + " " + name +
+                          " sent before the service started; dropped");
+        return;
+    }
+    nlohmann::json fields = {{"status", StatusName(status)}, {"name", name}};
+    if (score) fields["score"] = *score;
+    eng::Events::Emit("analytics", fields);
+    const std::string& path = File();
+    if (path.empty()) return;
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    std::ofstream out(path, std::ios::app);
+    if (out) out << fields.dump() << '\n';
+}
+
+void Analytics::UseFile(std::string path) {
+    S().file = std::move(path);
+}
+
+const std::string& Analytics::File() {
+    State& s = S();
+    if (!s.file) s.file = (std::filesystem::path(eng::Prefs::DataDirectory()) / "analytics.jsonl").string();
+    return *s.file;
+}
+
+void Analytics::Reset() {
+    std::optional<std::string> file = S().file;
+    S() = State{};
+    S().file = file;
+}
+
+}  // namespace game

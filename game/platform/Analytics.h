@@ -1,0 +1,43 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+/// Progression status of an analytics event.
+enum class ProgressionStatus { Start, Complete, Fail };
+
+/// Stand-in for the analytics service. Progression events go as JSON lines to a file in the data
+/// directory and to the event stream ("analytics"). The remote configuration is read, when the
+/// service starts, from the JSON file named by RunOptions::remoteConfigFile or $SPOTLIGHT_REMOTE_CONFIG;
+/// without one it is never ready.
+struct Analytics {
+    /// Starts the service (reads the remote configuration). Must come before any event; a second
+    /// call does nothing.
+    static void Initialize();
+    static bool IsInitialized();
+    /// True once a remote configuration was read.
+    static bool RemoteConfigReady();
+    /// The whole remote configuration as text ("{}" when there is none).
+    static std::string RemoteConfigText();
+    /// The remote value of key as text, or def when the key is absent or the configuration not ready.
+    static std::string RemoteValue(const std::string& key, const std::string& def);
+    /// Records a progression event; events before Initialize are dropped with a warning.
+    static void Progression(ProgressionStatus status, const std::string& name);
+    static void Progression(ProgressionStatus status, const std::string& name, int score);
+    static const char* StatusName(ProgressionStatus status);
+
+    /// Where the events are appended ("" keeps them out of files). Default: analytics.jsonl in the
+    /// data directory.
+    static void UseFile(std::string path);
+    static const std::string& File();
+    /// Back to "not started" (tests and new runs).
+    static void Reset();
+
+private:
+    static void Record(ProgressionStatus status, const std::string& name, std::optional<int> score);
+};
+
+}  // namespace game
