@@ -1,0 +1,618 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace eng {
+
+namespace {
+
+PhysicsWorld* g_current = nullptr;
+
+constexpr float kSkin = 0.001f;         // clearance left after a push-out, so resting bodies glide over seams
+constexpr float kGroundNormalY = 0.7f;  // surfaces facing up within ~45° count as ground
+constexpr int kMaxSlices = 64;
+constexpr int kResolveIterations = 6;
+constexpr float kMaxRayLength = 1e5f;
+
+uint64_t Mix(uint64_t h, const void* data, size_t bytes) {
+    const unsigned char* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < bytes; i += 4) {
+        uint32_t w;
+        std::memcpy(&w, p + i, 4);
+        h = (h ^ w) * 0x100000001b3ull;
+    }
+    return h;
+}
+
+Vector3 MaskFrozen(Vector3 v, int constraints) {
+    if (constraints & kFreezePositionX) v.x = 0;
+    if (constraints & kFreezePositionY) v.y = 0;
+    if (constraints & kFreezePositionZ) v.z = 0;
+    return v;
+}
+
+void CallSafely(Behaviour& b, const char* what, auto&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Exception(std::string(b.typeInfo() ? b.typeInfo()->name : "Behaviour") + "." + what + " on \"" +
+                       b.name() + "\": " + e.what());
+    }
+}
+
+// Calls fn on every live, enabled behaviour of o (by index: callbacks may add components).
+template <class Fn>
+void ForEachListener(SceneObject& o, Fn&& fn) {
+    const auto& comps = o.components();
+    for (size_t i = 0; i < comps.size(); ++i)
+        if (auto* b = dynamic_cast<Behaviour*>(comps[i]);
+            b && b->isActiveAndEnabled() && !b->destroyPending())
+            fn(*b);
+}
+
+// The objects told about a contact of collider c: its own object, and its body's object when elsewhere.
+template <class Fn>
+void ForEachNotifiedObject(Collider& c, Fn&& fn) {
+    SceneObject& own = c.gameObject();
+    fn(own);
+    if (Rigidbody* rb = c.attachedRigidbody(); rb && &rb->gameObject() != &own) fn(rb->gameObject());
+}
+
+}  // namespace
+
+Rigidbody* RaycastHit::rigidbody() const {
+    return collider ? collider->attachedRigidbody() : nullptr;
+}
+Transform* RaycastHit::transform() const {
+    return collider ? &collider->transform() : nullptr;
+}
+
+// ------------------------------------------------------------------------------------------ lifetime
+
+PhysicsWorld::PhysicsWorld() : previous_(g_current) {
+    g_current = this;
+    for (uint32_t& m : layerMasks_) m = ~0u;
+    proxies_.reserve(1024);
+    order_.reserve(1024);
+    pairs_.reserve(64);
+    newPairs_.reserve(64);
+    events_.reserve(64);
+    candidates_.reserve(64);
+    // Colliders and bodies enabled before this world existed join now.
+    if (World::Exists()) {
+        for (Rigidbody* rb : World::Get().FindObjectsOfType<Rigidbody>())
+            if (rb->isActiveAndEnabled()) Add(*rb);
+        for (Collider* c : World::Get().FindObjectsOfType<Collider>())
+            if (c->isActiveAndEnabled()) Add(*c);
+    }
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (Proxy& p : proxies_)
+        if (p.live) p.collider->world_ = nullptr;
+    for (Body& b : bodies_) b.rb->world_ = nullptr;
+    if (g_current == this) g_current = previous_;
+}
+
+PhysicsWorld* PhysicsWorld::Current() {
+    return g_current;
+}
+
+PhysicsWorld& PhysicsWorld::Get() {
+    if (!g_current) throw std::logic_error("no eng::PhysicsWorld exists");
+    return *g_current;
+}
+
+// -------------------------------------------------------------------------------------- registration
+
+void PhysicsWorld::Add(Collider& c) {
+    if (c.world_) return;
+    uint32_t slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = uint32_t(proxies_.size());
+        proxies_.emplace_back();
+    }
+    Proxy& p = proxies_[slot];
+    p = Proxy{};
+    p.collider = &c;
+    p.live = true;
+    c.world_ = this;
+    c.slot_ = slot;
+    ++liveProxies_;
+    RefreshProxy(p, true);
+    p.body = c.attachedRigidbody();
+    structureDirty_ = linksDirty_ = true;
+}
+
+void PhysicsWorld::Remove(Collider& c, bool notify) {
+    if (c.world_ != this) return;
+    uint32_t slot = c.slot_;
+    Proxy& p = proxies_[slot];
+    p.live = false;
+    p.collider = nullptr;
+    p.body = nullptr;
+    c.world_ = nullptr;
+    --liveProxies_;
+    freeSlots_.push_back(slot);
+    structureDirty_ = linksDirty_ = true;
+    // Contacts of a collider that goes away end now; both sides hear of it.
+    std::vector<Pair> gone;
+    std::erase_if(pairs_, [&](const Pair& pr) {
+        if (pr.a != &c && pr.b != &c) return false;
+        gone.push_back(pr);
+        return true;
+    });
+    if (!notify) return;
+    for (const Pair& pr : gone) {
+        Collider& other = pr.a == &c ? *pr.b : *pr.a;
+        NotifyTrigger(other, c, false);
+        NotifyTrigger(c, other, false);
+    }
+}
+
+void PhysicsWorld::Add(Rigidbody& b) {
+    if (b.world_) return;
+    b.world_ = this;
+    b.bodyIndex_ = int(bodies_.size());
+    bodies_.push_back({&b, {}});
+    bodySetDirty_ = linksDirty_ = true;
+}
+
+void PhysicsWorld::Remove(Rigidbody& b) {
+    if (b.world_ != this) return;
+    bodies_.erase(bodies_.begin() + b.bodyIndex_);
+    for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i].rb->bodyIndex_ = int(i);
+    b.world_ = nullptr;
+    b.bodyIndex_ = -1;
+    for (Proxy& p : proxies_)
+        if (p.body == &b) p.body = nullptr;
+    bodySetDirty_ = linksDirty_ = true;
+}
+
+// ------------------------------------------------------------------------------------------ settings
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    a &= 31;
+    b &= 31;
+    if (ignore) {
+        layerMasks_[a] &= ~(1u << b);
+        layerMasks_[b] &= ~(1u << a);
+    } else {
+        layerMasks_[a] |= 1u << b;
+        layerMasks_[b] |= 1u << a;
+    }
+}
+
+bool PhysicsWorld::LayersCollide(int a, int b) const {
+    return (layerMasks_[a & 31] >> (b & 31)) & 1u;
+}
+
+// ------------------------------------------------------------------------------------------- proxies
+
+uint64_t PhysicsWorld::HashPlacement(const Collider& c) {
+    // Cheaper than recomputing the shape: the local placements up the chain, the parents and the shape
+    // version. Unchanged static colliders then cost one walk per step.
+    uint64_t h = 0xcbf29ce484222325ull;
+    h = Mix(h, &c.version_, sizeof c.version_);
+    int layer = c.gameObject().layer();
+    h = Mix(h, &layer, sizeof layer);
+    for (const Transform* t = &c.transform(); t; t = t->parent()) {
+        Vector3 p = t->localPosition(), s = t->localScale();
+        Quaternion q = t->localRotation();
+        float v[10] = {p.x, p.y, p.z, q.x, q.y, q.z, q.w, s.x, s.y, s.z};
+        h = Mix(h, v, sizeof v);
+        uintptr_t id = reinterpret_cast<uintptr_t>(t);
+        h = Mix(h, &id, sizeof id);
+    }
+    return h;
+}
+
+bool PhysicsWorld::RefreshProxy(Proxy& p, bool force) {
+    uint64_t h = HashPlacement(*p.collider);
+    if (!force && h == p.hash) return false;
+    p.hash = h;
+    p.collider->WorldShape(p.shape);
+    p.box = p.shape.Bounds();
+    p.layer = p.collider->gameObject().layer() & 31;
+    p.trigger = p.collider->isTrigger();
+    bool large = p.box.max[axis_] - p.box.min[axis_] > kLargeExtent;
+    if (large != p.large) structureDirty_ = true;
+    if (!large) maxExtent_ = std::max(maxExtent_, p.box.max[axis_] - p.box.min[axis_]);
+    if (!force) {
+        // A moved collider may have changed parents, and with them its body.
+        Rigidbody* body = p.collider->attachedRigidbody();
+        if (body != p.body) {
+            p.body = body;
+            linksDirty_ = true;
+        }
+    }
+    return true;
+}
+
+void PhysicsWorld::RebuildBodyLinks() {
+    if (bodySetDirty_)
+        for (Proxy& p : proxies_)
+            if (p.live) p.body = p.collider->attachedRigidbody();
+    for (Body& b : bodies_) b.proxies.clear();
+    for (uint32_t i = 0; i < proxies_.size(); ++i) {
+        Proxy& p = proxies_[i];
+        if (p.live && p.body && p.body->bodyIndex_ >= 0)
+            bodies_[size_t(p.body->bodyIndex_)].proxies.push_back(i);
+    }
+    bodySetDirty_ = linksDirty_ = false;
+}
+
+void PhysicsWorld::RebuildBroadphase() {
+    // Sort along the axis where the colliders spread the most (a level runs along z).
+    if (liveProxies_ > 2 * axisChosenAt_ || liveProxies_ * 2 < axisChosenAt_) {
+        Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+        for (const Proxy& p : proxies_)
+            if (p.live) {
+                Vector3 c = (p.box.min + p.box.max) * 0.5f;
+                lo = Vector3::Min(lo, c);
+                hi = Vector3::Max(hi, c);
+            }
+        Vector3 spread = hi - lo;
+        axis_ = spread.x > spread.y && spread.x > spread.z ? 0 : (spread.y > spread.z ? 1 : 2);
+        axisChosenAt_ = std::max<size_t>(liveProxies_, 1);
+    }
+    order_.clear();
+    large_.clear();
+    maxExtent_ = 0;
+    for (uint32_t i = 0; i < proxies_.size(); ++i) {
+        Proxy& p = proxies_[i];
+        if (!p.live) continue;
+        float extent = p.box.max[axis_] - p.box.min[axis_];
+        p.large = extent > kLargeExtent;
+        if (p.large) {
+            large_.push_back(i);
+        } else {
+            order_.push_back(i);
+            maxExtent_ = std::max(maxExtent_, extent);
+        }
+    }
+    std::sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) {
+        return proxies_[a].box.min[axis_] < proxies_[b].box.min[axis_];
+    });
+    structureDirty_ = false;
+}
+
+void PhysicsWorld::SortBroadphase() {
+    // Insertion sort: between steps only a few colliders move, so the order is nearly right already.
+    for (size_t i = 1; i < order_.size(); ++i) {
+        uint32_t v = order_[i];
+        float key = proxies_[v].box.min[axis_];
+        size_t j = i;
+        while (j > 0 && proxies_[order_[j - 1]].box.min[axis_] > key) {
+            order_[j] = order_[j - 1];
+            --j;
+        }
+        order_[j] = v;
+    }
+}
+
+template <class Fn>
+void PhysicsWorld::Query(const geom::Aabb& box, Fn&& fn) const {
+    float lo = box.min[axis_] - maxExtent_;
+    auto it = std::lower_bound(order_.begin(), order_.end(), lo,
+                               [&](uint32_t s, float v) { return proxies_[s].box.min[axis_] < v; });
+    for (; it != order_.end(); ++it) {
+        const Proxy& p = proxies_[*it];
+        if (p.box.min[axis_] > box.max[axis_]) break;
+        if (p.live && p.box.Overlaps(box)) fn(*it);
+    }
+    for (uint32_t s : large_)
+        if (proxies_[s].live && proxies_[s].box.Overlaps(box)) fn(s);
+}
+
+// -------------------------------------------------------------------------------------------- step
+
+void PhysicsWorld::FixedStep(float dt) {
+    for (Proxy& p : proxies_)
+        if (p.live) RefreshProxy(p, false);
+    if (linksDirty_ || bodySetDirty_) RebuildBodyLinks();
+    if (structureDirty_)
+        RebuildBroadphase();
+    else
+        SortBroadphase();
+
+    for (Body& b : bodies_)
+        if (b.rb->isActiveAndEnabled()) Integrate(b, dt);
+
+    bool moved = false;
+    for (Body& b : bodies_)
+        for (uint32_t s : b.proxies) moved |= RefreshProxy(proxies_[s], false);
+    if (structureDirty_)
+        RebuildBroadphase();
+    else if (moved)
+        SortBroadphase();
+
+    FindTriggerPairs();
+    DeliverPairEvents();
+}
+
+void PhysicsWorld::Integrate(Body& b, float dt) {
+    Rigidbody& rb = *b.rb;
+    Transform& t = rb.transform();
+    rb.grounded_ = false;
+    Vector3 accel = rb.pendingAcceleration_;
+    rb.pendingAcceleration_ = {};
+    if (rb.isKinematic_) {
+        if (rb.hasTurn_) t.rotation(rb.turnTarget_);
+        if (rb.hasMove_) t.position(rb.moveTarget_);
+        rb.hasMove_ = rb.hasTurn_ = false;
+        return;
+    }
+    bool turned = false;
+    if (rb.hasTurn_) {
+        t.rotation(rb.turnTarget_);
+        turned = true;
+    } else if (rb.angularVelocity_.sqrMagnitude() > 0) {
+        Vector3 w = rb.angularVelocity_;
+        if (rb.constraints_ & kFreezeRotationX) w.x = 0;
+        if (rb.constraints_ & kFreezeRotationY) w.y = 0;
+        if (rb.constraints_ & kFreezeRotationZ) w.z = 0;
+        rb.angularVelocity_ = w;
+        float rate = w.magnitude();
+        if (rate > 1e-9f) {
+            t.rotation(Quaternion::AngleAxis(rate * dt * math::kRad2Deg, w / rate) * t.rotation());
+            turned = true;
+        }
+    }
+    if (turned)
+        for (uint32_t s : b.proxies) RefreshProxy(proxies_[s], true);
+
+    Vector3 v = rb.velocity_ + accel * dt;
+    if (rb.useGravity_) v += gravity_ * dt;
+    if (rb.drag_ > 0) v *= 1.0f / (1.0f + rb.drag_ * dt);
+    v = MaskFrozen(v, rb.constraints_);
+    Vector3 delta = v * dt;
+    if (rb.hasMove_) delta += rb.moveTarget_ - t.position();
+    rb.hasMove_ = rb.hasTurn_ = false;
+    rb.velocity_ = v;
+    MoveBody(b, MaskFrozen(delta, rb.constraints_));
+}
+
+void PhysicsWorld::TranslateBody(Body& b, Vector3 d, Vector3& offset) {
+    offset += d;
+    for (uint32_t s : b.proxies) {
+        Proxy& p = proxies_[s];
+        p.shape.Translate(d);
+        p.box = p.box.Translated(d);
+    }
+}
+
+void PhysicsWorld::MoveBody(Body& b, Vector3 delta) {
+    Transform& t = b.rb->transform();
+    float thinnest = 1e30f;
+    for (uint32_t s : b.proxies) {
+        const Proxy& p = proxies_[s];
+        if (p.trigger) continue;
+        float r = p.shape.kind == geom::ShapeKind::Box
+                      ? std::min({p.shape.half.x, p.shape.half.y, p.shape.half.z})
+                      : p.shape.radius;
+        thinnest = std::min(thinnest, r);
+    }
+    if (thinnest == 1e30f) {  // nothing solid to stop it
+        t.position(t.position() + delta);
+        return;
+    }
+    // Slices no longer than half the thinnest part: a slice never carries the body's core through a
+    // surface, so thin tiles cannot be tunnelled at any speed the slice cap allows.
+    float slice = std::max(0.5f * thinnest, 0.005f);
+    int n = std::clamp(int(std::ceil(delta.magnitude() / slice)), 1, kMaxSlices);
+    Vector3 step = delta / float(n);
+    Vector3 offset{};
+    for (int i = 0; i < n; ++i) {
+        // Vertical first: a body that lands is lifted clear of the ground before it moves across, so the
+        // across move meets no seam between level tiles.
+        if (step.y != 0) TranslateBody(b, {0, step.y, 0}, offset);
+        ResolveContacts(b, offset);
+        if (step.x != 0 || step.z != 0) {
+            TranslateBody(b, {step.x, 0, step.z}, offset);
+            ResolveContacts(b, offset);
+        }
+    }
+    if (offset.sqrMagnitude() > 0) t.position(t.position() + offset);
+}
+
+void PhysicsWorld::ResolveContacts(Body& b, Vector3& offset) {
+    Rigidbody& rb = *b.rb;
+    geom::Aabb reach{};
+    bool any = false;
+    for (uint32_t s : b.proxies) {
+        const Proxy& p = proxies_[s];
+        if (p.trigger) continue;
+        reach = any ? reach.Union(p.box) : p.box;
+        any = true;
+    }
+    if (!any) return;
+    reach = reach.Expanded(4 * kSkin);
+    candidates_.clear();
+    Query(reach, [&](uint32_t s) {
+        const Proxy& o = proxies_[s];
+        if (!o.trigger && (o.body != &rb)) candidates_.push_back(s);
+    });
+    if (candidates_.empty()) return;
+    for (int iter = 0; iter < kResolveIterations; ++iter) {
+        geom::Contact best{}, c;
+        best.depth = 0;
+        for (uint32_t bs : b.proxies) {
+            const Proxy& bp = proxies_[bs];
+            if (bp.trigger) continue;
+            for (uint32_t os : candidates_) {
+                const Proxy& op = proxies_[os];
+                if (!LayersCollide(bp.layer, op.layer) || !bp.box.Overlaps(op.box)) continue;
+                if (geom::Penetration(bp.shape, op.shape, c) && c.depth > best.depth) best = c;
+            }
+        }
+        if (best.depth <= 0) return;
+        Vector3 push = MaskFrozen(best.normal * (best.depth + kSkin), rb.constraints_);
+        if (push.sqrMagnitude() < 1e-14f) return;  // the constraints forbid the way out
+        TranslateBody(b, push, offset);
+        Vector3& v = rb.velocity_;
+        if (best.normal.y > kGroundNormalY) {
+            // Ground stops the fall only; running speed is kept.
+            if (v.y < 0) v.y = 0;
+            rb.grounded_ = true;
+        } else {
+            float vn = Vector3::Dot(v, best.normal);
+            if (vn < 0) v -= best.normal * vn;
+        }
+    }
+}
+
+// ------------------------------------------------------------------------------------------ triggers
+
+void PhysicsWorld::FindTriggerPairs() {
+    newPairs_.clear();
+    geom::Contact c;
+    // Only colliders that ride on a body can start a contact: static-static pairs never count.
+    for (Body& b : bodies_) {
+        if (!b.rb->isActiveAndEnabled()) continue;
+        for (uint32_t s : b.proxies) {
+            const Proxy& P = proxies_[s];
+            Query(P.box, [&](uint32_t q) {
+                if (q == s) return;
+                const Proxy& Q = proxies_[q];
+                if (!P.trigger && !Q.trigger) return;
+                if (Q.body == P.body) return;
+                if (Q.body && q < s) return;  // the other body's query reports this pair
+                if (!LayersCollide(P.layer, Q.layer)) return;
+                if (!geom::Penetration(P.shape, Q.shape, c)) return;
+                uint32_t lo = std::min(s, q), hi = std::max(s, q);
+                newPairs_.push_back(
+                    {(uint64_t(lo) << 32) | hi, proxies_[lo].collider, proxies_[hi].collider});
+            });
+        }
+    }
+    std::sort(newPairs_.begin(), newPairs_.end());
+    newPairs_.erase(std::unique(newPairs_.begin(), newPairs_.end(),
+                                [](const Pair& x, const Pair& y) { return x.key == y.key; }),
+                    newPairs_.end());
+    events_.clear();
+    size_t i = 0, j = 0;
+    while (i < pairs_.size() || j < newPairs_.size()) {
+        if (j == newPairs_.size() || (i < pairs_.size() && pairs_[i].key < newPairs_[j].key)) {
+            events_.push_back({pairs_[i].a, pairs_[i].b, false});
+            ++i;
+        } else if (i == pairs_.size() || newPairs_[j].key < pairs_[i].key) {
+            events_.push_back({newPairs_[j].a, newPairs_[j].b, true});
+            ++j;
+        } else {
+            ++i, ++j;
+        }
+    }
+    pairs_.swap(newPairs_);
+}
+
+void PhysicsWorld::DeliverPairEvents() {
+    // Callbacks may disable or add colliders: events hold handles and are checked before each call.
+    for (size_t k = 0; k < events_.size(); ++k) {
+        PairEvent e = events_[k];
+        Collider* a = e.a.get();
+        Collider* b = e.b.get();
+        if (!a || !b) continue;
+        if (e.enter && (a->world_ != this || b->world_ != this)) continue;
+        NotifyTrigger(*a, *b, e.enter);
+        if (e.enter && (a->world_ != this || b->world_ != this)) continue;
+        NotifyTrigger(*b, *a, e.enter);
+    }
+    events_.clear();
+}
+
+void PhysicsWorld::NotifyTrigger(Collider& self, Collider& other, bool enter) {
+    ForEachNotifiedObject(self, [&](SceneObject& o) {
+        ForEachListener(o, [&](Behaviour& b) {
+            if (enter)
+                CallSafely(b, "OnTriggerEnter", [&] { b.OnTriggerEnter(other); });
+            else
+                CallSafely(b, "OnTriggerExit", [&] { b.OnTriggerExit(other); });
+        });
+    });
+}
+
+void PhysicsWorld::SendParticleCollision(SceneObject& emitter, Collider& hit) {
+    ForEachNotifiedObject(hit, [&](SceneObject& o) {
+        ForEachListener(o, [&](Behaviour& b) {
+            CallSafely(b, "OnParticleCollision", [&] { b.OnParticleCollision(emitter); });
+        });
+    });
+    SceneObject& hitObject = hit.gameObject();
+    ForEachListener(emitter, [&](Behaviour& b) {
+        CallSafely(b, "OnParticleCollision", [&] { b.OnParticleCollision(hitObject); });
+    });
+}
+
+// ------------------------------------------------------------------------------------------- queries
+
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
+                           int layerMask, QueryTriggers triggers) {
+    Vector3 dir = direction.normalized();
+    if (dir.sqrMagnitude() == 0 || !(maxDistance >= 0)) return false;
+    if (structureDirty_) RebuildBroadphase();
+    float best = std::min(maxDistance, kMaxRayLength);
+    geom::Aabb box{Vector3::Min(origin, origin + dir * best), Vector3::Max(origin, origin + dir * best)};
+    bool found = false;
+    Query(box, [&](uint32_t s) {
+        const Proxy& p = proxies_[s];
+        if (!((uint32_t(layerMask) >> p.layer) & 1u)) return;
+        if (p.trigger && triggers == QueryTriggers::Ignore) return;
+        float t;
+        Vector3 n;
+        if (geom::Raycast(p.shape, origin, dir, best, t, n) && (!found || t < best)) {
+            best = t;
+            found = true;
+            hit.collider = p.collider;
+            hit.distance = t;
+            hit.point = origin + dir * t;
+            hit.normal = n;
+        }
+    });
+    return found;
+}
+
+void PhysicsWorld::QuerySolids(const geom::Aabb& box, int layerMask, std::vector<Collider*>& out) {
+    if (structureDirty_) RebuildBroadphase();
+    Query(box, [&](uint32_t s) {
+        const Proxy& p = proxies_[s];
+        if (!p.trigger && ((uint32_t(layerMask) >> p.layer) & 1u)) out.push_back(p.collider);
+    });
+}
+
+bool PhysicsWorld::RaycastAmong(const std::vector<Collider*>& candidates, Vector3 from, Vector3 to,
+                                RaycastHit& hit) const {
+    Vector3 d = to - from;
+    float len = d.magnitude();
+    if (len < 1e-9f) return false;
+    Vector3 dir = d / len;
+    float best = len;
+    bool found = false;
+    for (Collider* c : candidates) {
+        if (c->world_ != this) continue;
+        float t;
+        Vector3 n;
+        if (geom::Raycast(proxies_[c->slot_].shape, from, dir, best, t, n) && (!found || t < best)) {
+            best = t;
+            found = true;
+            hit.collider = c;
+            hit.distance = t;
+            hit.point = from + dir * t;
+            hit.normal = n;
+        }
+    }
+    return found;
+}
+
+}  // namespace eng
