@@ -1,91 +1,138 @@
 #include "game/extensions/ExtensionTypeCast.h"
 
-#include <algorithm>
 #include <cctype>
-#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <regex>
-#include <stdexcept>
-#include <vector>
+
+#include "game/toolkit/M.h"
 
 namespace {
 
-std::string Join(const float* v, int n) {
-    std::string s = "(";
-    for (int i = 0; i < n; ++i) {
-        if (i) s += ", ";
-        s += ExtensionTypeCast::Str(v[i]);
-    }
-    return s + ")";
+float Trunc(float f) {
+    return std::trunc(f);
+}
+int TruncInt(float f) {
+    return M::ToInt(f);
 }
 
-std::string JoinInts(const int* v, int n) {
-    std::string s = "(";
-    for (int i = 0; i < n; ++i) {
-        if (i) s += ", ";
-        s += std::to_string(v[i]);
-    }
-    return s + ")";
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    return s;
 }
 
-std::string StripBrackets(const std::string& text, const std::string& open) {
-    if (text.size() >= open.size() + 1 && text.compare(0, open.size(), open) == 0 && text.back() == ')')
-        return text.substr(open.size(), text.size() - open.size() - 1);
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+bool IsDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+// A decimal float: optional sign, digits with an optional point, optional exponent; or NaN / Infinity.
+// strtof alone would also take hexadecimal forms and stop silently at junk, so the shape is checked here.
+bool TryParseFloat(std::string_view text, float& out) {
+    std::string_view s = Trim(text);
+    if (s.empty()) return false;
+    std::string_view body = s;
+    bool negative = false;
+    if (body.front() == '+' || body.front() == '-') {
+        negative = body.front() == '-';
+        body.remove_prefix(1);
+    }
+    if (EqualsNoCase(body, "nan")) return out = M::NaN, true;
+    if (EqualsNoCase(body, "infinity") || EqualsNoCase(body, "inf"))
+        return out = negative ? M::NegInf : M::PosInf, true;
+    bool digits = false;
+    size_t i = 0;
+    while (i < body.size() && IsDigit(body[i])) ++i, digits = true;
+    if (i < body.size() && body[i] == '.') {
+        ++i;
+        while (i < body.size() && IsDigit(body[i])) ++i, digits = true;
+    }
+    if (!digits) return false;
+    if (i < body.size() && (body[i] == 'e' || body[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < body.size() && (body[j] == '+' || body[j] == '-')) ++j;
+        size_t expStart = j;
+        while (j < body.size() && IsDigit(body[j])) ++j;
+        if (j == expStart) return false;
+        i = j;
+    }
+    if (i != body.size()) return false;
+    std::string copy(s);
+    out = std::strtof(copy.c_str(), nullptr);  // overflow gives ±infinity
+    return true;
+}
+
+bool TryParseInt(std::string_view text, int& out) {
+    std::string_view s = Trim(text);
+    if (!s.empty() && s.front() == '+') {
+        s.remove_prefix(1);
+        if (!s.empty() && s.front() == '-') return false;  // one sign only
+    }
+    if (s.empty()) return false;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+[[noreturn]] void ThrowFormat(std::string_view piece, std::string_view text, const char* what) {
+    throw FormatError("not " + std::string(what) + ": \"" + std::string(piece) + "\" in \"" +
+                      std::string(text) + "\"");
+}
+
+// Splits body at every "," and parses the first n pieces into out (the rest of out stays 0).
+template <class Num>
+void ParseComponents(std::string_view text, std::string_view body, Num* out, size_t n) {
+    size_t start = 0;
+    for (size_t k = 0; k < n; ++k) {
+        size_t comma = body.find(',', start);
+        std::string_view piece =
+            body.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+        if constexpr (std::is_same_v<Num, float>) {
+            if (!TryParseFloat(piece, out[k])) ThrowFormat(piece, text, "a number");
+        } else {
+            if (!TryParseInt(piece, out[k])) ThrowFormat(piece, text, "an integer");
+        }
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+}
+
+std::string_view StripParens(std::string_view text) {
+    if (text.size() >= 2 && text.front() == '(' && text.back() == ')') return text.substr(1, text.size() - 2);
     return text;
 }
 
-std::vector<std::string> Split(const std::string& text) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    for (;;) {
-        size_t comma = text.find(',', start);
-        pieces.push_back(text.substr(start, comma - start));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
+template <class Num, size_t N>
+std::array<Num, N> ParseVector(std::string_view text) {
+    std::array<Num, N> c{};
+    ParseComponents(text, StripParens(text), c.data(), N);
+    return c;
+}
+
+std::string Join(std::initializer_list<std::string> parts) {
+    std::string out = "(";
+    bool first = true;
+    for (const auto& p : parts) {
+        if (!first) out += ", ";
+        out += p;
+        first = false;
     }
-    return pieces;
+    return out + ")";
 }
 
-bool OnlySpace(const char* p) {
-    while (*p && std::isspace(static_cast<unsigned char>(*p))) ++p;
-    return *p == 0;
-}
-
-// Surrounding white space is allowed; anything else that is not a number is a format error.
-float ParseFloat(const std::string& piece) {
-    const char* s = piece.c_str();
-    char* end = nullptr;
-    errno = 0;
-    float v = std::strtof(s, &end);
-    if (end == s || !OnlySpace(end) || OnlySpace(s))
-        throw std::invalid_argument("not a number: '" + piece + "'");
-    return v;
-}
-
-int ParseInt(const std::string& piece) {
-    const char* s = piece.c_str();
-    char* end = nullptr;
-    errno = 0;
-    long v = std::strtol(s, &end, 10);
-    if (end == s || !OnlySpace(end) || OnlySpace(s))
-        throw std::invalid_argument("not an integer: '" + piece + "'");
-    if (errno == ERANGE || v < INT32_MIN || v > INT32_MAX)
-        throw std::out_of_range("integer out of range: '" + piece + "'");
-    return int(v);
-}
-
-template <int N>
-void ParseFloats(const std::string& body, float (&out)[N]) {
-    std::vector<std::string> pieces = Split(body);
-    for (int i = 0; i < N; ++i) out[i] = i < int(pieces.size()) ? ParseFloat(pieces[size_t(i)]) : 0;
-}
-
-template <int N>
-void ParseInts(const std::string& body, int (&out)[N]) {
-    std::vector<std::string> pieces = Split(body);
-    for (int i = 0; i < N; ++i) out[i] = i < int(pieces.size()) ? ParseInt(pieces[size_t(i)]) : 0;
+std::string Fixed3(float f) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.3f", static_cast<double>(f));
+    return buf;
 }
 
 int HexDigit(char c) {
@@ -95,101 +142,190 @@ int HexDigit(char c) {
     return -1;
 }
 
-int Byte(float channel) {
-    return int(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
-}
-
 }  // namespace
 
-std::string ExtensionTypeCast::Str(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.7g", double(v));
-    return buf;
+// ---- 1. Conversions ---------------------------------------------------------------------------------------
+eng::Vector2 V2I(eng::Vector2 a) {
+    return {Trunc(a.x), Trunc(a.y)};
 }
-std::string ExtensionTypeCast::Str(int v) {
-    return std::to_string(v);
+eng::Vector3 V3(eng::Vector2 a) {
+    return {a.x, a.y, 0};
 }
-std::string ExtensionTypeCast::Str(eng::Vector2 v) {
-    float f[] = {v.x, v.y};
-    return Join(f, 2);
+eng::Vector3Int V3I(eng::Vector2 a) {
+    return {TruncInt(a.x), TruncInt(a.y), 0};
 }
-std::string ExtensionTypeCast::Str(eng::Vector2Int v) {
-    int i[] = {v.x, v.y};
-    return JoinInts(i, 2);
-}
-std::string ExtensionTypeCast::Str(eng::Vector3 v) {
-    float f[] = {v.x, v.y, v.z};
-    return Join(f, 3);
-}
-std::string ExtensionTypeCast::Str(eng::Vector3Int v) {
-    int i[] = {v.x, v.y, v.z};
-    return JoinInts(i, 3);
-}
-std::string ExtensionTypeCast::Str(eng::Vector4 v) {
-    float f[] = {v.x, v.y, v.z, v.w};
-    return Join(f, 4);
-}
-std::string ExtensionTypeCast::Str(eng::Color c) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "RGBA(%.3f, %.3f, %.3f, %.3f)", double(c.r), double(c.g), double(c.b),
-                  double(c.a));
-    return buf;
+eng::Vector4 V4(eng::Vector2 a) {
+    return {a.x, a.y, 0, 0};
 }
 
-std::string ExtensionTypeCast::HexStr(eng::Color c, bool isA, bool isSharp) {
+eng::Vector2 V2(eng::Vector2Int a) {
+    return {float(a.x), float(a.y)};
+}
+eng::Vector3 V3(eng::Vector2Int a) {
+    return {float(a.x), float(a.y), 0};
+}
+eng::Vector3Int V3I(eng::Vector2Int a) {
+    return {a.x, a.y, 0};
+}
+eng::Vector4 V4(eng::Vector2Int a) {
+    return {float(a.x), float(a.y), 0, 0};
+}
+
+eng::Vector2 V2(eng::Vector3 a) {
+    return {a.x, a.y};
+}
+eng::Vector2Int V2I(eng::Vector3 a) {
+    return {TruncInt(a.x), TruncInt(a.y)};
+}
+eng::Vector3Int V3I(eng::Vector3 a) {
+    return {TruncInt(a.x), TruncInt(a.y), TruncInt(a.z)};
+}
+eng::Vector4 V4(eng::Vector3 a) {
+    return {a.x, a.y, a.z, 0};
+}
+
+eng::Vector2 V2(eng::Vector3Int a) {
+    return {float(a.x), float(a.y)};
+}
+eng::Vector2Int V2I(eng::Vector3Int a) {
+    return {a.x, a.y};
+}
+eng::Vector3 V3(eng::Vector3Int a) {
+    return {float(a.x), float(a.y), float(a.z)};
+}
+eng::Vector4 V4(eng::Vector3Int a) {
+    return {float(a.x), float(a.y), float(a.z), 0};
+}
+
+eng::Vector2 V2(eng::Vector4 a) {
+    return {a.x, a.y};
+}
+eng::Vector2Int V2I(eng::Vector4 a) {
+    return {TruncInt(a.x), TruncInt(a.y)};
+}
+eng::Vector3 V3(eng::Vector4 a) {
+    return {a.x, a.y, a.z};
+}
+eng::Vector3Int V3I(eng::Vector4 a) {
+    return {TruncInt(a.x), TruncInt(a.y), TruncInt(a.z)};
+}
+eng::Color Col(eng::Vector4 a) {
+    return {a.x, a.y, a.z, a.w};
+}
+
+eng::Vector4 V4(eng::Color a) {
+    return {a.r, a.g, a.b, a.a};
+}
+
+// ---- 2. Text forms
+// ------------------------------------------------------------------------------------------
+std::string Str(int a) {
+    return std::to_string(a);
+}
+
+std::string Str(float a) {
+    if (std::isnan(a)) return "NaN";
+    if (std::isinf(a)) return a > 0 ? "Infinity" : "-Infinity";
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(a));
+    std::string s = buf;
+    for (char& c : s)
+        if (c == 'e') c = 'E';
+    return s;
+}
+
+std::string Str(eng::Vector2 a) {
+    return Join({Str(a.x), Str(a.y)});
+}
+std::string Str(eng::Vector2Int a) {
+    return Join({Str(a.x), Str(a.y)});
+}
+std::string Str(eng::Vector3 a) {
+    return Join({Str(a.x), Str(a.y), Str(a.z)});
+}
+std::string Str(eng::Vector3Int a) {
+    return Join({Str(a.x), Str(a.y), Str(a.z)});
+}
+std::string Str(eng::Vector4 a) {
+    return Join({Str(a.x), Str(a.y), Str(a.z), Str(a.w)});
+}
+std::string Str(eng::Color a) {
+    return "RGBA" + Join({Fixed3(a.r), Fixed3(a.g), Fixed3(a.b), Fixed3(a.a)});
+}
+
+std::string HexStr(eng::Color c, bool isA, bool isSharp) {
+    auto byte = [](float ch) { return M::RoundInt(M::Clamp01(ch) * 255.0f); };
     char buf[16];
     if (isA)
-        std::snprintf(buf, sizeof buf, "%02X%02X%02X%02X", Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+        std::snprintf(buf, sizeof buf, "%02X%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
     else
-        std::snprintf(buf, sizeof buf, "%02X%02X%02X", Byte(c.r), Byte(c.g), Byte(c.b));
+        std::snprintf(buf, sizeof buf, "%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b));
     return (isSharp ? "#" : "") + std::string(buf);
 }
 
-eng::Vector2 ExtensionTypeCast::V2(const std::string& text) {
-    float f[2];
-    ParseFloats(StripBrackets(text, "("), f);
-    return {f[0], f[1]};
-}
-eng::Vector2Int ExtensionTypeCast::V2I(const std::string& text) {
-    int i[2];
-    ParseInts(StripBrackets(text, "("), i);
-    return {i[0], i[1]};
-}
-eng::Vector3 ExtensionTypeCast::V3(const std::string& text) {
-    float f[3];
-    ParseFloats(StripBrackets(text, "("), f);
-    return {f[0], f[1], f[2]};
-}
-eng::Vector3Int ExtensionTypeCast::V3I(const std::string& text) {
-    int i[3];
-    ParseInts(StripBrackets(text, "("), i);
-    return {i[0], i[1], i[2]};
-}
-eng::Vector4 ExtensionTypeCast::V4(const std::string& text) {
-    float f[4];
-    ParseFloats(StripBrackets(text, "("), f);
-    return {f[0], f[1], f[2], f[3]};
-}
-eng::Color ExtensionTypeCast::Col(const std::string& text) {
-    float f[4];
-    ParseFloats(StripBrackets(text, "RGBA("), f);
-    return {f[0], f[1], f[2], f[3]};
+// ---- 3. Parsers -------------------------------------------------------------------------------------------
+eng::Vector2 V2(std::string_view text) {
+    auto c = ParseVector<float, 2>(text);
+    return {c[0], c[1]};
 }
 
-eng::Color ExtensionTypeCast::HexCol(const std::string& text) {
-    static const std::regex pattern("#?(([0-9A-Fa-f]{6})|([0-9A-Fa-f]{8}))");
-    std::string upper = text;
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](unsigned char c) { return char(std::toupper(c)); });
-    if (!std::regex_search(upper, pattern)) return eng::Color::clear();
-    std::string html = text.starts_with('#') ? text : "#" + text;
-    const size_t digits = html.size() - 1;
-    if (digits != 6 && digits != 8) return eng::Color::clear();
+eng::Vector2Int V2I(std::string_view text) {
+    auto c = ParseVector<int, 2>(text);
+    return {c[0], c[1]};
+}
+
+eng::Vector3 V3(std::string_view text) {
+    auto c = ParseVector<float, 3>(text);
+    return {c[0], c[1], c[2]};
+}
+
+eng::Vector3Int V3I(std::string_view text) {
+    auto c = ParseVector<int, 3>(text);
+    return {c[0], c[1], c[2]};
+}
+
+eng::Vector4 V4(std::string_view text) {
+    auto c = ParseVector<float, 4>(text);
+    return {c[0], c[1], c[2], c[3]};
+}
+
+eng::Color Col(std::string_view text) {
+    std::string_view body = text;
+    if (body.size() >= 6 && body.starts_with("RGBA(") && body.back() == ')')
+        body = body.substr(5, body.size() - 6);
+    std::array<float, 4> c{};
+    ParseComponents(text, body, c.data(), 4);
+    return {c[0], c[1], c[2], c[3]};
+}
+
+eng::Color HexCol(std::string_view text) {
+    static const std::regex hex("#?(([0-9A-Fa-f]{6})|([0-9A-Fa-f]{8}))");
+    std::string upper(text);
+    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    if (!std::regex_search(upper, hex)) return {0, 0, 0, 0};
+    // An HTML colour: "#" and exactly six (opaque) or eight (with alpha) hex digits.
+    std::string_view digits = text.starts_with('#') ? text.substr(1) : text;
+    if (digits.size() != 6 && digits.size() != 8) return {0, 0, 0, 0};
     float ch[4] = {0, 0, 0, 1};
-    for (size_t i = 0; i < digits / 2; ++i) {
-        int hi = HexDigit(html[1 + 2 * i]), lo = HexDigit(html[2 + 2 * i]);
-        if (hi < 0 || lo < 0) return eng::Color::clear();
-        ch[i] = float(hi * 16 + lo) / 255.0f;
+    for (size_t i = 0; i < digits.size(); i += 2) {
+        int hi = HexDigit(digits[i]), lo = HexDigit(digits[i + 1]);
+        if (hi < 0 || lo < 0) return {0, 0, 0, 0};
+        ch[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
     }
     return {ch[0], ch[1], ch[2], ch[3]};
+}
+
+// ---- 4. Scalar conversions --------------------------------------------------------------------------------
+int I(float a) {
+    return M::ToInt(a);
+}
+
+int I(std::string_view a) {
+    int v = 0;
+    return TryParseInt(a, v) ? v : 0;
+}
+
+float F(std::string_view a) {
+    float v = 0;
+    return TryParseFloat(a, v) ? v : 0.0f;
 }

@@ -145,11 +145,17 @@ float F(B a) {
     return a ? 1.0f : 0.0f;
 }
 /// −1 when a < 0, else 1 (so 0 gives 1).
-inline int Sign(int a) { return a < 0 ? -1 : 1; }
+inline int Sign(int a) {
+    return a < 0 ? -1 : 1;
+}
 /// a as float.
-inline float F(int a) { return static_cast<float>(a); }
+inline float F(int a) {
+    return static_cast<float>(a);
+}
 /// 1 when a ≥ 0, else −1.
-inline int Sign(float a) { return a >= 0 ? 1 : -1; }
+inline int Sign(float a) {
+    return a >= 0 ? 1 : -1;
+}
 /// a truncated towards zero (saturating at the int range; NaN gives 0).
 int I(float a);
 /// The decimal integer in a (white space around it allowed), or 0 when a does not parse or overflows.
@@ -157,7 +163,8 @@ int I(std::string_view a);
 /// The decimal number in a (point as separator, white space around it allowed), or 0 when it does not parse.
 float F(std::string_view a);
 
-// ---- 5. Collections ----------------------------------------------------------------------------------------
+// ---- 5. Collections
+// ----------------------------------------------------------------------------------------
 /// A new list with the array's elements in order.
 template <class T, std::size_t N>
 std::vector<T> Lis(const T (&a)[N]) {
@@ -212,8 +219,8 @@ std::string Str(const std::array<T, N>& a, std::string_view separator = ", ") {
 }
 /// The elements' text forms joined with separator. (Character arrays are texts, not collections.)
 template <class T, std::size_t N>
-    requires(!std::is_same_v<std::remove_cv_t<T>, char>)
-std::string Str(const T (&a)[N], std::string_view separator = ", ") {
+requires(!std::is_same_v<std::remove_cv_t<T>, char>) std::string
+    Str(const T (&a)[N], std::string_view separator = ", ") {
     return toolkit_detail::Join(std::span<const T>(a, N), separator);
 }
 
@@ -238,7 +245,9 @@ struct ExtensionTypeCast {
     /// "RGBA(r, g, b, a)" with three decimals per channel.
     static std::string Str(eng::Color c) { return ::Str(c); }
     /// Hex text of a colour (see ::HexStr).
-    static std::string HexStr(eng::Color c, bool isA = false, bool isSharp = true) { return ::HexStr(c, isA, isSharp); }
+    static std::string HexStr(eng::Color c, bool isA = false, bool isSharp = true) {
+        return ::HexStr(c, isA, isSharp);
+    }
     /// 2D float vector from text; throws FormatError.
     static eng::Vector2 V2(std::string_view text) { return ::V2(text); }
     /// 2D int vector from text; throws FormatError.

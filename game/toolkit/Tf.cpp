@@ -2,6 +2,13 @@
 
 #include "engine/math/Matrix4x4.h"
 
+Tf::Tf(const eng::Transform& transform, eng::Space spc) {
+    if (spc == eng::Space::World)
+        *this = Tf(transform.position(), transform.rotation(), transform.lossyScale());
+    else
+        *this = Tf(transform.localPosition(), transform.localRotation(), transform.localScale());
+}
+
 eng::Vector3 Tf::Pnt(const Tf& tf, eng::Vector3 pos) {
     return eng::Matrix4x4::TRS(tf.t, tf.q(), tf.s).MultiplyPoint3x4(pos);
 }

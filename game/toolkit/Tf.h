@@ -1,6 +1,7 @@
 #pragma once
 // Tf — a placement record detached from the scene (position, Euler rotation, scale), and static helpers
 // that transform points and directions by such records or by bare rotations.
+#include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -23,6 +24,10 @@ struct Tf {
     Tf(eng::Vector3 t_, eng::Vector3 r_, eng::Vector3 s_) : t(t_), r(r_), s(s_) {}
     /// At t with the rotation r (stored as its Euler angles, each 0..360) and scale s.
     Tf(eng::Vector3 t_, eng::Quaternion r_, eng::Vector3 s_) : t(t_), r(r_.eulerAngles()), s(s_) {}
+
+    /// The record of a scene transform: with spc Self its local position, rotation and scale; with
+    /// World its world position, rotation and lossy scale. (ExtensionTypeCast.Tf(transform, spc).)
+    explicit Tf(const eng::Transform& transform, eng::Space spc = eng::Space::Self);
 
     /// The rotation made from r, computed on every call.
     eng::Quaternion q() const { return eng::Quaternion::Euler(r); }
