@@ -14,6 +14,11 @@ Collider::~Collider() {
     if (world_) world_->Remove(*this, false);
 }
 
+void Collider::Touch() {
+    ++version_;
+    if (world_) world_->Refresh(*this);
+}
+
 void Collider::isTrigger(bool on) {
     isTrigger_ = on;
     Touch();

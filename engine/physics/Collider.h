@@ -55,7 +55,7 @@ protected:
     /// The object's world axes (unit), their scale and the world position of `center`.
     void WorldFrame(Vector3 axis[3], Vector3& scale, Vector3& centre) const;
     /// Bumped by every shape setter, so the physics world knows to re-read the shape.
-    void Touch() { ++version_; }
+    void Touch();
 
     bool isTrigger_ = false;
     Vector3 center_{};

@@ -161,6 +161,12 @@ void PhysicsWorld::Remove(Collider& c, bool notify) {
     }
 }
 
+void PhysicsWorld::Refresh(Collider& c) {
+    if (c.world_ != this) return;
+    RefreshProxy(proxies_[c.slot_], true);
+    sortDirty_ = true;
+}
+
 void PhysicsWorld::Add(Rigidbody& b) {
     if (b.world_) return;
     b.world_ = this;
@@ -302,6 +308,14 @@ void PhysicsWorld::SortBroadphase() {
     }
 }
 
+void PhysicsWorld::PrepareQueries() {
+    if (structureDirty_)
+        RebuildBroadphase();
+    else if (sortDirty_)
+        SortBroadphase();
+    sortDirty_ = false;
+}
+
 template <class Fn>
 void PhysicsWorld::Query(const geom::Aabb& box, Fn&& fn) const {
     float lo = box.min[axis_] - maxExtent_;
@@ -326,6 +340,7 @@ void PhysicsWorld::FixedStep(float dt) {
         RebuildBroadphase();
     else
         SortBroadphase();
+    sortDirty_ = false;
 
     for (Body& b : bodies_)
         if (b.rb->isActiveAndEnabled()) Integrate(b, dt);
@@ -561,13 +576,14 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, f
                            int layerMask, QueryTriggers triggers) {
     Vector3 dir = direction.normalized();
     if (dir.sqrMagnitude() == 0 || !(maxDistance >= 0)) return false;
-    if (structureDirty_) RebuildBroadphase();
+    PrepareQueries();
     float best = std::min(maxDistance, kMaxRayLength);
     geom::Aabb box{Vector3::Min(origin, origin + dir * best), Vector3::Max(origin, origin + dir * best)};
     bool found = false;
     Query(box, [&](uint32_t s) {
         const Proxy& p = proxies_[s];
-        if (!((uint32_t(layerMask) >> p.layer) & 1u)) return;
+        // The live layer: game code may move an object to another layer between steps.
+        if (!((uint32_t(layerMask) >> (p.collider->gameObject().layer() & 31)) & 1u)) return;
         if (p.trigger && triggers == QueryTriggers::Ignore) return;
         float t;
         Vector3 n;
@@ -584,10 +600,11 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, f
 }
 
 void PhysicsWorld::QuerySolids(const geom::Aabb& box, int layerMask, std::vector<Collider*>& out) {
-    if (structureDirty_) RebuildBroadphase();
+    PrepareQueries();
     Query(box, [&](uint32_t s) {
         const Proxy& p = proxies_[s];
-        if (!p.trigger && ((uint32_t(layerMask) >> p.layer) & 1u)) out.push_back(p.collider);
+        if (!p.trigger && ((uint32_t(layerMask) >> (p.collider->gameObject().layer() & 31)) & 1u))
+            out.push_back(p.collider);
     });
 }
 

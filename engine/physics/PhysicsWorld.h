@@ -61,6 +61,8 @@ public:
     // Registration, called by Collider and Rigidbody.
     void Add(Collider& c);
     void Remove(Collider& c, bool notify);
+    /// Re-reads a collider's shape at once (its size, radius or trigger flag changed).
+    void Refresh(Collider& c);
     void Add(Rigidbody& b);
     void Remove(Rigidbody& b);
 
@@ -96,6 +98,7 @@ private:
     void RebuildBodyLinks();
     void RebuildBroadphase();
     void SortBroadphase();
+    void PrepareQueries();
     template <class Fn>
     void Query(const geom::Aabb& box, Fn&& fn) const;
     void Integrate(Body& b, float dt);
@@ -120,6 +123,7 @@ private:
     size_t axisChosenAt_ = 0;
     float maxExtent_ = 0;
     bool structureDirty_ = true;
+    bool sortDirty_ = false;    // a shape changed between steps: re-sort before the next query
     bool linksDirty_ = true;    // body collider lists need rebuilding
     bool bodySetDirty_ = true;  // a body came or went: every collider's body needs finding again
     std::vector<Body> bodies_;
