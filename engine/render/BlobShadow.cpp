@@ -1,0 +1,11 @@
+#include "engine/render/BlobShadow.h"
+
+namespace eng {
+
+void BlobShadow::Bind(TypeBuilder<BlobShadow>& t) {
+    t.field("radius", &BlobShadow::radius)
+        .field("opacity", &BlobShadow::opacity)
+        .field("offsetY", &BlobShadow::offsetY);
+}
+
+}  // namespace eng

@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Registry.h"
+#include "engine/math/Vector2.h"
+
+namespace eng {
+
+enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+
+/// The root of a UI tree. A screen-space overlay canvas covers the screen and scales its units so that
+/// the reference resolution (1080 x 1920 portrait by default) fits the screen, matching its width
+/// (matchWidthOrHeight 0), its height (1) or a blend in between. A world-space canvas is a panel in
+/// the 3D scene sized by its RectTransform, one unit per world unit before its transform's scale.
+class Canvas : public Behaviour {
+public:
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    Vector2 referenceResolution{1080, 1920};
+    float matchWidthOrHeight = 0;
+    /// Canvases with higher orders draw above (and receive the pointer before) lower ones.
+    int sortingOrder = 0;
+
+    /// Canvas units to screen pixels for this screen size.
+    float scaleFactor() const;
+    static float ScaleFactorFor(Vector2 screen, Vector2 reference, float match);
+
+    static void Bind(TypeBuilder<Canvas>& t);
+};
+
+/// Keeps its RectTransform on the screen's safe area (free of notches and rounded corners); put
+/// edge-anchored HUD parts under it.
+class SafeArea : public Behaviour {
+public:
+    static void Bind(TypeBuilder<SafeArea>&) {}
+};
+
+}  // namespace eng

@@ -1,0 +1,39 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Registry.h"
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Rect.h"
+
+namespace eng {
+
+class DrawList2D;
+class RectTransform;
+
+/// Base of visible UI elements (images, texts): a colour and whether the pointer can hit it.
+class Graphic : public Behaviour {
+public:
+    Color color = Color::white();
+    /// Hit by the pointer (and so blocking it from what lies below, and from game taps).
+    bool raycastTarget = true;
+
+    /// The element's RectTransform (nullptr when it has none: it is then not drawn).
+    RectTransform* rectTransform() const;
+    /// Appends this element's triangles; m maps its local rect frame to the list's space.
+    virtual void Populate(DrawList2D& list, const Matrix4x4& m, Color tint) = 0;
+    /// The colour drawn: `color` times the tint of a Selectable driving this graphic.
+    Color drawColor(Color tint) const { return color * tint; }
+
+    static void Bind(TypeBuilder<Graphic>& t);
+};
+
+/// Draws a copy of the graphic on the same object offset by `effectDistance` (canvas units) in
+/// `effectColor`, beneath it: a drop shadow for texts and images.
+class Shadow : public Behaviour {
+public:
+    Color effectColor{0, 0, 0, 0.5f};
+    Vector2 effectDistance{1, -1};
+    static void Bind(TypeBuilder<Shadow>& t);
+};
+
+}  // namespace eng

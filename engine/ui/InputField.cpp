@@ -1,0 +1,138 @@
+#include "engine/ui/InputField.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/RichText.h"
+#include "engine/ui/RectTransform.h"
+
+namespace eng {
+
+namespace {
+
+size_t PrevBoundary(const std::string& s, size_t i) {
+    if (i == 0) return 0;
+    --i;
+    while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
+    return i;
+}
+
+size_t NextBoundary(const std::string& s, size_t i) {
+    if (i >= s.size()) return s.size();
+    ++i;
+    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+    return i;
+}
+
+size_t CodePoints(const std::string& s) {
+    size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+}  // namespace
+
+void InputField::SetText(std::string t) {
+    if (characterLimit > 0) {
+        size_t i = 0, n = 0;
+        while (i < t.size() && n < size_t(characterLimit)) {
+            i = NextBoundary(t, i);
+            ++n;
+        }
+        t.resize(i);
+    }
+    if (t == text) return;
+    text = std::move(t);
+    if (caret_ > text.size()) caret_ = text.size();
+    Refresh();
+    for (const auto& fn : onValueChangedListeners)
+        if (fn) fn(text);
+}
+
+void InputField::Refresh() {
+    if (Text* t = textComponent.get()) {
+        if (t->text != text) t->text = text;
+        t->richText = false;  // what the player types is shown as typed
+    }
+    if (Graphic* p = placeholder.get()) {
+        bool show = text.empty() && !focused_;
+        if (p->enabled() != show) p->SetEnabled(show);
+    }
+}
+
+float InputField::CaretX() {
+    Text* t = textComponent.get();
+    if (!t) return 0;
+    TextSettings s;
+    s.fontSize = t->fontSize;
+    s.richText = false;
+    s.wrap = false;
+    float prefix = TextLayout::Measure(std::string_view(text).substr(0, caret_), s).x;
+    RectTransform* r = t->rectTransform();
+    if (!r) return prefix;
+    Rect box = r->rect();
+    float full = TextLayout::Measure(text, s).x;
+    int col = int(t->alignment) % 3;
+    float start = col == 0 ? 0 : (col == 1 ? (box.width - full) * 0.5f : box.width - full);
+    return box.x + start + prefix;
+}
+
+void InputField::OnPointerUp(bool overThis) {
+    bool wasPressed = pressed_;
+    Selectable::OnPointerUp(overThis);
+    if (wasPressed && overThis && interactable) {
+        focused_ = true;
+        caret_ = text.size();
+        Refresh();
+    }
+}
+
+void InputField::OnSelectedUpdate() {
+    if (!focused_) return;
+    std::string t = text;
+    size_t caret = std::min(caret_, t.size());
+    const std::string& typed = Input::TextThisFrame();
+    for (size_t i = 0; i < typed.size();) {
+        size_t j = NextBoundary(typed, i);
+        std::string ch = typed.substr(i, j - i);
+        i = j;
+        if (ch == "\n" || ch == "\r" || ch == "\t") continue;
+        if (characterLimit > 0 && CodePoints(t) >= size_t(characterLimit)) break;
+        t.insert(caret, ch);
+        caret += ch.size();
+    }
+    if (Input::KeyPressed(Key::Backspace) && caret > 0) {
+        size_t p = PrevBoundary(t, caret);
+        t.erase(p, caret - p);
+        caret = p;
+    }
+    if (Input::KeyPressed(Key::Delete) && caret < t.size()) t.erase(caret, NextBoundary(t, caret) - caret);
+    if (Input::KeyPressed(Key::Left)) caret = PrevBoundary(t, caret);
+    if (Input::KeyPressed(Key::Right)) caret = NextBoundary(t, caret);
+    if (Input::KeyPressed(Key::Home)) caret = 0;
+    if (Input::KeyPressed(Key::End)) caret = t.size();
+    caret_ = caret;
+    SetText(std::move(t));
+    caret_ = std::min(caret, text.size());
+    if (Input::KeyPressed(Key::Enter) || Input::KeyPressed(Key::Escape)) OnDeselect();
+}
+
+void InputField::OnDeselect() {
+    if (!focused_) return;
+    focused_ = false;
+    Refresh();
+    InvokeAll(onEndEdit, "InputField " + gameObject().Path());
+    for (const auto& fn : onEndEditListeners)
+        if (fn) fn(text);
+}
+
+void InputField::Bind(TypeBuilder<InputField>& t) {
+    t.field("text", &InputField::text)
+        .field("characterLimit", &InputField::characterLimit)
+        .field("textComponent", &InputField::textComponent)
+        .field("placeholder", &InputField::placeholder)
+        .field("caretColor", &InputField::caretColor)
+        .field("onEndEdit", &InputField::onEndEdit);
+}
+
+}  // namespace eng

@@ -1,0 +1,46 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+
+namespace eng {
+
+/// A one-line text entry: a press gives it the keyboard; typed text goes in at the caret, Backspace
+/// and Delete remove, Left/Right/Home/End move the caret, Enter or a press elsewhere ends the edit.
+/// `textComponent` shows the text and `placeholder` shows while it is empty.
+class InputField : public Selectable {
+public:
+    std::string text;
+    /// 0: no limit; otherwise the most characters (code points) kept.
+    int characterLimit = 0;
+    Ref<Text> textComponent;
+    Ref<Graphic> placeholder;
+    Color caretColor{0.1f, 0.1f, 0.1f, 1};
+    std::vector<UiAction> onEndEdit;
+    std::vector<std::function<void(const std::string&)>> onValueChangedListeners;
+    std::vector<std::function<void(const std::string&)>> onEndEditListeners;
+
+    bool isFocused() const { return focused_; }
+    /// Caret as a byte offset into text (always on a code point boundary).
+    size_t caretPosition() const { return caret_; }
+    void SetText(std::string t);
+    /// Shows the text and the placeholder (the UI system calls this each frame).
+    void Refresh();
+    /// Caret x in the text component's rect frame (for drawing).
+    float CaretX();
+
+    bool TakesKeyboard() const override { return true; }
+    void OnPointerUp(bool overThis) override;
+    void OnSelectedUpdate() override;
+    void OnDeselect() override;
+    static void Bind(TypeBuilder<InputField>& t);
+
+private:
+    bool focused_ = false;
+    size_t caret_ = 0;
+};
+
+}  // namespace eng

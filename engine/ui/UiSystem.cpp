@@ -1,0 +1,381 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/DrawList2D.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Gui.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace eng {
+
+namespace {
+UiSystem* g_current = nullptr;
+}
+
+UiSystem::UiSystem() : world_(&World::Get()) {
+    world_->AddSystem(this);
+    g_current = this;
+}
+
+UiSystem::~UiSystem() {
+    if (World::Exists() && &World::Get() == world_) world_->RemoveSystem(this);
+    if (g_current == this) g_current = nullptr;
+}
+
+UiSystem* UiSystem::Current() {
+    if (g_current && World::Exists() && &World::Get() == g_current->world_) return g_current;
+    return nullptr;
+}
+
+Selectable* UiSystem::pressed() const {
+    return pressed_.get();
+}
+Selectable* UiSystem::focused() const {
+    return focused_.get();
+}
+
+void UiSystem::BeforeSceneUnload() {
+    elements_.clear();
+    canvases_.clear();
+    openLists_.clear();
+    pressed_.reset();
+    focused_.reset();
+    refreshedFrame_ = ~0ull;
+}
+
+// ------------------------------------------------------------------------------------------ layout
+
+void UiSystem::Visit(Transform& t, Canvas* canvas, Selectable* sel, bool world, bool parentHasRect,
+                     const Rect& parentRect) {
+    SceneObject& o = t.gameObject();
+    if (!o.activeInHierarchy()) return;
+    RectTransform* rt = o.GetComponent<RectTransform>();
+    Rect myRect = parentRect;
+    bool hasRect = parentHasRect;
+    if (Selectable* s = o.GetComponent<Selectable>(); s && s->enabled()) {
+        sel = s;
+        // Widgets place their parts (fill, handle, check mark, caption) before those are laid out.
+        if (auto* sl = dynamic_cast<Slider*>(s)) sl->Refresh();
+        if (auto* tg = dynamic_cast<Toggle*>(s)) tg->Refresh();
+        if (auto* dd = dynamic_cast<Dropdown*>(s)) {
+            dd->Refresh();
+            if (dd->expanded()) openLists_.push_back(dd);
+        }
+        if (auto* in = dynamic_cast<InputField*>(s)) in->Refresh();
+    }
+    if (rt) {
+        if (o.GetComponent<SafeArea>() && !world) {
+            // Anchor to the safe area, expressed in the parent's rect.
+            Rect safe = Screen::safeArea();
+            float w = float(std::max(Screen::width(), 1)), h = float(std::max(Screen::height(), 1));
+            rt->anchorMin = {safe.x / w, safe.y / h};
+            rt->anchorMax = {safe.xMax() / w, safe.yMax() / h};
+            rt->sizeDelta = {0, 0};
+            rt->anchoredPosition = {0, 0};
+        }
+        if (parentHasRect) rt->Layout(parentRect);
+        myRect = rt->rect();
+        hasRect = true;
+    }
+    for (Component* c : o.components()) {
+        if (auto* g = dynamic_cast<Graphic*>(c); g && g->enabled() && rt)
+            elements_.push_back({g, canvas, sel, world});
+    }
+    for (Transform* child : t.children()) Visit(*child, canvas, sel, world, hasRect, myRect);
+}
+
+void UiSystem::Refresh(bool force) {
+    uint64_t frame = world_->clock().frameCount;
+    if (!force && frame == refreshedFrame_) return;
+    refreshedFrame_ = frame;
+    elements_.clear();
+    openLists_.clear();
+    canvases_.clear();
+    for (Canvas* c : world_->FindObjectsOfType<Canvas>()) {
+        if (!c->enabled()) continue;
+        // Nested canvases belong to their root's tree.
+        Transform* p = c->transform().parent();
+        bool nested = false;
+        for (; p; p = p->parent())
+            if (auto* pc = p->gameObject().GetComponent<Canvas>(); pc && pc->enabled()) nested = true;
+        if (!nested) canvases_.push_back(c);
+    }
+    std::stable_sort(canvases_.begin(), canvases_.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    float w = float(Screen::width()), h = float(Screen::height());
+    for (Canvas* c : canvases_) {
+        Transform& t = c->transform();
+        bool world = c->renderMode == RenderMode::WorldSpace;
+        RectTransform* rt = c->GetComponent<RectTransform>();
+        Rect root;
+        if (!world) {
+            float s = c->scaleFactor();
+            t.localPosition({w * 0.5f, h * 0.5f, 0});
+            t.localRotation(Quaternion::identity());
+            t.localScale({s, s, 1});
+            Vector2 size{w / s, h / s};
+            if (rt) {
+                rt->pivot = {0.5f, 0.5f};
+                rt->LayoutRoot(size);
+            }
+            root = {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
+        } else {
+            if (rt) rt->LayoutRoot(rt->sizeDelta);
+            root = rt ? rt->rect() : Rect{-50, -50, 100, 100};
+        }
+        // The canvas object itself is the root: visit it without laying it out again.
+        SceneObject& o = c->gameObject();
+        for (Component* comp : o.components())
+            if (auto* g = dynamic_cast<Graphic*>(comp); g && g->enabled() && rt)
+                elements_.push_back({g, c, nullptr, world});
+        for (Transform* child : t.children()) Visit(*child, c, nullptr, world, true, root);
+    }
+}
+
+// ------------------------------------------------------------------------------------------ hit testing
+
+bool UiSystem::LocalPointIn(RectTransform& rt, bool world, Vector2 screen, Vector2& local) const {
+    const Transform& t = rt.transform();
+    if (!world) {
+        Vector3 p = t.InverseTransformPoint({screen.x, screen.y, 0});
+        local = {p.x, p.y};
+        return true;
+    }
+    Camera* cam = Camera::main();
+    if (!cam) return false;
+    Ray ray = cam->ScreenPointToRay({screen.x, screen.y, 0});
+    Matrix4x4 inv = t.worldToLocalMatrix();
+    Vector3 o = inv.MultiplyPoint3x4(ray.origin), d = inv.MultiplyVector(ray.direction);
+    if (std::fabs(d.z) < 1e-9f) return false;
+    float k = -o.z / d.z;
+    if (k < 0) return false;
+    Vector3 hit = o + d * k;
+    local = {hit.x, hit.y};
+    return true;
+}
+
+bool UiSystem::LocalPoint(const Element& e, Vector2 screen, Vector2& local) const {
+    RectTransform* rt = e.graphic->rectTransform();
+    return rt && LocalPointIn(*rt, e.worldSpace, screen, local);
+}
+
+bool UiSystem::OverOpenList(Vector2 screen) {
+    Refresh();
+    for (Dropdown* d : openLists_) {
+        RectTransform* rt = d->GetComponent<RectTransform>();
+        Vector2 local;
+        if (!rt || !LocalPointIn(*rt, false, screen, local)) continue;
+        for (int i = 0; i < int(d->options.size()); ++i)
+            if (d->ItemRect(i).Contains(local)) return true;
+    }
+    return false;
+}
+
+Graphic* UiSystem::HitGraphic(Vector2 screen) {
+    Refresh();
+    for (size_t i = elements_.size(); i-- > 0;) {
+        const Element& e = elements_[i];
+        if (!e.graphic->raycastTarget) continue;
+        Vector2 local;
+        if (LocalPoint(e, screen, local) && e.graphic->rectTransform()->rect().Contains(local))
+            return e.graphic;
+    }
+    return nullptr;
+}
+
+Selectable* UiSystem::HitSelectable(Vector2 screen) {
+    Refresh();
+    for (size_t i = elements_.size(); i-- > 0;) {
+        const Element& e = elements_[i];
+        if (!e.graphic->raycastTarget) continue;
+        Vector2 local;
+        if (LocalPoint(e, screen, local) && e.graphic->rectTransform()->rect().Contains(local))
+            return (e.selectable && e.selectable->interactable) ? e.selectable : nullptr;
+    }
+    return nullptr;
+}
+
+// ------------------------------------------------------------------------------------------ pointer
+
+void UiSystem::HandlePointer() {
+    Vector3 p3 = Input::PointerPosition();
+    Vector2 p{p3.x, p3.y};
+    if (Input::PointerDown()) {
+        // An open option list takes the press first.
+        bool onList = false;
+        for (Dropdown* d : openLists_) {
+            RectTransform* rt = d->GetComponent<RectTransform>();
+            Vector2 local;
+            if (rt && LocalPointIn(*rt, false, p, local)) {
+                for (int i = 0; i < int(d->options.size()); ++i) {
+                    if (d->ItemRect(i).Contains(local)) {
+                        d->SetValue(i);
+                        onList = true;
+                    }
+                }
+            }
+        }
+        for (Dropdown* d : openLists_) d->Hide();
+        if (onList) {
+            openLists_.clear();
+            return;
+        }
+        Selectable* s = HitSelectable(p);
+        if (Selectable* f = focused_.get(); f && f != s) {
+            f->OnDeselect();
+            focused_.reset();
+        }
+        if (s) {
+            Vector2 local;
+            RectTransform* rt = s->GetComponent<RectTransform>();
+            bool world = false;
+            for (const Element& e : elements_)
+                if (e.selectable == s) world = e.worldSpace;
+            if (rt && LocalPointIn(*rt, world, p, local)) s->OnPointerDown(local);
+            pressed_ = s;
+            pressedWorld_ = world;
+            if (s->TakesKeyboard()) focused_ = s;
+        }
+    }
+    if (Selectable* s = pressed_.get()) {
+        RectTransform* rt = s->GetComponent<RectTransform>();
+        Vector2 local;
+        if (Input::PointerHeld() && rt && LocalPointIn(*rt, pressedWorld_, p, local)) s->OnDrag(local);
+        if (Input::PointerUp() || !Input::PointerHeld()) {
+            bool over = HitSelectable(p) == s;
+            pressed_.reset();
+            s->OnPointerUp(over);
+        }
+    }
+    if (Selectable* f = focused_.get()) {
+        if (!f->isActiveAndEnabled()) {
+            f->OnDeselect();
+            focused_.reset();
+        } else {
+            f->OnSelectedUpdate();
+        }
+    }
+}
+
+void UiSystem::LateFrame(float) {
+    Refresh(true);
+    HandlePointer();
+}
+
+// ------------------------------------------------------------------------------------------ drawing
+
+void UiSystem::Emit(const Element& e, DrawList2D& out) {
+    Graphic& g = *e.graphic;
+    Color tint = Color::white();
+    if (e.selectable && e.selectable->target() == &g) tint = e.selectable->stateTint();
+    Matrix4x4 m = g.transform().localToWorldMatrix();
+    if (Shadow* sh = g.GetComponent<Shadow>(); sh && sh->enabled()) {
+        // The shadow is the same triangles offset and recoloured.
+        Color saved = g.color;
+        g.color = Color(sh->effectColor.r, sh->effectColor.g, sh->effectColor.b, sh->effectColor.a * saved.a);
+        Matrix4x4 offset = m * Matrix4x4::TRS({sh->effectDistance.x, sh->effectDistance.y, 0},
+                                              Quaternion::identity(), Vector3::one());
+        g.Populate(out, offset, Color::white());
+        g.color = saved;
+    }
+    g.Populate(out, m, tint);
+    if (auto* in = dynamic_cast<InputField*>(e.selectable);
+        in && in->isFocused() && in->textComponent.get() == &g) {
+        // A blinking caret after the character at the caret position.
+        float t = float(world_->clock().unscaledTime);
+        if (std::fmod(t, 1.0f) < 0.6f) {
+            Text& txt = *in->textComponent;
+            Rect r = txt.rectTransform()->rect();
+            float x = in->CaretX();
+            float h = txt.fontSize * Font::Default().lineHeight();
+            float yMid = r.center().y;
+            out.AddQuad(m, {x, yMid - h * 0.5f}, {x + std::max(2.0f, txt.fontSize * 0.06f), yMid + h * 0.5f},
+                        {0, 0}, {1, 1}, in->caretColor, Texture::White().get());
+        }
+    }
+}
+
+void UiSystem::EmitDropdownList(Dropdown& d, DrawList2D& out) {
+    RectTransform* rt = d.GetComponent<RectTransform>();
+    if (!rt) return;
+    Matrix4x4 m = d.transform().localToWorldMatrix();
+    const Texture* white = Texture::White().get();
+    Font& font = Font::Default();
+    for (int i = 0; i < int(d.options.size()); ++i) {
+        Rect r = d.ItemRect(i);
+        out.AddQuad(m, {r.xMin(), r.yMin()}, {r.xMax(), r.yMax()}, {0, 0}, {1, 1},
+                    i == d.value ? d.selectedItemColor : d.listColor, white);
+        TextSettings s;
+        s.fontSize = (d.captionText ? d.captionText->fontSize : r.height * 0.45f);
+        s.alignment = TextAnchor::MiddleLeft;
+        s.wrap = false;
+        s.color = d.itemTextColor;
+        thread_local TextLayout layout;
+        float pad = r.height * 0.25f;
+        layout.Build(d.options[size_t(i)], s, {r.width - 2 * pad, r.height}, font);
+        for (const GlyphQuad& q : layout.quads())
+            out.AddQuad(m, {r.x + pad + q.x0, r.y + q.y0}, {r.x + pad + q.x1, r.y + q.y1}, {q.u0, q.v0},
+                        {q.u1, q.v1}, q.color, font.atlas().get(),
+                        font.isPlaceholder() ? UiShade::Texture : UiShade::Sdf, 0.5f, q.shear);
+    }
+}
+
+void UiSystem::BuildOverlay(DrawList2D& out) {
+    Refresh();
+    for (const Element& e : elements_)
+        if (!e.worldSpace) Emit(e, out);
+    for (Dropdown* d : openLists_) EmitDropdownList(*d, out);
+}
+
+void UiSystem::BuildWorld(DrawList2D& out) {
+    Refresh();
+    for (const Element& e : elements_)
+        if (e.worldSpace) Emit(e, out);
+}
+
+void UiSystem::RunImmediateMode(DrawList2D& out, int screenWidth, int screenHeight) {
+    GUI::Begin(out, screenWidth, screenHeight);
+    world_->ForEachBehaviour(kCallOnGUI, [](Behaviour& b) {
+        try {
+            b.OnGUI();
+        } catch (const std::exception& ex) {
+            Log::Exception(std::string("OnGUI of ") + b.gameObject().Path() + ": " + ex.what());
+        }
+    });
+    GUI::End();
+}
+
+// ------------------------------------------------------------------------------------------ queries
+
+bool UI::IsPointerOverUI() {
+    UiSystem* ui = UiSystem::Current();
+    if (!ui) return false;
+    Vector3 p = Input::PointerPosition();
+    return ui->HitGraphic({p.x, p.y}) != nullptr || ui->OverOpenList({p.x, p.y});
+}
+
+bool UI::PointerOverInteractive() {
+    UiSystem* ui = UiSystem::Current();
+    if (!ui) return false;
+    Vector3 p = Input::PointerPosition();
+    return ui->HitSelectable({p.x, p.y}) != nullptr || ui->OverOpenList({p.x, p.y});
+}
+
+bool UI::PointerDownForGame() {
+    return Input::PointerDown() && !IsPointerOverUI();
+}
+
+}  // namespace eng

@@ -1,0 +1,95 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+
+namespace eng {
+
+class Canvas;
+class DrawList2D;
+class Dropdown;
+class Graphic;
+class RectTransform;
+class Selectable;
+class Transform;
+class World;
+
+/// Runs the UI of the current world: lays out every canvas, sends the pointer to the top-most
+/// element under it (presses, drags, clicks), gives the keyboard to the focused input field, and
+/// builds the draw lists the renderer draws. Backends create one per world; tests make their own.
+/// Pointer events are handled after LateUpdate, so a button's action runs in the frame it is released.
+class UiSystem : public EngineSystem {
+public:
+    /// Registers with the current world.
+    UiSystem();
+    ~UiSystem() override;
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    /// The system of the current world, or nullptr.
+    static UiSystem* Current();
+
+    void LateFrame(float deltaTime) override;
+    void BeforeSceneUnload() override;
+
+    /// Lays out every canvas and lists its visible elements in drawing order (once per frame unless forced).
+    void Refresh(bool force = false);
+    /// The top-most element hit by a screen point that takes the pointer, or nullptr.
+    Graphic* HitGraphic(Vector2 screen);
+    /// The interactable widget that a press at a screen point would reach, or nullptr.
+    Selectable* HitSelectable(Vector2 screen);
+    /// True when the point lies on an open dropdown's option list.
+    bool OverOpenList(Vector2 screen);
+
+    /// Triangles of the screen-space canvases, open dropdown lists and the input caret (screen pixels).
+    void BuildOverlay(DrawList2D& out);
+    /// Triangles of the world-space canvases (world units), drawn with the 3D camera.
+    void BuildWorld(DrawList2D& out);
+    /// Calls every OnGUI; their drawing goes into out (screen pixels).
+    void RunImmediateMode(DrawList2D& out, int screenWidth, int screenHeight);
+
+    /// Widget under the pointer press in progress, and the one holding the keyboard.
+    Selectable* pressed() const;
+    Selectable* focused() const;
+
+private:
+    struct Element {
+        Graphic* graphic;
+        Canvas* canvas;
+        Selectable* selectable;  // the nearest widget on this object or above it
+        bool worldSpace;
+    };
+    void Visit(Transform& t, Canvas* canvas, Selectable* sel, bool world, bool parentHasRect,
+               const Rect& parentRect);
+    bool LocalPoint(const Element& e, Vector2 screen, Vector2& local) const;
+    bool LocalPointIn(RectTransform& rt, bool world, Vector2 screen, Vector2& local) const;
+    void HandlePointer();
+    void Emit(const Element& e, DrawList2D& out);
+    void EmitDropdownList(Dropdown& d, DrawList2D& out);
+
+    World* world_;
+    std::vector<Element> elements_;
+    std::vector<Canvas*> canvases_;
+    std::vector<Dropdown*> openLists_;
+    uint64_t refreshedFrame_ = ~0ull;
+    Ref<Selectable> pressed_;
+    Ref<Selectable> focused_;
+    bool pressedWorld_ = false;
+};
+
+/// Questions the game asks the UI about the pointer.
+struct UI {
+    /// The pointer is over a UI element that takes the pointer (a panel, image or widget), or over an
+    /// open dropdown list: a press there belongs to the UI, not to the game.
+    static bool IsPointerOverUI();
+    /// The pointer is over an interactable widget (button, toggle, slider, dropdown, input field).
+    static bool PointerOverInteractive();
+    /// The pointer went down this frame and not over the UI: a tap for the game.
+    static bool PointerDownForGame();
+};
+
+}  // namespace eng
