@@ -1,0 +1,100 @@
+#include "game/gameplay/Player.h"
+
+#include <algorithm>
+
+#include "engine/core/Events.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/ui/Text.h"
+#include "game/gameplay/AnimationController.h"
+#include "game/gameplay/Girl.h"
+#include "game/gameplay/PlayerCollissionController.h"
+#include "game/gameplay/PlayerMovementController.h"
+#include "game/gameplay/Vis.h"
+#include "game/level/LevelSpawner.h"
+#include "game/main/GameController.h"
+#include "game/social/TextParentMoveMent.h"
+
+namespace game {
+
+std::string Player::ShortNumber(int n) {
+    if (n <= 0) return "0";
+    if (n < 1000) return std::to_string(n);
+    auto form = [n](int unit, const char* suffix) {
+        int whole = n / unit, d = (n / (unit / 10)) % 10;
+        return std::to_string(whole) + (d != 0 ? "." + std::to_string(d) : "") + suffix;
+    };
+    if (n < 1000000) return form(1000, "k");
+    if (n < 1000000000) return form(1000000, "m");
+    return form(1000000000, "b");
+}
+
+void Player::Awake() {
+    materialIndex = eng::Random::Range(0, 2);
+}
+
+void Player::Start() {
+    textParent = eng::FindObjectOfType<TextParentMoveMent>();
+    PMC = eng::FindObjectOfType<PlayerMovementController>();
+    PCC = eng::FindObjectOfType<PlayerCollissionController>();
+    girl = eng::FindObjectOfType<Girl>();
+    eng::Ref<Player> self(this);
+    Singleton<GameController>::Instance().OnGameStart.push_back([self](GameController&) {
+        if (self) self->OnGameStart();
+    });
+    Invoke("SetTotalFollowers", 0.01f);
+}
+
+void Player::Update() {
+    if (tf().position().y < 0) GameController::Instance().GameOver(true);
+    if (IsDown()) mp = MP();
+    if (IsLevelCompleted() && PMC && PMC->IsFinishPos && animationController) animationController->Win();
+    if (IsGameOver() && animationController) animationController->Angry();
+}
+
+void Player::SetFollowers(int number) {
+    Followers += number;
+    // The saved total carries the level's gains and losses as they happen, never below zero.
+    GameController::Followers =
+        std::max(0, int(std::clamp<long long>((long long)GameController::Followers + number, 0, INT32_MAX)));
+    if (number >= 1) {
+        LevelSpawner& ls = LevelSpawner::Instance();
+        if (eng::SceneObject* pf = ls.plusTxt.get(); pf && ls.adding) {
+            eng::SceneObject& pop = eng::Instantiate(*pf, &ls.adding->transform());
+            if (pop.transform().childCount() > 0)
+                Vis::SetText(pop.transform().GetChild(0)->gameObject(), "+" + ConvertToShortNumber(number));
+        }
+    }
+    if (textParent) textParent->ChangeScale = true;
+    SetTotalFollowers();
+    if (eng::Events::enabled())
+        eng::Events::Emit("followers", {{"followers", Followers}, {"total", GameController::Followers}});
+}
+
+void Player::SetTotalFollowers() {
+    if (MainText) MainText->text = ConvertToShortNumber(GameController::Followers);
+}
+
+std::string Player::ConvertToShortNumber(int number) {
+    ret = ShortNumber(number);
+    return ret;
+}
+
+void Player::MouseButtonDown() {
+    mp = MP();
+}
+
+void Player::OnGameStart() {
+    if (animationController) animationController->Walk();
+}
+
+void Player::Bind(eng::TypeBuilder<Player>& t) {
+    t.field("MainText", &Player::MainText)
+        .field("Followers", &Player::Followers)
+        .field("ModelNum", &Player::ModelNum)
+        .field("startFollowers", &Player::startFollowers)
+        .method("SetTotalFollowers", &Player::SetTotalFollowers)
+        .method("MouseButtonDown", &Player::MouseButtonDown);
+}
+
+}  // namespace game

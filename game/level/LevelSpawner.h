@@ -1,0 +1,94 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Registry.h"
+#include "engine/math/Vector3.h"
+#include "game/level/HackerX.h"
+#include "game/main/Singleton.h"
+
+namespace game {
+
+class FollowersShow;
+class Girl;
+class Player;
+class PlayerCollissionController;
+
+/// Builds the level when the game starts (tiles, three gate pairs, ice patches, "Budreh" zones,
+/// crowds, hackers, at fixed distances with a few random choices), removes what the runner leaves 23
+/// units behind, and is the scene's registry of shared objects and templates (A.LS).
+class LevelSpawner : public Singleton<LevelSpawner> {
+public:
+    /// Resource paths of tilePfs, in index order.
+    static const std::vector<std::string>& TemplatePaths();
+    static constexpr int kTile = 0, kGateFirst = 5, kGateLast = 9, kFinishModel = 10, kHacker = 11,
+                         kNarrowTile = 12, kIce = 13, kClothes = 14;
+
+    std::vector<eng::Ref<eng::SceneObject>> tilePfs;
+    float TileSpawn = -15;
+    float CollectableSpawn = 50;
+    float GatesSpawn = 30;
+    float HackerSpawn = 30;
+    float IceSpawn = 20;
+    float ClothesSpawn = 35;
+    float BudrehModSpawn = 35;
+    /// Emoji set of the reactions, 0..3, drawn at start.
+    int EmojiType = 0;
+    eng::Ref<eng::SceneObject> GoodCollectable, BadCollectable;
+    eng::Ref<eng::SceneObject> crowdPf;
+    /// The live comment feed, when the scene has one.
+    eng::Ref<eng::Behaviour> commManager;
+    eng::Ref<eng::SceneObject> goodPs, badPs, laughPs;
+    /// [0] travel pickup group, [1] "Budreh" zone, [2] make-up pickup group.
+    std::vector<eng::Ref<eng::SceneObject>> extraPfs;
+    /// The gain pop-up template and the object the pop-ups appear under.
+    eng::Ref<eng::SceneObject> plusTxt;
+    eng::Ref<eng::SceneObject> adding;
+    eng::Ref<eng::SceneObject> viewCount;
+    eng::Ref<Girl> girl;
+    eng::Ref<FollowersShow> fShow;
+    eng::Ref<PlayerCollissionController> collController;
+    int BX = 0;
+    int preavousGateIndex = -1;
+    HackerX Hacker = HackerX::a;
+    float HackX = 0, hackX1 = 0, hackX2 = 0;
+
+    void Start() override;
+    void LateUpdate() override;
+
+    /// Builds the level (called once by the game controller's first frame).
+    void Init();
+    void LoadLevel();
+    /// The travel pickup group at pos (scene root); nullptr when the template is missing.
+    eng::SceneObject* SpawnTravelCollect(eng::Vector3 pos);
+    /// The make-up pickup group at pos (scene root); nullptr when the template is missing.
+    eng::SceneObject* SpawnMakeUpCollect(eng::Vector3 pos);
+    /// Six collectable groups from z = CollectableSpawn (not used by the build).
+    void CreateCollectableGroups();
+    /// Fans per crowd of the i-th crowd of a row: 1 up to 6, 2 up to 12, 3 up to 18, then 4.
+    static int GetCrowdNumber(int i);
+    /// The gate template to use for a draw from [5, 9] after `previous`: never the same twice in a row.
+    static int NextGateIndex(int draw, int previous);
+    /// Draws a standing-hacker pattern into Hacker, HackX, hackX1, hackX2.
+    void randomHackerX();
+
+    static void Bind(eng::TypeBuilder<LevelSpawner>& t);
+
+private:
+    void LoadTemplates();
+    eng::SceneObject* Place(int index, eng::Vector3 pos);
+    void CreateTile(int index, float z);
+    void CreateGates(float z);
+    void SpawnIce();
+    void SpawnBudrehMod();
+    void CreateCrowds();
+    void CreateWalkingHacker(float s);
+    void CreateStandingHacker(float s);
+    eng::SceneObject* Extra(int index, eng::Vector3 pos, bool asChild);
+
+    eng::Ref<Player> player;
+    bool loaded_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#include "game/social/FollowerAnim.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "game/gameplay/Player.h"
+#include "game/gameplay/Vis.h"
+#include "game/main/GameController.h"
+
+namespace game {
+
+void FollowerAnim::Start() {
+    Player* player = eng::FindObjectOfType<Player>();
+    startfollower = player ? player->startFollowers : 0;
+    endfollower = GameController::Followers;
+    follower = endfollower - startfollower;
+    if (starttext) {
+        eng::Transform* holder = transform().childCount() > 10 ? transform().GetChild(10) : &transform();
+        eng::SceneObject& copy = eng::Instantiate(starttext->gameObject(), holder);
+        copy.transform().position(starttext->position());
+        plustextcontainer = &copy;
+        Vis::SetText(copy, "+" + Player::ShortNumber(follower));
+    }
+    StartSequence(Count());
+}
+
+eng::Sequence FollowerAnim::Count() {
+    for (float t = 0; t < 1; t += 0.01f) {
+        if (eng::SceneObject* copy = plustextcontainer.get(); copy && starttext && targettext) {
+            copy->transform().position(eng::Vector3::Lerp(starttext->position(), targettext->position(), t));
+            Vis::SetTextColor(*copy, {1, 1, 1, 1 - t});
+        }
+        co_await eng::NextFrame{};
+    }
+    for (float t = 0; t < 1; t += 0.01f) {
+        score = int(float(startfollower) + float(endfollower - startfollower) * t);
+        if (followerCount) Vis::SetText(*followerCount, Player::ShortNumber(score));
+        co_await eng::NextFrame{};
+    }
+}
+
+void FollowerAnim::Bind(eng::TypeBuilder<FollowerAnim>& t) {
+    t.field("starttext", &FollowerAnim::starttext)
+        .field("targettext", &FollowerAnim::targettext)
+        .field("followerCount", &FollowerAnim::followerCount);
+}
+
+}  // namespace game

@@ -1,0 +1,93 @@
+#include "game/social/TextAnimate.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/gameplay/Vis.h"
+#include "game/social/TextParentMoveMent.h"
+
+namespace game {
+
+namespace {
+
+std::string Shortest(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.6g", v);
+    return buf;
+}
+
+}  // namespace
+
+std::string TextAnimate::AmountText(float addNum) {
+    if (addNum > 999) return Shortest(double(addNum) / 1000) + "m";
+    return Shortest(addNum) + "k";
+}
+
+bool TextAnimate::IsGain() const {
+    return TextParentMoveMent::IsGainKind(gameObject().name());
+}
+
+void TextAnimate::Start() {
+    if (IsGain()) {
+        AddNum = 100;
+        transform().localPosition({2, -4, -0.5f});
+    } else {
+        transform().localPosition({-2, -4, -0.5f});
+    }
+    Tpar = eng::FindObjectOfType<TextParentMoveMent>();
+    if (transform().childCount() > 0) Background = &transform().GetChild(0)->gameObject();
+}
+
+void TextAnimate::FixedUpdate() {
+    TextParentMoveMent* group = Tpar.get();
+    if (!group) return;
+    bool gain = IsGain();
+    int n = gain ? group->AddingNums : group->LosingNums;
+    eng::Vector3 s = transform().localScale();
+    if (ScaleUp) {
+        s = {std::clamp(s.x - 0.1f, 1.0f, 1.3f), std::clamp(s.y - 0.1f, 1.0f, 1.3f), 1};
+        transform().localScale(s);
+    } else if (CheckNum == n) {
+        s = {std::clamp(s.x + 0.1f, 1.0f, 1.3f), std::clamp(s.y + 0.1f, 1.0f, 1.3f), 1};
+        transform().localScale(s);
+    }
+    if (transform().localScale().x == 1.3f) ScaleUp = true;
+    if (CheckNum != n) Merge(*group, n);
+
+    eng::Vector3 p = transform().localPosition();
+    eng::Vector3 goal{gain ? 2.0f : -2.0f, 0, p.z};
+    float k = std::clamp(0.5f * eng::Time::deltaTime(), 0.0f, 1.0f);
+    p = p + (goal - p) * k;
+    transform().localPosition(p);
+    const std::string& kind = gameObject().name();
+    if ((kind == "*" || kind == "/") && Background) {
+        eng::Vector3 bs = Background->transform().localScale();
+        Background->transform().localScale({0.1f, bs.y, bs.z});
+    }
+    if (p.y >= -2) eng::Destroy(gameObject());
+}
+
+void TextAnimate::Merge(TextParentMoveMent& group, int n) {
+    if (IsGain()) {
+        ScaleUp = false;
+        AddNum += group.MulTiply ? 200 : 100;
+        CheckNum = n;
+        Vis::SetText(gameObject(), "+" + AmountText(AddNum));
+        return;
+    }
+    ScaleUp = false;
+    float add = group.Hacker == "H" ? 1000 : group.Hacker == "/" ? 900 : group.Hacker == "-" ? 300 : 0;
+    if (add == 0) return;  // the newest loss label's kind is not known yet: retried next step
+    AddNum += add;
+    CheckNum = n;
+    Vis::SetText(gameObject(), "-" + AmountText(AddNum));
+    if (group.Hacker == "H") group.Divide = false;
+}
+
+void TextAnimate::Bind(eng::TypeBuilder<TextAnimate>& t) {
+    t.field("CheckNum", &TextAnimate::CheckNum).field("AddNum", &TextAnimate::AddNum);
+}
+
+}  // namespace game

@@ -1,0 +1,130 @@
+#include "game/social/TextParentMoveMent.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/gameplay/PlayerCollissionController.h"
+
+namespace game {
+
+void TextParentMoveMent::Start() {
+    pcc = eng::FindObjectOfType<PlayerCollissionController>();
+}
+
+void TextParentMoveMent::Update() {
+    AnimateHackedLabel();
+    MergeLabels();
+    AnimateTextFollowers();
+}
+
+void TextParentMoveMent::AnimateHackedLabel() {
+    eng::SceneObject* label = HackedText.get();
+    if (!label) return;
+    eng::Transform& t = label->transform();
+    if (pcc && pcc->HackerAttack) {
+        label->SetActive(true);
+        if (!IsHack_ScaleUp) {
+            Hack_ScaleValue = std::clamp(Hack_ScaleValue + 0.1f, 1.0f, 1.5f);
+            if (Hack_ScaleValue == 1.5f) IsHack_ScaleUp = true;
+        }
+        if (IsHack_ScaleUp) {
+            Hack_ScaleValue = std::clamp(Hack_ScaleValue - 0.1f, 1.0f, 1.5f);
+            if (Hack_ScaleValue == 1.0f) {
+                eng::Vector3 p = t.localPosition();
+                float k = std::clamp(eng::Time::deltaTime(), 0.0f, 1.0f);
+                t.localPosition(p + (eng::Vector3{0, 460, 0} - p) * k);
+            }
+        }
+        t.localScale({Hack_ScaleValue, Hack_ScaleValue, Hack_ScaleValue});
+    } else {
+        t.localPosition({0, 360, 0});
+        IsHack_ScaleUp = false;
+        label->SetActive(false);
+    }
+}
+
+eng::Transform* TextParentMoveMent::Container(int index) const {
+    return transform().childCount() > index ? transform().GetChild(index) : nullptr;
+}
+
+void TextParentMoveMent::MergeLabels() {
+    // Labels already marked for destruction this frame are gone for the merge.
+    auto live = [](eng::Transform& c) {
+        std::vector<eng::Transform*> out;
+        for (eng::Transform* t : c.children())
+            if (!t->gameObject().destroyPending()) out.push_back(t);
+        return out;
+    };
+    if (eng::Transform* gains = Container(kGainContainer)) {
+        auto labels = live(*gains);
+        if (labels.size() > 1) {
+            MulTiply = labels[1]->gameObject().name() == "*";
+            float y = labels[0]->localPosition().y;
+            AddingNums += 1;
+            eng::Destroy(y == -4 ? labels[1]->gameObject() : labels[0]->gameObject());
+        }
+    }
+    if (eng::Transform* losses = Container(kLossContainer)) {
+        auto labels = live(*losses);
+        if (labels.size() > 1) {
+            float y = labels[0]->localPosition().y;
+            Hacker = labels[1]->gameObject().name();
+            LosingNums += 1;
+            eng::Destroy(y == -4 ? labels[1]->gameObject() : labels[0]->gameObject());
+        } else if (labels.size() == 1) {
+            Hacker = labels[0]->gameObject().name();
+        }
+    }
+}
+
+void TextParentMoveMent::AnimateTextFollowers() {
+    eng::SceneObject* text = TextFollowers.get();
+    if (!ChangeScale || !text) return;
+    float& v = ChangingTExtScaleValue;
+    float scale = text->transform().localScale().x;
+    if (!AddScale) v = std::clamp(v + 0.1f, 0.7f, 1.0f);
+    if (scale == 1.0f) {
+        AddScale = true;
+        v = std::clamp(v - 0.1f, 0.7f, 1.0f);
+    } else if (AddScale) {
+        v = std::clamp(v - 0.1f, 0.7f, 1.0f);
+    }
+    if (scale == 0.7f && AddScale) {
+        AddScale = false;
+        ChangeScale = false;
+    }
+    text->transform().localScale({v, v, v});
+}
+
+bool TextParentMoveMent::IsGainKind(const std::string& kind) {
+    return kind == "+" || kind == "*";
+}
+
+eng::SceneObject* TextParentMoveMent::AddLabel(const std::string& kind) {
+    bool gain = IsGainKind(kind);
+    if (!gain && kind != "-" && kind != "/" && kind != "H") return nullptr;
+    eng::SceneObject* pf = (gain ? gainLabel : lossLabel).get();
+    eng::Transform* container = Container(gain ? kGainContainer : kLossContainer);
+    if (!pf || !container) return nullptr;
+    eng::SceneObject& label = eng::Instantiate(*pf, container);
+    label.name(kind);
+    return &label;
+}
+
+void TextParentMoveMent::Bind(eng::TypeBuilder<TextParentMoveMent>& t) {
+    t.field("TextFollowers", &TextParentMoveMent::TextFollowers)
+        .field("HackedText", &TextParentMoveMent::HackedText)
+        .field("gainLabel", &TextParentMoveMent::gainLabel)
+        .field("lossLabel", &TextParentMoveMent::lossLabel)
+        .field("ChangeScale", &TextParentMoveMent::ChangeScale)
+        .field("MulTiply", &TextParentMoveMent::MulTiply)
+        .field("Divide", &TextParentMoveMent::Divide)
+        .field("AddingNums", &TextParentMoveMent::AddingNums)
+        .field("LosingNums", &TextParentMoveMent::LosingNums)
+        .field("Hacker", &TextParentMoveMent::Hacker)
+        .field("Hack_ScaleValue", &TextParentMoveMent::Hack_ScaleValue)
+        .method("AnimateTextFollowers", &TextParentMoveMent::AnimateTextFollowers);
+}
+
+}  // namespace game
