@@ -3,7 +3,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/Ref.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "game/gameplay/Player.h"
+#include "game/level/CameraController.h"
+#include "game/level/LevelSpawner.h"
 #include "game/main/CanvasController.h"
 #include "game/main/GameController.h"
 #include "game/main/MB.h"
@@ -62,6 +67,23 @@ GameController& A::GC() {
 CanvasController& A::CC() {
     return CanvasController::Instance();
 }
+CameraController& A::CM() {
+    return CameraController::Instance();
+}
+LevelSpawner& A::LS() {
+    return LevelSpawner::Instance();
+}
+
+game::Player* A::Player() {
+    static eng::Ref<game::Player> _Player;
+    if (!_Player) _Player = eng::FindObjectOfType<game::Player>();
+    return _Player.get();
+}
+
+eng::Camera* A::Cam() {
+    return eng::Camera::main();
+}
+
 game::FollowType A::FollowType() {
     return GC().followType;
 }

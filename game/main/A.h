@@ -6,10 +6,17 @@
 #include "engine/math/Vector3.h"
 #include "game/main/FollowType.h"
 
+namespace eng {
+class Camera;
+}
+
 namespace game {
 
 class GameController;
 class CanvasController;
+class CameraController;
+class LevelSpawner;
+class Player;
 enum class Vib : int32_t;
 
 /// The static facade: state predicates and pointer shortcuts for code that does not derive from MB,
@@ -37,6 +44,15 @@ struct A {
     static GameController& GC();
     /// Singleton<CanvasController>::Instance().
     static CanvasController& CC();
+    /// Singleton<CameraController>::Instance().
+    static CameraController& CM();
+    /// Singleton<LevelSpawner>::Instance().
+    static LevelSpawner& LS();
+    /// The scene's player: cached while it lives, else the first Player in the loaded scenes (so a
+    /// reload yields the new scene's); nullptr when there is none.
+    static game::Player* Player();
+    /// The scene's main camera, or nullptr.
+    static eng::Camera* Cam();
     /// GC().followType.
     static game::FollowType FollowType();
 

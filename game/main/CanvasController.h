@@ -9,6 +9,8 @@
 namespace eng {
 class SceneObject;
 class Component;
+class Text;
+class InputField;
 }  // namespace eng
 
 namespace game {
@@ -36,8 +38,8 @@ public:
     eng::Ref<FormatTxt> hudKills, hudScore, hudBest, hudDiamond, hudCoin, hudLife;
     eng::Ref<game::LevelBar> hudLevelBar;
     eng::Ref<eng::SceneObject> hide1, hide2, hide3;  ///< HUD parts hidden under the level-completed screen
-    eng::Ref<eng::Component> followerCount;          ///< label: followers at the start of the run
-    eng::Ref<eng::Component> newFollowerCount;       ///< label: followers gained in the run
+    eng::Ref<eng::Text> followerCount;               ///< label: followers at the start of the run
+    eng::Ref<eng::Text> newFollowerCount;            ///< label: followers gained in the run
 
     void Start() override;
     void Update() override;
@@ -90,7 +92,7 @@ private:
     eng::Sequence ReplaySequence(float time);
 
     GameState tmpGs = GameState::Starting;
-    eng::Ref<eng::Component> playerNameInp;
+    eng::Ref<eng::InputField> playerNameInp;
     float time = 0;
 };
 

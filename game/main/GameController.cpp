@@ -5,21 +5,20 @@
 #include "engine/core/Events.h"
 #include "engine/core/Input.h"
 #include "engine/core/Prefs.h"
+#include "game/gameplay/Player.h"
+#include "game/level/LevelSpawner.h"
+#include "game/main/A.h"
 #include "game/main/CanvasController.h"
 #include "game/main/ExtensionData.h"
 #include "game/platform/Analytics.h"
 
 namespace game {
 
-namespace {
-
-void EnterState(GameState next) {
-    GameState from = GameController::State;
-    GameController::State = next;
+void GameController::SetState(GameState next) {
+    GameState from = State;
+    State = next;
     eng::Events::Emit("state", {{"state", GameStateName(next)}, {"from", GameStateName(from)}});
 }
-
-}  // namespace
 
 const std::vector<std::pair<Data, DataValue>>& GameController::Datas() {
     static const std::vector<std::pair<Data, DataValue>> datas = {
@@ -92,7 +91,7 @@ void GameController::Awake() {
 }
 
 void GameController::Start() {
-    EnterState(GameState::Starting);
+    SetState(GameState::Starting);
     GameTime = gameTime;
 
     Score = ExtensionData::F(Data::Score);
@@ -116,7 +115,9 @@ void GameController::Start() {
     cc.HudLife(Life);
     cc.HudLevelBar(Level, 0, 0, "", 1);
 
+    A::LS().Init();
     OnGameStarted();
+    if (game::Player* player = A::Player()) player->startFollowers = Followers;
 }
 
 void GameController::Update() {
@@ -126,7 +127,8 @@ void GameController::Update() {
 }
 
 void GameController::Play() {
-    EnterState(GameState::Playing);
+    SetState(GameState::Playing);
+    if (game::Player* player = A::Player()) player->MouseButtonDown();
     CanvasController::Instance().ShowHud();
     // Subscribers may subscribe or leave while being called: iterate over a copy.
     auto subscribers = OnGameStart;
@@ -137,7 +139,7 @@ void GameController::Play() {
 void GameController::GameOver(bool isComplete) {
     if (State != GameState::Playing) return;
     OnGameFinished(false);
-    EnterState(GameState::GameOver);
+    SetState(GameState::GameOver);
     ExtensionData::Set(Data::IsWin, false);
     ExtensionData::Set(Data::Score, 0.0f);
     CanvasController& cc = CanvasController::Instance();
@@ -154,7 +156,7 @@ void GameController::GameOver(bool isComplete) {
 void GameController::LevelCompleted() {
     if (State != GameState::Playing) return;
     OnGameFinished(true);
-    EnterState(GameState::LevelCompleted);
+    SetState(GameState::LevelCompleted);
     ExtensionData::Set(Data::IsWin, true);
     ExtensionData::Set(Data::Score, Score);
     ExtensionData::Set(Data::Level, Level + 1);

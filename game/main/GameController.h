@@ -39,6 +39,9 @@ public:
     static inline bool IsVibration = true;
     static inline bool Crowd = true;
 
+    /// Sets State and reports the change on the event stream ("state": {state, from}).
+    static void SetState(GameState next);
+
     /// Every persisted key with its typed default, in the order IsWin, Score, Best, Level, Diamond,
     /// Coin, PlayerName, IsVibration, PlayerSkinIdx, LevelIdx, ShiftLerp, Crowd, Followers.
     static const std::vector<std::pair<Data, DataValue>>& Datas();

@@ -5,6 +5,7 @@
 #include "game/main/GameController.h"
 #include "game/main/GameState.h"
 #include "game/main/MB.h"
+#include "game/main/UIButton.h"
 
 namespace game {
 
@@ -24,11 +25,20 @@ void RegisterMainTypes() {
                         {FollowType::Follow, "Follow"},
                         {FollowType::FollowPointer, "FollowPointer"},
                         {FollowType::FollowPointerOff, "FollowPointerOff"}});
+    r.Enum<UIButtonType>({{UIButtonType::Pause, "Pause"},
+                          {UIButtonType::Settings, "Settings"},
+                          {UIButtonType::Replay, "Replay"},
+                          {UIButtonType::Resume, "Resume"},
+                          {UIButtonType::Play, "Play"},
+                          {UIButtonType::Save, "Save"},
+                          {UIButtonType::Done, "Done"},
+                          {UIButtonType::Clear, "Clear"}});
     r.Add<MB, eng::Behaviour>("MB");
     r.Add<Singleton<GameController>, MB>("Singleton<GameController>");
     r.Add<GameController, Singleton<GameController>>("GameController");
     r.Add<Singleton<CanvasController>, MB>("Singleton<CanvasController>");
     r.Add<CanvasController, Singleton<CanvasController>>("CanvasController");
+    r.Add<UIButton, MB>("UIButton");
 }
 
 }  // namespace game

@@ -1,0 +1,225 @@
+#include "game/main/CanvasController.h"
+
+#include "engine/core/Events.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "game/gameplay/Player.h"
+#include "game/level/LevelSpawner.h"
+#include "game/main/A.h"
+#include "game/main/ExtensionData.h"
+#include "game/main/GameController.h"
+#include "game/ui/FormatTxt.h"
+#include "game/ui/GameOver.h"
+#include "game/ui/HudTime.h"
+#include "game/ui/LevelBar.h"
+#include "game/ui/LevelCompleted.h"
+#include "game/ui/NewBest.h"
+
+namespace game {
+
+namespace {
+
+void EmitScreen(const char* name) {
+    eng::Events::Emit("screen", {{"name", name}});
+}
+
+}  // namespace
+
+void CanvasController::Start() {
+    Show(menu.get());
+    Hide(hud.get());
+    Hide(gameOverComplete.get());
+    Hide(gameOverUnCompleted.get());
+    Hide(newBest.get());
+    Hide(levelCompleted.get());
+    Hide(pause.get());
+    if (menu) EmitScreen("menu");
+    ReadPlayerName();
+}
+
+void CanvasController::Update() {
+    if (GameController::State != GameState::Playing) return;
+    if (!hudTime) return;
+    time += DT();
+    const float remaining = GameController::GameTime - time;
+    if (remaining > 0) {
+        HudTime(remaining);
+    } else {
+        HudTime(0);
+        GameController::Instance().GameOver(true);
+    }
+}
+
+void CanvasController::FtData(FormatTxt* txt, float data) {
+    if (txt) txt->Data(data);
+}
+void CanvasController::HudScore(float score) {
+    FtData(hudScore.get(), score);
+}
+void CanvasController::HudBest(float best) {
+    FtData(hudBest.get(), best);
+}
+void CanvasController::HudCoin(int coin) {
+    FtData(hudCoin.get(), float(coin));
+}
+void CanvasController::HudDiamond(int diamond) {
+    FtData(hudDiamond.get(), float(diamond));
+}
+void CanvasController::HudKills(int kills) {
+    FtData(hudKills.get(), float(kills));
+}
+void CanvasController::HudLife(int life) {
+    FtData(hudLife.get(), float(life));
+}
+void CanvasController::HudTime(float t) {
+    if (hudTime) hudTime->Data(t);
+}
+void CanvasController::HudLevelBar(int level, float progressScore, float progressBest,
+                                   const std::string& progressText, int stage) {
+    if (hudLevelBar) hudLevelBar->Data(level, progressScore, progressBest, progressText, stage);
+}
+
+void CanvasController::ShowHud() {
+    Hide(menu.get());
+    Show(hud.get());
+    if (hud) EmitScreen("hud");
+}
+
+void CanvasController::Show(eng::SceneObject* o) {
+    if (o) o->SetActive(true);
+}
+void CanvasController::Hide(eng::SceneObject* o) {
+    if (o) o->SetActive(false);
+}
+void CanvasController::Show(eng::Component* c) {
+    if (c) c->gameObject().SetActive(true);
+}
+void CanvasController::Hide(eng::Component* c) {
+    if (c) c->gameObject().SetActive(false);
+}
+
+void CanvasController::ReadPlayerName() {
+    eng::SceneObject* o = eng::World::Get().Find("PlayerName");
+    if (!o) return;
+    playerNameInp = o->GetComponent<eng::InputField>();
+    if (!playerNameInp) return;
+    GameController::PlayerName = ExtensionData::Str(Data::PlayerName);
+    playerNameInp->SetText(GameController::PlayerName);
+}
+
+void CanvasController::Play() {
+    if (playerNameInp) GameController::PlayerName = playerNameInp->text;
+    ExtensionData::Set(Data::PlayerName, GameController::PlayerName);
+    GameController::Instance().Play();
+}
+
+void CanvasController::GameOver(float t, float score, float best, int level, bool isComplete) {
+    StartSequence(GameOverSequence(t, score, best, level, isComplete));
+}
+void CanvasController::NewBest(float t, float score, int level) {
+    StartSequence(NewBestSequence(t, score, level));
+}
+void CanvasController::LevelCompleted(float t, int level) {
+    StartSequence(LevelCompletedSequence(t, level));
+}
+void CanvasController::Pause(float t) {
+    StartSequence(PauseSequence(t));
+}
+void CanvasController::Resume(float t) {
+    StartSequence(ResumeSequence(t));
+}
+void CanvasController::Replay(float t) {
+    StartSequence(ReplaySequence(t));
+}
+
+eng::Sequence CanvasController::GameOverSequence(float t, float score, float best, int level,
+                                                 bool isComplete) {
+    co_await eng::WaitSeconds{t};
+    game::GameOver* screen = isComplete ? gameOverComplete.get() : gameOverUnCompleted.get();
+    if (!screen) co_return;
+    Hide(hud.get());
+    Show(screen);
+    screen->Data(score, best, level);
+    EmitScreen(isComplete ? "gameOverComplete" : "gameOverUnCompleted");
+}
+
+eng::Sequence CanvasController::NewBestSequence(float t, float score, int level) {
+    co_await eng::WaitSeconds{t};
+    if (!newBest) co_return;
+    Hide(hud.get());
+    Show(newBest.get());
+    newBest->Data(score, level);
+    EmitScreen("newBest");
+}
+
+eng::Sequence CanvasController::LevelCompletedSequence(float t, int level) {
+    co_await eng::WaitSeconds{t};
+    if (!levelCompleted) co_return;
+    Hide(hud.get());
+    Show(levelCompleted.get());
+    levelCompleted->Data(level);
+    Hide(hide1.get());
+    Hide(hide2.get());
+    Hide(hide3.get());
+    const game::Player* player = A::Player();
+    const int start = player ? player->startFollowers : 0;
+    if (followerCount) followerCount->text = game::Player::ShortNumber(start);
+    if (newFollowerCount)
+        newFollowerCount->text = game::Player::ShortNumber(GameController::Followers - start);
+    ExtensionData::Set(Data::Followers, GameController::Followers);
+    EmitScreen("levelCompleted");
+}
+
+eng::Sequence CanvasController::PauseSequence(float t) {
+    co_await eng::WaitSeconds{t};
+    if (!pause) co_return;
+    Show(pause.get());
+    eng::Time::timeScale(0);
+    tmpGs = GameController::State;
+    GameController::SetState(GameState::Pause);
+    EmitScreen("pause");
+}
+
+eng::Sequence CanvasController::ResumeSequence(float t) {
+    co_await eng::WaitSeconds{t};
+    if (!pause) co_return;
+    Hide(pause.get());
+    eng::Time::timeScale(1);
+    GameController::SetState(tmpGs);
+    EmitScreen("resume");
+}
+
+eng::Sequence CanvasController::ReplaySequence(float t) {
+    co_await eng::WaitSeconds{t};
+    eng::Time::timeScale(1);
+    eng::World::Get().LoadScene("Main");
+}
+
+void CanvasController::Bind(eng::TypeBuilder<CanvasController>& t) {
+    t.field("menu", &CanvasController::menu)
+        .field("hud", &CanvasController::hud)
+        .field("gameOverComplete", &CanvasController::gameOverComplete)
+        .field("gameOverUnCompleted", &CanvasController::gameOverUnCompleted)
+        .field("newBest", &CanvasController::newBest)
+        .field("levelCompleted", &CanvasController::levelCompleted)
+        .field("pause", &CanvasController::pause)
+        .field("hudTime", &CanvasController::hudTime)
+        .field("hudKills", &CanvasController::hudKills)
+        .field("hudScore", &CanvasController::hudScore)
+        .field("hudBest", &CanvasController::hudBest)
+        .field("hudDiamond", &CanvasController::hudDiamond)
+        .field("hudCoin", &CanvasController::hudCoin)
+        .field("hudLife", &CanvasController::hudLife)
+        .field("hudLevelBar", &CanvasController::hudLevelBar)
+        .field("hide1", &CanvasController::hide1)
+        .field("hide2", &CanvasController::hide2)
+        .field("hide3", &CanvasController::hide3)
+        .field("followerCount", &CanvasController::followerCount)
+        .field("newFollowerCount", &CanvasController::newFollowerCount)
+        .method("Play", &CanvasController::Play)
+        .method("ShowHud", &CanvasController::ShowHud);
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#include "game/main/UIButton.h"
+
+#include "game/main/A.h"
+#include "game/main/CanvasController.h"
+
+namespace game {
+
+void UIButton::Click() {
+    switch (type) {
+        case UIButtonType::Pause:
+            A::CC().Pause(0);
+            break;
+        case UIButtonType::Replay:
+            A::Replay(0);
+            break;
+        case UIButtonType::Resume:
+            A::CC().Resume(0);
+            break;
+        case UIButtonType::Play:
+            A::CC().Play();
+            break;
+        case UIButtonType::Settings:
+        case UIButtonType::Save:
+        case UIButtonType::Done:
+        case UIButtonType::Clear:
+            break;
+    }
+}
+
+void UIButton::Bind(eng::TypeBuilder<UIButton>& t) {
+    t.field("type", &UIButton::type).method("Click", &UIButton::Click);
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Registry.h"
+
+namespace game {
+
+/// Starts the analytics service on its first frame (runs before the game controller's first frame,
+/// so a scene started without the boot scene still reports its progression).
+class AnalyticsInitializer : public eng::Behaviour {
+public:
+    void Start() override;
+    static void Bind(eng::TypeBuilder<AnalyticsInitializer>& t) { t.order(-100); }
+};
+
+}  // namespace game

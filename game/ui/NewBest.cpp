@@ -1,0 +1,13 @@
+#include "game/ui/NewBest.h"
+
+namespace game {
+
+void NewBest::Data(float scoreValue, int /*level*/) {
+    if (score) score->Data(scoreValue);
+}
+
+void NewBest::Bind(eng::TypeBuilder<NewBest>& t) {
+    t.field("score", &NewBest::score);
+}
+
+}  // namespace game
