@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +29,15 @@ uint8_t ToByte(float v) {
 }
 
 }  // namespace
+
+uint64_t Texture::NextVersion() {
+    static std::atomic<uint64_t> counter{1};
+    return counter.fetch_add(1) + 1;
+}
+
+void Texture::Apply() {
+    version_ = NextVersion();
+}
 
 Texture::Texture(int width, int height)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(size_t(width_) * height_ * 4, 0) {}

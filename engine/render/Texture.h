@@ -27,7 +27,7 @@ public:
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color c);
     /// Publishes SetPixel changes to the renderer.
-    void Apply() { ++version_; }
+    void Apply();
     /// Bilinear sampling stays on; false gives nearest-texel sampling (pixel art, gradient strips).
     bool filterBilinear = true;
 
@@ -54,7 +54,8 @@ private:
     std::string path_;
     bool placeholder_ = false;
     std::vector<uint8_t> pixels_;
-    uint64_t version_ = 1;
+    uint64_t version_ = NextVersion();
+    static uint64_t NextVersion();
 };
 
 }  // namespace eng

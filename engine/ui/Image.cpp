@@ -113,7 +113,7 @@ void Image::Populate(DrawList2D& list, const Matrix4x4& m, Color tint) {
 void Image::Bind(TypeBuilder<Image>& t) {
     t.field("texture", &Image::texturePath)
         .field("uvRect", &Image::uvRect)
-        .field("type", &Image::type)
+        .field("imageType", &Image::type)
         .field("fillMethod", &Image::fillMethod)
         .field("fillOrigin", &Image::fillOrigin)
         .field("fillAmount", &Image::fillAmount)

@@ -1,0 +1,173 @@
+#include "engine/platform/glfw/GlfwBackend.h"
+
+#include <GLFW/glfw3.h>
+
+#include <string>
+
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/ui/UiSystem.h"
+
+namespace eng {
+
+namespace {
+
+// Window pixels (origin top-left) to framebuffer pixels from the bottom-left.
+Vector2 ToScreen(GLFWwindow* w, double x, double y) {
+    int ww = 1, wh = 1, fw = 1, fh = 1;
+    glfwGetWindowSize(w, &ww, &wh);
+    glfwGetFramebufferSize(w, &fw, &fh);
+    float sx = ww > 0 ? float(fw) / float(ww) : 1, sy = wh > 0 ? float(fh) / float(wh) : 1;
+    return {float(x) * sx, float(fh) - float(y) * sy};
+}
+
+void OnMouseButton(GLFWwindow* w, int button, int action, int) {
+    if (button != GLFW_MOUSE_BUTTON_LEFT) return;
+    double x = 0, y = 0;
+    glfwGetCursorPos(w, &x, &y);
+    Input::InjectPointer(action == GLFW_PRESS, ToScreen(w, x, y));
+}
+
+void OnCursor(GLFWwindow* w, double x, double y) {
+    Input::InjectPointerMove(ToScreen(w, x, y));
+}
+
+void OnChar(GLFWwindow*, unsigned int cp) {
+    std::string s;
+    if (cp < 0x80) {
+        s += char(cp);
+    } else if (cp < 0x800) {
+        s += char(0xC0 | (cp >> 6));
+        s += char(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        s += char(0xE0 | (cp >> 12));
+        s += char(0x80 | ((cp >> 6) & 0x3F));
+        s += char(0x80 | (cp & 0x3F));
+    } else {
+        s += char(0xF0 | (cp >> 18));
+        s += char(0x80 | ((cp >> 12) & 0x3F));
+        s += char(0x80 | ((cp >> 6) & 0x3F));
+        s += char(0x80 | (cp & 0x3F));
+    }
+    Input::InjectText(s);
+}
+
+void OnKey(GLFWwindow*, int key, int, int action, int) {
+    if (action != GLFW_PRESS && action != GLFW_REPEAT) return;
+    switch (key) {
+        case GLFW_KEY_BACKSPACE:
+            Input::InjectKey(Key::Backspace);
+            break;
+        case GLFW_KEY_DELETE:
+            Input::InjectKey(Key::Delete);
+            break;
+        case GLFW_KEY_ENTER:
+        case GLFW_KEY_KP_ENTER:
+            Input::InjectKey(Key::Enter);
+            break;
+        case GLFW_KEY_ESCAPE:
+            Input::InjectKey(Key::Escape);
+            break;
+        case GLFW_KEY_LEFT:
+            Input::InjectKey(Key::Left);
+            break;
+        case GLFW_KEY_RIGHT:
+            Input::InjectKey(Key::Right);
+            break;
+        case GLFW_KEY_HOME:
+            Input::InjectKey(Key::Home);
+            break;
+        case GLFW_KEY_END:
+            Input::InjectKey(Key::End);
+            break;
+        case GLFW_KEY_TAB:
+            Input::InjectKey(Key::Tab);
+            break;
+        default:
+            break;
+    }
+}
+
+void OnError(int code, const char* message) {
+    Log::Warning("GLFW error " + std::to_string(code) + ": " + message);
+}
+
+GLFWwindow* OpenWindow(int width, int height, const std::string& title, bool visible, bool egl) {
+    glfwDefaultWindowHints();
+    glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+    glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+    glfwWindowHint(GLFW_VISIBLE, visible ? GLFW_TRUE : GLFW_FALSE);
+    glfwWindowHint(GLFW_DEPTH_BITS, 24);
+    if (egl) glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
+    return glfwCreateWindow(width, height, title.c_str(), nullptr, nullptr);
+}
+
+}  // namespace
+
+GlfwBackend::GlfwBackend(int width, int height, const std::string& title, bool visible) {
+    glfwSetErrorCallback(OnError);
+    if (!glfwInit()) {
+        Log::Error("No window: GLFW could not start (is there a display? try xvfb-run)");
+        return;
+    }
+    window_ = OpenWindow(width, height, title, visible, false);
+    if (!window_) window_ = OpenWindow(width, height, title, visible, true);
+    if (!window_) {
+        Log::Error("No window: no OpenGL ES 3.0 context could be created");
+        glfwTerminate();
+        return;
+    }
+    glfwMakeContextCurrent(window_);
+    glfwSwapInterval(1);
+    glfwSetMouseButtonCallback(window_, OnMouseButton);
+    glfwSetCursorPosCallback(window_, OnCursor);
+    glfwSetCharCallback(window_, OnChar);
+    glfwSetKeyCallback(window_, OnKey);
+    int fw = width, fh = height;
+    glfwGetFramebufferSize(window_, &fw, &fh);
+    Screen::SetSize(fw, fh);
+    ui_ = std::make_unique<UiSystem>();
+    renderer_ = std::make_unique<GlRenderer>();
+    lastTime_ = glfwGetTime();
+}
+
+GlfwBackend::~GlfwBackend() {
+    renderer_.reset();
+    ui_.reset();
+    if (window_) {
+        glfwDestroyWindow(window_);
+        glfwTerminate();
+    }
+}
+
+bool GlfwBackend::Frame() {
+    if (!window_) return false;
+    World& w = World::Get();
+    if (glfwWindowShouldClose(window_) || w.quitRequested()) {
+        if (!shutDown_) w.Shutdown();
+        shutDown_ = true;
+        return false;
+    }
+    glfwPollEvents();
+    int fw = 0, fh = 0;
+    glfwGetFramebufferSize(window_, &fw, &fh);
+    if (fw > 0 && fh > 0 && (fw != Screen::width() || fh != Screen::height())) Screen::SetSize(fw, fh);
+    double now = glfwGetTime();
+    float dt = fixedFrameTime_ > 0 ? fixedFrameTime_ : float(now - lastTime_);
+    lastTime_ = now;
+    w.Frame(dt);
+    ++frames_;
+    glfwSwapBuffers(window_);
+    return true;
+}
+
+void GlfwBackend::Run(const std::function<void(int)>& afterFrame) {
+    while (Frame())
+        if (afterFrame) afterFrame(frames_);
+}
+
+}  // namespace eng

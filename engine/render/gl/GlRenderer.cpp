@@ -1,0 +1,445 @@
+#include "engine/render/gl/GlRenderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Debug.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/GlShaders.h"
+#include "engine/ui/DrawList2D.h"
+#include "engine/ui/UiSystem.h"
+
+namespace eng {
+
+namespace {
+
+GlRenderer* g_current = nullptr;
+
+struct GpuMesh {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    uint64_t version = 0;
+    bool hasColors = false;
+};
+
+struct GpuTexture {
+    GLuint id = 0;
+    uint64_t version = 0;
+    int width = 0, height = 0;
+};
+
+struct MeshVertex {
+    float pos[3], normal[3], uv[2], color[4];
+};
+
+void SetBlend(BlendMode b) {
+    switch (b) {
+        case BlendMode::Opaque:
+        case BlendMode::Cutout:
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+            break;
+        case BlendMode::Fade:
+        case BlendMode::Transparent:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+            break;
+        case BlendMode::Additive:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            glDepthMask(GL_FALSE);
+            break;
+    }
+}
+
+void Upload(const float* m, GLint loc) {
+    glUniformMatrix4fv(loc, 1, GL_FALSE, m);
+}
+
+}  // namespace
+
+struct GlRenderer::Impl {
+    GlProgram mesh, ui, sky, lines;
+    std::unordered_map<const Mesh*, GpuMesh> meshes;
+    std::unordered_map<const Texture*, GpuTexture> textures;
+    GLuint instanceVbo = 0, uiVao = 0, uiVbo = 0, uiIbo = 0, skyVao = 0, lineVao = 0, lineVbo = 0;
+    RenderList list;
+    DrawList2D uiList;
+    std::vector<float> lineData;
+    std::vector<MeshVertex> scratch;
+    bool ok = false;
+
+    bool Init();
+    const GpuMesh& MeshFor(const Mesh& m);
+    GLuint TextureFor(const Texture* t);
+    void DrawSky(const Camera& cam);
+    void DrawBatches(const Camera& cam);
+    void DrawUiList(const DrawList2D& l, const Matrix4x4& mvp, bool depthTest);
+    void DrawDebugLines(const Camera& cam);
+};
+
+bool GlRenderer::Impl::Init() {
+    std::string err;
+    if (!mesh.Build(kMeshVertexShader, kMeshFragmentShader, err) ||
+        !ui.Build(kUiVertexShader, kUiFragmentShader, err) ||
+        !sky.Build(kSkyVertexShader, kSkyFragmentShader, err) ||
+        !lines.Build(kLineVertexShader, kLineFragmentShader, err)) {
+        Log::Error("Renderer shaders failed: " + err);
+        return false;
+    }
+    glGenBuffers(1, &instanceVbo);
+    glGenVertexArrays(1, &uiVao);
+    glGenBuffers(1, &uiVbo);
+    glGenBuffers(1, &uiIbo);
+    glBindVertexArray(uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIbo);
+    constexpr GLsizei s = sizeof(UiVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, s, reinterpret_cast<void*>(offsetof(UiVertex, pos)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, s, reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, s,
+                          reinterpret_cast<void*>(offsetof(UiVertex, rgba)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, s, reinterpret_cast<void*>(offsetof(UiVertex, shade)));
+    glGenVertexArrays(1, &skyVao);
+    glGenVertexArrays(1, &lineVao);
+    glGenBuffers(1, &lineVbo);
+    glBindVertexArray(lineVao);
+    glBindBuffer(GL_ARRAY_BUFFER, lineVbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 7 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 7 * sizeof(float),
+                          reinterpret_cast<void*>(3 * sizeof(float)));
+    glBindVertexArray(0);
+    ok = true;
+    return true;
+}
+
+const GpuMesh& GlRenderer::Impl::MeshFor(const Mesh& m) {
+    GpuMesh& g = meshes[&m];
+    if (g.version == m.version()) return g;
+    if (!g.vao) {
+        glGenVertexArrays(1, &g.vao);
+        glGenBuffers(1, &g.vbo);
+        glGenBuffers(1, &g.ibo);
+    }
+    size_t n = m.vertices.size();
+    scratch.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        MeshVertex& v = scratch[i];
+        v.pos[0] = m.vertices[i].x, v.pos[1] = m.vertices[i].y, v.pos[2] = m.vertices[i].z;
+        Vector3 nn = i < m.normals.size() ? m.normals[i] : Vector3{0, 1, 0};
+        v.normal[0] = nn.x, v.normal[1] = nn.y, v.normal[2] = nn.z;
+        Vector2 uv = i < m.uv.size() ? m.uv[i] : Vector2{};
+        v.uv[0] = uv.x, v.uv[1] = uv.y;
+        Color c = i < m.colors.size() ? m.colors[i] : Color::white();
+        v.color[0] = c.r, v.color[1] = c.g, v.color[2] = c.b, v.color[3] = c.a;
+    }
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(n * sizeof(MeshVertex)), scratch.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m.indices.size() * sizeof(uint32_t)), m.indices.data(),
+                 GL_STATIC_DRAW);
+    constexpr GLsizei s = sizeof(MeshVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, s, reinterpret_cast<void*>(offsetof(MeshVertex, pos)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, s, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, s, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, s, reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+    // Per-instance attributes come from the shared instance buffer; pointers are set per batch.
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+    for (GLuint a = 4; a < 10; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
+    glBindVertexArray(0);
+    g.version = m.version();
+    return g;
+}
+
+GLuint GlRenderer::Impl::TextureFor(const Texture* t) {
+    if (!t) t = Texture::White().get();
+    GpuTexture& g = textures[t];
+    if (g.version == t->version() && g.id) return g.id;
+    if (!g.id) glGenTextures(1, &g.id);
+    glBindTexture(GL_TEXTURE_2D, g.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (g.width != t->width() || g.height != t->height())
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     t->pixels().data());
+    else
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t->width(), t->height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        t->pixels().data());
+    GLint filter = t->filterBilinear ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    g.version = t->version();
+    g.width = t->width();
+    g.height = t->height();
+    return g.id;
+}
+
+void GlRenderer::Impl::DrawSky(const Camera& cam) {
+    const RenderEnvironment& env = RenderEnvironment::Current();
+    glUseProgram(sky.id);
+    Matrix4x4 inv = cam.viewProjection().inverse();
+    Upload(&inv.m[0][0], sky.Loc("uInvViewProj"));
+    Vector3 p = cam.transform().position();
+    glUniform3f(sky.Loc("uCamPos"), p.x, p.y, p.z);
+    glUniform3f(sky.Loc("uTop"), env.skyTopColor.r, env.skyTopColor.g, env.skyTopColor.b);
+    glUniform3f(sky.Loc("uHorizon"), env.skyHorizonColor.r, env.skyHorizonColor.g, env.skyHorizonColor.b);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(skyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void GlRenderer::Impl::DrawBatches(const Camera& cam) {
+    const auto& inst = list.instances();
+    if (inst.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(inst.size() * sizeof(DrawInstance)), inst.data(),
+                 GL_STREAM_DRAW);
+    glUseProgram(mesh.id);
+    Matrix4x4 vp = cam.viewProjection();
+    Upload(&vp.m[0][0], mesh.Loc("uViewProj"));
+    const RenderEnvironment& env = RenderEnvironment::Current();
+    Light* sun = Light::main();
+    Vector3 dir = sun ? sun->transform().forward() : Vector3{0.3f, -1, 0.5f}.normalized();
+    Color lc = sun ? sun->color * sun->intensity : Color(0, 0, 0, 1);
+    glUniform3f(mesh.Loc("uLightDir"), dir.x, dir.y, dir.z);
+    glUniform3f(mesh.Loc("uLightColor"), lc.r, lc.g, lc.b);
+    glUniform3f(mesh.Loc("uAmbient"), env.ambientColor.r, env.ambientColor.g, env.ambientColor.b);
+    Vector3 cp = cam.transform().position();
+    glUniform3f(mesh.Loc("uCamPos"), cp.x, cp.y, cp.z);
+    glUniform1i(mesh.Loc("uFog"), env.fog ? 1 : 0);
+    glUniform3f(mesh.Loc("uFogColor"), env.fogColor.r, env.fogColor.g, env.fogColor.b);
+    glUniform2f(mesh.Loc("uFogRange"), env.fogStart, env.fogEnd);
+    glUniform1i(mesh.Loc("uTex"), 0);
+    GLint locLit = mesh.Loc("uLit"), locUseTex = mesh.Loc("uUseTex"), locCut = mesh.Loc("uCutoff");
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    for (const DrawBatch& b : list.batches()) {
+        const GpuMesh& g = MeshFor(*b.mesh);
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+        constexpr GLsizei s = sizeof(DrawInstance);
+        size_t base = size_t(b.firstInstance) * sizeof(DrawInstance);
+        for (GLuint c = 0; c < 4; ++c)
+            glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, s, reinterpret_cast<void*>(base + c * 16));
+        glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, s,
+                              reinterpret_cast<void*>(base + offsetof(DrawInstance, color)));
+        glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, s,
+                              reinterpret_cast<void*>(base + offsetof(DrawInstance, emission)));
+        SetBlend(b.blend);
+        if (b.doubleSided) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+        }
+        glUniform1i(locLit, b.lit ? 1 : 0);
+        glUniform1i(locUseTex, b.texture ? 1 : 0);
+        glUniform1f(locCut, b.blend == BlendMode::Cutout ? b.cutoff : -1.0f);
+        glBindTexture(GL_TEXTURE_2D, TextureFor(b.texture));
+        uint32_t start = 0, count = uint32_t(b.mesh->indices.size());
+        if (b.subMesh < b.mesh->subMeshes.size()) {
+            start = b.mesh->subMeshes[b.subMesh].start;
+            count = b.mesh->subMeshes[b.subMesh].count;
+        }
+        glDrawElementsInstanced(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
+                                reinterpret_cast<void*>(size_t(start) * sizeof(uint32_t)),
+                                GLsizei(b.instanceCount));
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+}
+
+void GlRenderer::Impl::DrawUiList(const DrawList2D& l, const Matrix4x4& mvp, bool depthTest) {
+    if (l.empty()) return;
+    glUseProgram(ui.id);
+    Upload(&mvp.m[0][0], ui.Loc("uMVP"));
+    glUniform1i(ui.Loc("uTex"), 0);
+    glBindVertexArray(uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(l.vertices().size() * sizeof(UiVertex)), l.vertices().data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIbo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(l.indices().size() * sizeof(uint32_t)),
+                 l.indices().data(), GL_STREAM_DRAW);
+    if (depthTest)
+        glEnable(GL_DEPTH_TEST);
+    else
+        glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glActiveTexture(GL_TEXTURE0);
+    for (const DrawList2D::Batch& b : l.batches()) {
+        glBindTexture(GL_TEXTURE_2D, TextureFor(b.texture));
+        glDrawElements(GL_TRIANGLES, GLsizei(b.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(size_t(b.indexStart) * sizeof(uint32_t)));
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::Impl::DrawDebugLines(const Camera& cam) {
+    const auto& ls = Debug::lines();
+    if (ls.empty()) return;
+    lineData.clear();
+    for (const Debug::Line& l : ls) {
+        for (Vector3 p : {l.a, l.b})
+            lineData.insert(lineData.end(), {p.x, p.y, p.z, l.color.r, l.color.g, l.color.b, l.color.a});
+    }
+    glUseProgram(lines.id);
+    Matrix4x4 vp = cam.viewProjection();
+    Upload(&vp.m[0][0], lines.Loc("uViewProj"));
+    glBindVertexArray(lineVao);
+    glBindBuffer(GL_ARRAY_BUFFER, lineVbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(lineData.size() * sizeof(float)), lineData.data(),
+                 GL_STREAM_DRAW);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDrawArrays(GL_LINES, 0, GLsizei(ls.size() * 2));
+    glBindVertexArray(0);
+}
+
+GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()), world_(&World::Get()) {
+    impl_->Init();
+    world_->AddSystem(this);
+    g_current = this;
+}
+
+GlRenderer::~GlRenderer() {
+    if (World::Exists() && &World::Get() == world_) world_->RemoveSystem(this);
+    if (g_current == this) g_current = nullptr;
+}
+
+GlRenderer* GlRenderer::Current() {
+    if (g_current && World::Exists() && &World::Get() == g_current->world_) return g_current;
+    return nullptr;
+}
+
+void GlRenderer::Render() {
+    DrawFrame();
+    Debug::EndFrame();
+}
+
+void GlRenderer::DrawFrame() {
+    stats_ = {};
+    if (!impl_->ok) return;
+    int w = std::max(Screen::width(), 1), h = std::max(Screen::height(), 1);
+    glViewport(0, 0, w, h);
+    glDepthMask(GL_TRUE);
+    glFrontFace(GL_CW);  // clockwise fronts in our left-handed frame stay clockwise on screen
+    std::vector<Camera*> cams;
+    for (Camera* c : Camera::allCameras())
+        if (c->isActiveAndEnabled()) cams.push_back(c);
+    std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    if (cams.empty() || cams.front()->clearFlags == CameraClearFlags::DepthOnly ||
+        cams.front()->clearFlags == CameraClearFlags::Nothing) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    UiSystem* ui = UiSystem::Current();
+    for (Camera* cam : cams) {
+        Camera::SetCurrent(cam);
+        switch (cam->clearFlags) {
+            case CameraClearFlags::SolidColor:
+                glClearColor(cam->backgroundColor.r, cam->backgroundColor.g, cam->backgroundColor.b, 1);
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                break;
+            case CameraClearFlags::Skybox:
+                glClear(GL_DEPTH_BUFFER_BIT);
+                impl_->DrawSky(*cam);
+                break;
+            case CameraClearFlags::DepthOnly:
+                glClear(GL_DEPTH_BUFFER_BIT);
+                break;
+            case CameraClearFlags::Nothing:
+                break;
+        }
+        impl_->list.Build(*cam);
+        impl_->DrawBatches(*cam);
+        const RenderStats& s = impl_->list.stats();
+        stats_.renderers += s.renderers;
+        stats_.visible += s.visible;
+        stats_.culled += s.culled;
+        stats_.drawCalls += s.drawCalls;
+        stats_.triangles += s.triangles;
+        impl_->uiList.Clear();
+        RenderList::BuildWorldTexts(impl_->uiList);
+        if (ui) ui->BuildWorld(impl_->uiList);
+        impl_->DrawUiList(impl_->uiList, cam->viewProjection(), true);
+        impl_->DrawDebugLines(*cam);
+    }
+    Camera::SetCurrent(nullptr);
+    Matrix4x4 screen = Matrix4x4::Ortho(0, float(w), 0, float(h), -1, 1);
+    if (ui) {
+        impl_->uiList.Clear();
+        ui->BuildOverlay(impl_->uiList);
+        impl_->DrawUiList(impl_->uiList, screen, false);
+        impl_->uiList.Clear();
+        ui->RunImmediateMode(impl_->uiList, w, h);
+        impl_->DrawUiList(impl_->uiList, screen, false);
+    }
+}
+
+bool GlRenderer::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const {
+    width = std::max(Screen::width(), 1);
+    height = std::max(Screen::height(), 1);
+    std::vector<uint8_t> raw(size_t(width) * height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    if (glGetError() != GL_NO_ERROR) return false;
+    rgba.resize(raw.size());
+    size_t row = size_t(width) * 4;
+    for (int y = 0; y < height; ++y)  // GL rows run bottom-up
+        std::copy_n(&raw[size_t(height - 1 - y) * row], row, &rgba[size_t(y) * row]);
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // a screenshot is opaque
+    return true;
+}
+
+bool SaveScreenshotPNG(const std::string& path) {
+    GlRenderer* r = GlRenderer::Current();
+    if (!r) {
+        Log::Error("Screenshot " + path + " not taken: no renderer");
+        return false;
+    }
+    r->DrawFrame();
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+    if (!r->ReadPixels(px, w, h)) {
+        Log::Error("Screenshot " + path + " not taken: the frame could not be read");
+        return false;
+    }
+    return WritePng(path, w, h, px.data());
+}
+
+}  // namespace eng

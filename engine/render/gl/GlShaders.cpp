@@ -1,0 +1,209 @@
+#include "engine/render/gl/GlShaders.h"
+
+#include <vector>
+
+namespace eng {
+
+namespace {
+
+GLuint Compile(GLenum type, const char* src, std::string& error) {
+    GLuint s = glCreateShader(type);
+    glShaderSource(s, 1, &src, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        GLint len = 0;
+        glGetShaderiv(s, GL_INFO_LOG_LENGTH, &len);
+        std::vector<char> log(size_t(len > 1 ? len : 1));
+        glGetShaderInfoLog(s, GLsizei(log.size()), nullptr, log.data());
+        error += std::string(type == GL_VERTEX_SHADER ? "vertex: " : "fragment: ") + log.data();
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+}  // namespace
+
+bool GlProgram::Build(const char* vs, const char* fs, std::string& error) {
+    GLuint v = Compile(GL_VERTEX_SHADER, vs, error), f = Compile(GL_FRAGMENT_SHADER, fs, error);
+    if (!v || !f) return false;
+    id = glCreateProgram();
+    glAttachShader(id, v);
+    glAttachShader(id, f);
+    glLinkProgram(id);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetProgramInfoLog(id, sizeof log, nullptr, log);
+        error += std::string("link: ") + log;
+        return false;
+    }
+    return true;
+}
+
+GLint GlProgram::Loc(const char* name) {
+    auto it = locations_.find(name);
+    if (it != locations_.end()) return it->second;
+    GLint l = glGetUniformLocation(id, name);
+    locations_.emplace(name, l);
+    return l;
+}
+
+const char* const kMeshVertexShader = R"(#version 300 es
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 iM0;
+layout(location = 5) in vec4 iM1;
+layout(location = 6) in vec4 iM2;
+layout(location = 7) in vec4 iM3;
+layout(location = 8) in vec4 iColor;
+layout(location = 9) in vec4 iEmission;
+uniform mat4 uViewProj;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vWorld;
+out vec3 vEmission;
+void main() {
+    mat4 m = mat4(iM0, iM1, iM2, iM3);
+    vec4 w = m * vec4(aPos, 1.0);
+    vWorld = w.xyz;
+    vNormal = mat3(m) * aNormal;
+    vUv = aUv;
+    vColor = aColor * iColor;
+    vEmission = iEmission.rgb;
+    gl_Position = uViewProj * w;
+}
+)";
+
+const char* const kMeshFragmentShader = R"(#version 300 es
+precision highp float;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vWorld;
+in vec3 vEmission;
+uniform sampler2D uTex;
+uniform int uLit;
+uniform int uUseTex;
+uniform float uCutoff;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCamPos;
+uniform int uFog;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+out vec4 oColor;
+void main() {
+    vec4 c = vColor;
+    if (uUseTex == 1) c *= texture(uTex, vUv);
+    if (c.a < uCutoff) discard;
+    if (uLit == 1) {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        float d = max(dot(n, -uLightDir), 0.0);
+        // A little wrap keeps the shadow side readable on small phone screens.
+        float wrap = max(dot(n, -uLightDir) * 0.5 + 0.5, 0.0) * 0.15;
+        c.rgb = c.rgb * (uAmbient + uLightColor * (d + wrap)) + vEmission;
+    }
+    if (uFog == 1) {
+        float dist = length(vWorld - uCamPos);
+        float f = clamp((uFogRange.y - dist) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+        c.rgb = mix(uFogColor, c.rgb, f);
+    }
+    oColor = c;
+}
+)";
+
+const char* const kUiVertexShader = R"(#version 300 es
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aParams;
+uniform mat4 uMVP;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vParams;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vParams = aParams;
+    gl_Position = uMVP * vec4(aPos, 1.0);
+}
+)";
+
+const char* const kUiFragmentShader = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vParams;
+uniform sampler2D uTex;
+out vec4 oColor;
+void main() {
+    vec4 t = texture(uTex, vUv);
+    if (vParams.x > 0.5) {
+        // Distance-field glyph: coverage from the distance, smoothed over about one pixel.
+        float d = t.a;
+        float w = max(fwidth(d) * 0.7, 0.002);
+        float a = smoothstep(vParams.y - w, vParams.y + w, d);
+        oColor = vec4(vColor.rgb, vColor.a * a);
+    } else {
+        oColor = vColor * t;
+    }
+    if (oColor.a <= 0.0) discard;
+}
+)";
+
+const char* const kSkyVertexShader = R"(#version 300 es
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vNdc = p;
+    gl_Position = vec4(p, 0.999, 1.0);
+}
+)";
+
+const char* const kSkyFragmentShader = R"(#version 300 es
+precision highp float;
+in vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uCamPos;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+out vec4 oColor;
+void main() {
+    vec4 p = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(p.xyz / p.w - uCamPos);
+    float t = clamp(dir.y, -1.0, 1.0);
+    vec3 c = t >= 0.0 ? mix(uHorizon, uTop, smoothstep(0.0, 0.55, t)) : mix(uHorizon, uHorizon * 0.8, smoothstep(0.0, 0.3, -t));
+    oColor = vec4(c, 1.0);
+}
+)";
+
+const char* const kLineVertexShader = R"(#version 300 es
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec4 vColor;
+void main() {
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+const char* const kLineFragmentShader = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+out vec4 oColor;
+void main() { oColor = vColor; }
+)";
+
+}  // namespace eng
