@@ -42,7 +42,8 @@ float AnimationCurve::Evaluate(float t) const {
 int AnimationCurve::AddKey(Keyframe k) {
     auto it = std::upper_bound(keys_.begin(), keys_.end(), k.time,
                                [](float v, const Keyframe& key) { return v < key.time; });
-    return int(keys_.insert(it, k) - keys_.begin());
+    auto placed = keys_.insert(it, k);
+    return int(placed - keys_.begin());
 }
 
 void FieldCodec<AnimationCurve>::Read(AnimationCurve& v, const nlohmann::json& j, FieldReader&) {
