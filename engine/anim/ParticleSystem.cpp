@@ -66,7 +66,8 @@ void ParticleSystem::Awake() {
 
 void ParticleSystem::OnEnable() {
     if (AnimationSystem* s = AnimationSystem::Current()) s->Add(*this);
-    if (playOnAwake && !playing_) Play();
+    // Played on the first simulated frame, so fields set right after creation (playOnAwake, bursts) count.
+    autoPlayPending_ = true;
 }
 
 void ParticleSystem::OnDisable() {
@@ -82,6 +83,7 @@ float ParticleSystem::NextUnit() {
 }
 
 void ParticleSystem::Play() {
+    autoPlayPending_ = false;
     if (playing_) return;
     if (particles_.capacity() < size_t(std::max(maxParticles, 0)))
         particles_.reserve(size_t(std::max(maxParticles, 0)));
@@ -137,6 +139,10 @@ Color ParticleSystem::ColorOf(const Particle& p) const {
 }
 
 void ParticleSystem::Simulate(float dt) {
+    if (autoPlayPending_) {
+        autoPlayPending_ = false;
+        if (playOnAwake) Play();
+    }
     if (dt <= 0) return;
     // Age and retire first, so a particle lives exactly its lifetime.
     std::erase_if(particles_, [&](Particle& p) {

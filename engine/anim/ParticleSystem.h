@@ -36,7 +36,7 @@ public:
     // Settings (public fields, as scene files and the developer panel see them).
     float duration = 5;       ///< seconds of one emission cycle
     bool looping = true;      ///< start the next cycle when one ends
-    bool playOnAwake = true;  ///< start playing when enabled
+    bool playOnAwake = true;  ///< start playing in the first frame after it is enabled
     float startLifetime = 5;  ///< seconds
     float startSpeed = 5;     ///< units per second
     float startSize = 1;
@@ -86,7 +86,7 @@ private:
     std::vector<Particle> particles_;
     std::vector<Collider*> candidates_;
     std::vector<Collider*> hits_;
-    bool playing_ = false, emitting_ = false;
+    bool playing_ = false, emitting_ = false, autoPlayPending_ = false;
     float cycleTime_ = 0, rateCarry_ = 0;
     uint32_t rng_ = 0;
     AnimationSystem* system_ = nullptr;
