@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/app/CommandLine.h"
-#include "game/app/HeadlessRunner.h"
+#include "game/app/GameRunner.h"
 
 int main(int argc, char** argv) {
     app::CommandLine options;
@@ -26,5 +26,5 @@ int main(int argc, char** argv) {
         if (!options.frames && !options.untilState) options.frames = 600;
     }
 #endif
-    return app::RunHeadless(options);
+    return app::RunGame(options);
 }

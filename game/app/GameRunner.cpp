@@ -1,4 +1,4 @@
-#include "game/app/HeadlessRunner.h"
+#include "game/app/GameRunner.h"
 
 #include <chrono>
 #include <cmath>
@@ -14,6 +14,11 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/World.h"
+#include "engine/platform/NullBackend.h"
+#ifdef SR_HAS_WINDOW
+#include "engine/platform/glfw/GlfwBackend.h"
+#include "engine/render/gl/GlRenderer.h"
+#endif
 #include "game/app/GameSetup.h"
 #include "game/app/InputScript.h"
 #include "game/platform/RunOptions.h"
@@ -43,7 +48,20 @@ bool WriteFileAtomically(const std::string& path, const std::string& text) {
 
 }  // namespace
 
-int RunHeadless(const CommandLine& options) {
+// The backend of a run: the null one headless, the GLFW window otherwise.
+std::unique_ptr<eng::Backend> MakeBackend(const CommandLine& options) {
+    if (options.headless) return std::make_unique<eng::NullBackend>(options.width, options.height, 1.0f / 60);
+#ifdef SR_HAS_WINDOW
+    auto window = std::make_unique<eng::GlfwBackend>(options.width, options.height, "Spotlight Run");
+    if (!window->ok()) return nullptr;
+    if (!options.screenshotFile.empty()) window->SetFixedFrameTime(1.0f / 60);
+    return window;
+#else
+    return nullptr;
+#endif
+}
+
+int RunGame(const CommandLine& options) {
     InputScript script;
     if (!options.inputFile.empty()) {
         try {
@@ -58,7 +76,6 @@ int RunHeadless(const CommandLine& options) {
     uint64_t seed =
         options.seed ? *options.seed : uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
     eng::Random::InitState(seed);
-    eng::Screen::SetSize(options.width, options.height);
     eng::Input::Reset();
 
     EventLog log;
@@ -77,7 +94,7 @@ int RunHeadless(const CommandLine& options) {
 
     game::RunOptions::autoplay = options.autoplay;
     game::RunOptions::remoteConfigFile = options.remoteConfigFile;
-    game::RunOptions::headless = true;
+    game::RunOptions::headless = options.headless;
     GameSetup::RegisterTypes();
     int exitCode = 0;
     nlohmann::ordered_json summary;
@@ -85,6 +102,13 @@ int RunHeadless(const CommandLine& options) {
         eng::World world;
         auto systems = GameSetup::CreateSystems();
         for (auto& s : systems) world.AddSystem(s.get());
+        // The null backend still lays out and hit-tests the UI, so scripted presses reach buttons.
+        std::unique_ptr<eng::Backend> backend = MakeBackend(options);
+        if (!backend) {
+            std::fprintf(stderr, "spotlight-run: no window could be opened (is a display available? try --headless)\n");
+            for (auto& s : systems) world.RemoveSystem(s.get());
+            return 1;
+        }
         const std::string scene = options.scene.empty() ? GameSetup::FirstScene() : options.scene;
         try {
             world.LoadSceneNow(scene);
@@ -94,12 +118,24 @@ int RunHeadless(const CommandLine& options) {
         }
         if (exitCode == 0) {
             std::string stopped = "frames";
-            const int maxFrames = options.frames.value_or(60 * 60 * 10);  // ten minutes of game time at most
+            // Headless runs are bounded (ten minutes of game time); a window runs until it is closed.
+            const int maxFrames = options.frames.value_or(options.headless ? 60 * 60 * 10 : INT32_MAX);
             int frame = 0;
             while (frame < maxFrames) {
                 script.Apply(frame);
-                world.Frame(1.0f / 60);
+                bool goOn = backend->Frame();
                 ++frame;
+#ifdef SR_HAS_WINDOW
+                if (!options.screenshotFile.empty() && frame == maxFrames &&
+                    !eng::SaveScreenshotPNG(options.screenshotFile)) {
+                    std::fprintf(stderr, "spotlight-run: cannot write %s\n", options.screenshotFile.c_str());
+                    exitCode = 1;
+                }
+#endif
+                if (!goOn) {
+                    stopped = "quit";
+                    break;
+                }
                 if (!log.reachedState.empty()) {
                     stopped = "state";
                     break;
@@ -123,10 +159,11 @@ int RunHeadless(const CommandLine& options) {
             summary["events"] = log.lines.size();
             summary["prefs"] = eng::Prefs::All();
         }
+        for (auto& s : systems) world.RemoveSystem(s.get());
     }
     eng::Log::RemoveListener(logListener);
     eng::Events::ClearSink();
-    if (exitCode != 0) return exitCode;
+    if (exitCode == 2) return exitCode;
 
     if (!options.eventsFile.empty()) {
         std::string text;
@@ -137,7 +174,7 @@ int RunHeadless(const CommandLine& options) {
         }
     }
     std::cout << summary.dump() << std::endl;
-    return 0;
+    return exitCode;
 }
 
 }  // namespace app
