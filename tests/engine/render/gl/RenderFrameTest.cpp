@@ -1,0 +1,134 @@
+// Real frames through GL: a known cube and a text label land where expected. Without a display the
+// test binary restarts itself under xvfb-run; tests skip only where no display server can be started.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneFile.h"
+#include "engine/platform/glfw/GlfwBackend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace eng::test {
+
+namespace {
+
+bool g_noDisplay = false;
+
+struct Pixel {
+    int r, g, b;
+};
+
+class RenderFrame : public RenderWorld {
+protected:
+    void SetUp() override {
+        if (g_noDisplay)
+            GTEST_SKIP()
+                << "no display: DISPLAY is unset and xvfb-run is not installed (apt-get install xvfb)";
+        backend_ = std::make_unique<GlfwBackend>(200, 300, "render test", false);
+        if (!backend_->ok()) GTEST_SKIP() << "no GL ES 3 window could be opened on this display";
+        backend_->SetFixedFrameTime(1.0f / 60);
+    }
+    void TearDown() override { backend_.reset(); }
+    void Build(const std::string& json) {
+        SceneFile::BuildScene(SceneFile::Parse(json, "frame.json"), "frame.json", world);
+    }
+    /// Pixel (x, y) from the top-left of the frame just drawn.
+    Pixel At(int x, int y) {
+        if (pixels_.empty()) {
+            backend_->renderer().DrawFrame();
+            backend_->renderer().ReadPixels(pixels_, w_, h_);
+        }
+        const uint8_t* p = &pixels_[(size_t(y) * w_ + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+    std::unique_ptr<GlfwBackend> backend_;
+    std::vector<uint8_t> pixels_;
+    int w_ = 0, h_ = 0;
+};
+
+}  // namespace
+
+TEST_F(RenderFrame, KnownCubeLandsWhereTheCameraProjectsIt) {
+    Build(R"({"objects": [
+      {"name": "Cam", "tag": "MainCamera", "p": [0, 0, -5],
+       "components": [{"type": "Camera", "clearFlags": "SolidColor", "backgroundColor": [0, 0, 1]}]},
+      {"name": "Cube", "p": [1, 0, 0], "components": [{"type": "MeshFilter", "mesh": "Cube"},
+                                                       {"type": "MeshRenderer", "shader": "Unlit", "color": [1, 0, 0]}]}]})");
+    backend_->Frame();
+    Camera* cam = Camera::main();
+    ASSERT_TRUE(cam);
+    Vector3 c = cam->WorldToScreenPoint({1, 0, -0.5f});  // centre of the cube's front face
+    int px = int(c.x), py = Screen::height() - 1 - int(c.y);
+    Pixel centre = At(px, py);
+    EXPECT_GT(centre.r, 240);
+    EXPECT_LT(centre.g, 15);
+    EXPECT_LT(centre.b, 15);
+    Pixel corner = At(5, 5);
+    EXPECT_LT(corner.r, 15);
+    EXPECT_GT(corner.b, 240);
+    // The cube sits right of centre: the mirrored spot on the left is background.
+    Pixel mirror = At(Screen::width() - 1 - px, py);
+    EXPECT_GT(mirror.b, 240);
+}
+
+TEST_F(RenderFrame, TextLabelDrawsInsideItsRectOnly) {
+    Build(R"({"objects": [
+      {"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera", "clearFlags": "SolidColor", "backgroundColor": [0, 0, 0]}]},
+      {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+        {"name": "Label", "components": [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+                                          "sizeDelta": [400, 200]},
+                                         {"type": "Text", "text": "HI", "fontSize": 160, "color": [1, 1, 1]}]}]}]})");
+    backend_->Frame();
+    // 1080 x 1920 units on 200 x 300 pixels: the label covers about the top-left 74 x 31 pixels.
+    int inside = 0, outside = 0;
+    for (int y = 0; y < Screen::height(); ++y)
+        for (int x = 0; x < Screen::width(); ++x) {
+            bool lit = At(x, y).r > 128;
+            bool inRect = x < 76 && y < 33;
+            (inRect ? inside : outside) += lit ? 1 : 0;
+        }
+    EXPECT_GT(inside, 60);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(RenderFrame, ScreenshotWritesAPng) {
+    Build(R"({"objects": [{"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera"}]}]})");
+    backend_->Frame();
+    std::string path = ::testing::TempDir() + "sr_render_test_shot.png";
+    ASSERT_TRUE(SaveScreenshotPNG(path));
+    FILE* f = std::fopen(path.c_str(), "rb");
+    ASSERT_TRUE(f);
+    unsigned char sig[8] = {};
+    EXPECT_EQ(std::fread(sig, 1, 8, f), 8u);
+    std::fclose(f);
+    EXPECT_EQ(std::memcmp(sig, "\x89PNG\r\n\x1a\n", 8), 0);
+    std::remove(path.c_str());
+}
+
+}  // namespace eng::test
+
+int main(int argc, char** argv) {
+    bool listing = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::strstr(argv[i], "gtest_list_tests")) listing = true;
+    const char* display = std::getenv("DISPLAY");
+    if (!listing && (!display || !*display) && !std::getenv("SR_UNDER_XVFB")) {
+        if (std::system("command -v xvfb-run > /dev/null 2>&1") == 0) {
+            setenv("SR_UNDER_XVFB", "1", 1);
+            std::vector<char*> args = {const_cast<char*>("xvfb-run"), const_cast<char*>("-a"),
+                                       const_cast<char*>("-s"), const_cast<char*>("-screen 0 1280x1024x24")};
+            for (int i = 0; i < argc; ++i) args.push_back(argv[i]);
+            args.push_back(nullptr);
+            execvp("xvfb-run", args.data());
+        }
+        eng::test::g_noDisplay = true;
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
