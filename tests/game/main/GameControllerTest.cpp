@@ -1,0 +1,203 @@
+#include "game/main/GameController.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Prefs.h"
+#include "engine/core/Time.h"
+#include "game/main/CanvasController.h"
+#include "game/main/ExtensionData.h"
+#include "game/main/SpineFixture.h"
+#include "game/ui/GameOver.h"
+#include "game/ui/LevelCompleted.h"
+#include "game/ui/NewBest.h"
+
+namespace {
+
+using game::Data;
+using game::ExtensionData;
+using game::GameController;
+using game::GameState;
+
+/// A scene with the two services and the result screens (screens wait 0 unless a test says otherwise).
+class GameControllerTest : public spinetest::SpineTest {
+protected:
+    GameControllerTest() {
+        game::Analytics::Initialize();
+        gc = &eng::SceneObject::Create("GameController").AddComponent<GameController>();
+        auto& canvas = eng::SceneObject::Create("Canvas");
+        cc = &canvas.AddComponent<game::CanvasController>();
+        cc->gameOverComplete = Screen<game::GameOver>("GameOverComplete", canvas);
+        cc->gameOverUnCompleted = Screen<game::GameOver>("GameOverUnCompleted", canvas);
+        cc->newBest = Screen<game::NewBest>("NewBest", canvas);
+        auto* lc = Screen<game::LevelCompleted>("LevelCompleted", canvas);
+        lc->time = 0;
+        cc->levelCompleted = lc;
+    }
+    template <class T>
+    T* Screen(const char* name, eng::SceneObject& parent) {
+        return &eng::SceneObject::Create(name, &parent.transform()).AddComponent<T>();
+    }
+    /// First frame, then a press: the run is Playing.
+    void StartPlaying() {
+        Frames(1);
+        Tap();
+        ASSERT_EQ(GameController::State, GameState::Playing);
+    }
+    bool Shown(const eng::Component* c) { return c->gameObject().activeSelf(); }
+
+    GameController* gc = nullptr;
+    game::CanvasController* cc = nullptr;
+};
+
+TEST_F(GameControllerTest, FirstFrameLoadsTheStoreAndStartsInStarting) {
+    eng::Prefs::SetInt("Level", 4);
+    eng::Prefs::SetInt("Followers", 1200);
+    eng::Prefs::SetFloat("Score", 3.5f);
+    GameController::State = GameState::GameOver;
+    Frames(1);
+    EXPECT_EQ(GameController::State, GameState::Starting);
+    EXPECT_EQ(GameController::Level, 4);
+    EXPECT_EQ(GameController::Followers, 1200);
+    EXPECT_EQ(GameController::Score, 3.5f);
+    EXPECT_EQ(GameController::Kills, 0);
+    EXPECT_EQ(GameController::Life, 1);
+    EXPECT_EQ(GameController::GameTime, 120);
+    EXPECT_EQ(eng::Time::targetFrameRate(), 60);
+}
+
+TEST_F(GameControllerTest, FirstInstallSendsTheLevelZeroPairOnceThenOnlyTheLevelStart) {
+    eng::Prefs::SetInt("Level", 7);
+    Frames(1);
+    EXPECT_EQ(Progression(), (std::vector<std::string>{"Start level_00000", "Complete level_00000", "Start level_00007"}));
+    EXPECT_EQ(eng::Prefs::GetInt("LevelZero"), 1);
+    events.clear();
+    gc->OnGameStarted();
+    EXPECT_EQ(Progression(), (std::vector<std::string>{"Start level_00007"}));
+}
+
+TEST(GameControllerNames, LevelNamesHaveAtLeastFiveDigits) {
+    EXPECT_EQ(GameController::LevelName(7), "level_00007");
+    EXPECT_EQ(GameController::LevelName(123456), "level_123456");
+}
+
+TEST_F(GameControllerTest, PressStartsPlayUnlessOnlyTheStartButtonMay) {
+    gc->isStartButton = true;
+    Frames(1);
+    Tap();
+    EXPECT_EQ(GameController::State, GameState::Starting);
+    gc->isStartButton = false;
+    Tap();
+    EXPECT_EQ(GameController::State, GameState::Playing);
+    EXPECT_EQ(Of("state").back()["from"], "Starting");
+}
+
+TEST_F(GameControllerTest, PlayRaisesOnGameStartWithTheControllerAsSender) {
+    GameController* sender = nullptr;
+    gc->OnGameStart.push_back([&](GameController& s) { sender = &s; });
+    StartPlaying();
+    EXPECT_EQ(sender, gc);
+}
+
+TEST_F(GameControllerTest, GameOverStoresLossKeepsLevelAndFollowersAndEndsOnce) {
+    eng::Prefs::SetInt("Level", 3);
+    eng::Prefs::SetInt("Followers", 500);
+    eng::Prefs::SetFloat("Score", 2);
+    eng::Prefs::SetFloat("Best", 10);
+    StartPlaying();
+    GameController::Followers = 900;
+    gc->GameOver(false);
+    gc->GameOver(true);
+    gc->LevelCompleted();
+    EXPECT_EQ(GameController::State, GameState::GameOver);
+    EXPECT_FALSE(ExtensionData::B(Data::IsWin));
+    EXPECT_EQ(ExtensionData::F(Data::Score), 0);
+    EXPECT_EQ(ExtensionData::I(Data::Level), 3);
+    EXPECT_EQ(ExtensionData::I(Data::Followers), 500);
+    EXPECT_EQ(ExtensionData::F(Data::Best), 10);
+    EXPECT_EQ(Progression().back(), "Fail level_00003 2");
+    Frames(2);
+    EXPECT_TRUE(Shown(cc->gameOverUnCompleted.get()));
+    EXPECT_FALSE(Shown(cc->gameOverComplete.get()));
+}
+
+TEST_F(GameControllerTest, BeatingTheBestShowsOnlyNewBestOrTheGameOverWithTheNewBest) {
+    for (bool isNewBest : {true, false}) {
+        SCOPED_TRACE(isNewBest);
+        eng::Prefs::DeleteAll();
+        eng::Prefs::SetFloat("Score", 8);
+        eng::Prefs::SetFloat("Best", 5);
+        gc->isNewBest = isNewBest;
+        GameController::State = GameState::Starting;
+        gc->Start();
+        gc->Play();
+        gc->GameOver(true);
+        Frames(2);
+        EXPECT_EQ(ExtensionData::F(Data::Best), 8);
+        EXPECT_EQ(Shown(cc->newBest.get()), isNewBest);
+        EXPECT_EQ(Shown(cc->gameOverComplete.get()), !isNewBest);
+        cc->newBest->gameObject().SetActive(false);
+        cc->gameOverComplete->gameObject().SetActive(false);
+    }
+}
+
+TEST_F(GameControllerTest, LevelCompletedStoresTheNextLevelButKeepsTheCompletedOneInMemory) {
+    eng::Prefs::SetInt("Level", 2);
+    eng::Prefs::SetFloat("Score", 4);
+    StartPlaying();
+    GameController::Followers = 350;
+    gc->LevelCompleted();
+    gc->GameOver(true);
+    EXPECT_EQ(GameController::State, GameState::LevelCompleted);
+    EXPECT_TRUE(ExtensionData::B(Data::IsWin));
+    EXPECT_EQ(ExtensionData::I(Data::Level), 3);
+    EXPECT_EQ(GameController::Level, 2);
+    EXPECT_EQ(ExtensionData::F(Data::Score), 4);
+    EXPECT_EQ(Progression().back(), "Complete level_00002 4");
+    EXPECT_EQ(ExtensionData::I(Data::Followers), 0);  // stored by the screen, after its wait
+    Frames(2);
+    EXPECT_TRUE(Shown(cc->levelCompleted.get()));
+    EXPECT_EQ(ExtensionData::I(Data::Followers), 350);
+}
+
+TEST_F(GameControllerTest, QuittingMidRunStoresScoreZeroAndRestoresTime) {
+    eng::Prefs::SetFloat("Score", 6);
+    StartPlaying();
+    eng::Time::timeScale(0);
+    world.Shutdown();
+    EXPECT_EQ(ExtensionData::F(Data::Score), 0);
+    EXPECT_EQ(eng::Time::timeScale(), 1);
+}
+
+/// A record whose field is debounced.
+struct Knob {
+    VarTime<int> level{0, 0};
+};
+
+TEST_F(GameControllerTest, VarTimeSetKeepsOnlyTheLastOfABurst) {
+    Frames(1);
+    Knob knob;
+    const VarTime<int> unchanged = knob.level;
+    knob.level.Set(knob, &Knob::level, 5, 1.0f);
+    Frames(30);  // 0.5 s later
+    knob.level.Set(knob, &Knob::level, 9, 1.0f);
+    EXPECT_EQ(knob.level.value, 0);
+    Frames(36);  // 1.1 s after the first call: it must not apply
+    EXPECT_EQ(knob.level.value, 0);
+    Frames(36);  // 1.1 s after the second call
+    EXPECT_EQ(knob.level.value, 9);
+    EXPECT_NEAR(knob.level.time, eng::Time::time(), 0.5f);
+    EXPECT_EQ(unchanged.value, 0);
+}
+
+TEST(VarTimeRecord, ConstructAndSet) {
+    eng::World world;
+    VarTime<int> v(5, 2.5f);
+    EXPECT_EQ(v.value, 5);
+    EXPECT_EQ(v.time, 2.5f);
+    for (int i = 0; i < 600; ++i) world.Frame(1.0f / 60);
+    v.Set(7);
+    EXPECT_EQ(v.value, 7);
+    EXPECT_NEAR(v.time, 10, 1e-3);
+}
+
+}  // namespace
