@@ -616,11 +616,14 @@ bool PhysicsWorld::RaycastAmong(const std::vector<Collider*>& candidates, Vector
     Vector3 dir = d / len;
     float best = len;
     bool found = false;
+    geom::Aabb path{Vector3::Min(from, to), Vector3::Max(from, to)};
     for (Collider* c : candidates) {
         if (c->world_ != this) continue;
+        const Proxy& p = proxies_[c->slot_];
+        if (!p.box.Overlaps(path)) continue;  // most candidates lie far from a given particle
         float t;
         Vector3 n;
-        if (geom::Raycast(proxies_[c->slot_].shape, from, dir, best, t, n) && (!found || t < best)) {
+        if (geom::Raycast(p.shape, from, dir, best, t, n) && (!found || t < best)) {
             best = t;
             found = true;
             hit.collider = c;
