@@ -1,5 +1,6 @@
 #include "game/gameplay/AnimationController.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "game/gameplay/Girl.h"
 #include "game/gameplay/Player.h"
@@ -9,6 +10,7 @@
 namespace game {
 
 void AnimationController::Awake() {
+    animator = GetComponent<eng::Animator>();
     player = eng::FindObjectOfType<Player>(true);
     PCC = eng::FindObjectOfType<PlayerCollissionController>(true);
 }
@@ -19,12 +21,12 @@ void AnimationController::OnEnable() {
 }
 
 void AnimationController::SetMode(int mode, const char* name) {
-    (void)mode;
+    if (animator) animator->SetInteger("Mode", mode);
     currentMethodName = name;
 }
 
 void AnimationController::Fire(const char* trigger, const char* name) {
-    (void)trigger;
+    if (animator) animator->SetTrigger(trigger);
     currentMethodName = name;
 }
 

@@ -1,6 +1,7 @@
 #include "game/gameplay/Player.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Events.h"
 #include "engine/core/Random.h"
@@ -38,6 +39,10 @@ void Player::Start() {
     PMC = eng::FindObjectOfType<PlayerMovementController>();
     PCC = eng::FindObjectOfType<PlayerCollissionController>();
     girl = eng::FindObjectOfType<Girl>();
+    // The counter lives in the HUD (another template): without a scene value it is the text group's
+    // follower number.
+    if (!MainText && textParent && textParent->TextFollowers)
+        MainText = textParent->TextFollowers->GetComponent<eng::Text>();
     eng::Ref<Player> self(this);
     Singleton<GameController>::Instance().OnGameStart.push_back([self](GameController&) {
         if (self) self->OnGameStart();

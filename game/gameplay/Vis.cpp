@@ -1,5 +1,6 @@
 #include "game/gameplay/Vis.h"
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Text.h"
@@ -35,6 +36,8 @@ void SetTextColor(eng::SceneObject& o, eng::Color c) {
     if (auto* m = o.GetComponent<eng::TextMesh>()) m->color = c;
 }
 
-void PlayParticles(eng::SceneObject&) {}
+void PlayParticles(eng::SceneObject& o) {
+    if (auto* ps = o.GetComponentInChildren<eng::ParticleSystem>(true)) ps->Play();
+}
 
 }  // namespace game::Vis

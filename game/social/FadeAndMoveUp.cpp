@@ -8,6 +8,18 @@
 
 namespace game {
 
+namespace {
+
+// The pop-up's text may sit on the object or on its children (the gain pop-up keeps it on child 0).
+void FadeTexts(eng::Transform& t, float alpha) {
+    eng::Color c = Vis::TextColor(t.gameObject());
+    c.a = alpha;
+    Vis::SetTextColor(t.gameObject(), c);
+    for (eng::Transform* child : t.children()) FadeTexts(*child, alpha);
+}
+
+}  // namespace
+
 float FadeAndMoveUp::Evaluate(const std::vector<eng::Vector2>& curve, float t) {
     if (curve.empty()) return 0;
     if (t <= curve.front().x) return curve.front().y;
@@ -43,9 +55,7 @@ eng::Sequence FadeAndMoveUp::Run(eng::Vector3 from, eng::Vector3 to) {
             transform().position(p);
         else
             transform().localPosition(p);
-        eng::Color c = Vis::TextColor(gameObject());
-        c.a = Evaluate(acAlpha, timer / time);
-        Vis::SetTextColor(gameObject(), c);
+        FadeTexts(transform(), Evaluate(acAlpha, timer / time));
         co_await eng::NextFrame{};
         timer += eng::Time::deltaTime();
     }

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/gameplay/PlayerCollissionController.h"
+#include "game/social/TextAnimate.h"
 
 namespace game {
 
@@ -109,6 +110,8 @@ eng::SceneObject* TextParentMoveMent::AddLabel(const std::string& kind) {
     if (!pf || !container) return nullptr;
     eng::SceneObject& label = eng::Instantiate(*pf, container);
     label.name(kind);
+    // A plain text template still rises, merges and removes itself.
+    if (!label.GetComponent<TextAnimate>()) label.AddComponent<TextAnimate>();
     return &label;
 }
 
