@@ -1,0 +1,155 @@
+#include "game/level/LevelSpawner.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/render/TextMesh.h"
+#include "game/gameplay/Player.h"
+#include "game/main/ExtensionData.h"
+#include "tests/game/gameplay/GameWorld.h"
+
+using game::LevelSpawner;
+
+TEST(NextGateIndex, NeverRepeatsThePreviousTemplate) {
+    struct Case {
+        int draw, previous, used;
+    } cases[] = {{5, 5, 6}, {7, 7, 6}, {9, 9, 8}, {6, 6, 5}, {8, 5, 8}, {5, -1, 5}};
+    for (const Case& c : cases) EXPECT_EQ(LevelSpawner::NextGateIndex(c.draw, c.previous), c.used);
+}
+
+TEST(GetCrowdNumber, GrowsEverySixCrowds) {
+    int expected[] = {1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4};
+    for (int i = 0; i < 24; ++i) EXPECT_EQ(LevelSpawner::GetCrowdNumber(i), expected[i]) << i;
+}
+
+namespace {
+
+class Build : public gametest::GameWorld {
+protected:
+    // Builds the level with the real templates from a seed (the World template, as the scene has it).
+    LevelSpawner& BuildLevel(uint64_t seed) {
+        eng::Random::InitState(seed);
+        eng::SceneObject& root = eng::Instantiate(eng::Resources::Require("Level/World"));
+        root.GetComponentInChildren<eng::Rigidbody>()->useGravity(false);
+        Frames(2);  // the spawner loads its templates, the game controller (made on demand) builds the level
+        return *root.GetComponentInChildren<LevelSpawner>();
+    }
+    // A further spawner built from a seed (the game controller builds only the scene's one).
+    static LevelSpawner& Fresh(uint64_t seed) {
+        eng::Random::InitState(seed);
+        LevelSpawner& ls = eng::SceneObject::Create("Spawner").AddComponent<LevelSpawner>();
+        ls.Init();
+        return ls;
+    }
+    static std::vector<eng::Transform*> Named(LevelSpawner& ls, const std::string& name) {
+        std::vector<eng::Transform*> out;
+        for (eng::Transform* c : ls.transform().children())
+            if (c->gameObject().name() == name && !c->gameObject().destroyPending()) out.push_back(c);
+        return out;
+    }
+    static std::vector<float> Zs(const std::vector<eng::Transform*>& ts) {
+        std::vector<float> z;
+        for (eng::Transform* t : ts) z.push_back(t->position().z);
+        return z;
+    }
+};
+
+}  // namespace
+
+TEST_F(Build, TilesPatchesAndZonesStandAtTheirFixedPlaces) {
+    LevelSpawner& ls = BuildLevel(1);
+    EXPECT_EQ(ls.TileSpawn, 235) << "the last tile ends at the finish spot";
+    EXPECT_EQ(Zs(Named(ls, "TIlePrefab")), (std::vector<float>{-15, 15, 45, 75, 115, 145, 175, 205}));
+    EXPECT_EQ(Zs(Named(ls, "TileNarrow")), (std::vector<float>{95}));
+    EXPECT_EQ(Zs(Named(ls, "Ice")), (std::vector<float>{20, 50, 80, 130, 160, 190}));
+    EXPECT_EQ(Zs(Named(ls, "BudrehZone")), (std::vector<float>{35, 70, 105, 140, 195}));
+    for (eng::Transform* t : Named(ls, "Ice")) {
+        EXPECT_EQ(t->position().y, 0.51f);
+        EXPECT_EQ(t->position().x, std::round(t->position().x));
+        EXPECT_LE(std::fabs(t->position().x), 6);
+    }
+    EXPECT_EQ(Named(ls, "Crowd").size(), 48u);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(Build, GatePairsNameTheirGoodSideAndNeverRepeatATemplate) {
+    BuildLevel(1);
+    for (uint64_t seed = 1; seed <= 30; ++seed) {
+        LevelSpawner& ls = Fresh(seed);
+        std::vector<eng::Transform*> gates;
+        for (eng::Transform* c : ls.transform().children())
+            if (c->gameObject().name() == "GreenDoor" || c->gameObject().name() == "RedDoor")
+                gates.push_back(c);
+        ASSERT_EQ(gates.size(), 3u);
+        std::string previousTitle;
+        for (size_t i = 0; i < gates.size(); ++i) {
+            EXPECT_EQ(gates[i]->position().z, 60.0f + 60 * i);
+            float goodX = gates[i]->GetChild(0)->GetChild(0)->position().x;
+            EXPECT_EQ(goodX, gates[i]->gameObject().name() == "RedDoor" ? -3.3f : 3.3f);
+            EXPECT_EQ(gates[i]->GetChild(0)->GetChild(1)->position().x, -goodX);
+            std::string title = gates[i]
+                                    ->GetChild(0)
+                                    ->GetChild(0)
+                                    ->GetChild(0)
+                                    ->GetChild(0)
+                                    ->gameObject()
+                                    .GetComponent<eng::TextMesh>()
+                                    ->text;
+            EXPECT_NE(title, previousTitle) << "seed " << seed << ": the same gate template twice in a row";
+            previousTitle = title;
+        }
+        for (eng::Transform* c : std::vector<eng::Transform*>(ls.transform().children()))
+            eng::Destroy(c->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(Build, EachHackerSlotIsOneWalkingOrThreeStandingHackers) {
+    std::map<std::vector<float>, int> patterns;
+    BuildLevel(1);
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        LevelSpawner& ls = Fresh(seed);
+        for (float z : {30.0f, 85.0f, 150.0f, 210.0f}) {
+            std::vector<float> walking, standing;
+            for (eng::Transform* c : ls.transform().children()) {
+                if (c->position().z != z) continue;
+                if (c->gameObject().name() == "WalkingHacker") walking.push_back(c->position().x);
+                if (c->gameObject().name() == "StandingHacker") standing.push_back(c->position().x);
+            }
+            bool one = walking == std::vector<float>{0} && standing.empty();
+            bool three = walking.empty() && standing.size() == 3;
+            EXPECT_TRUE(one || three) << "seed " << seed << " z " << z;
+            if (three) patterns[standing]++;
+        }
+        for (eng::Transform* c : std::vector<eng::Transform*>(ls.transform().children()))
+            eng::Destroy(c->gameObject());
+        Frames(1);
+    }
+    for (const auto& [xs, count] : patterns) {
+        bool known = false;
+        for (int h = 0; h < 5; ++h) {
+            auto p = game::HackerPattern(game::HackerX(h));
+            known |= xs == std::vector<float>(p.begin(), p.end());
+        }
+        EXPECT_TRUE(known) << xs[0] << "," << xs[1] << "," << xs[2];
+    }
+}
+
+TEST_F(Build, WithTheCrowdSwitchOffNoCrowdsAreBuilt) {
+    game::ExtensionData::Set(game::Data::Crowd, false);
+    LevelSpawner& ls = BuildLevel(3);
+    EXPECT_TRUE(Named(ls, "Crowd").empty());
+    EXPECT_EQ(Named(ls, "TIlePrefab").size(), 8u);
+}
+
+TEST_F(Build, WhatTheRunnerLeaves23UnitsBehindIsRemovedExceptTheLastChild) {
+    LevelSpawner& ls = BuildLevel(5);
+    game::Player* player = eng::FindObjectOfType<game::Player>();
+    player->transform().position({0, 0.5f, 300});
+    Frames(2);
+    ASSERT_EQ(ls.transform().childCount(), 1) << "only the last child is never examined";
+    player->transform().position({0, 0.5f, 0});
+}
