@@ -6,6 +6,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderEnvironment.h"
 #include "engine/render/TextMesh.h"
 
 namespace eng {

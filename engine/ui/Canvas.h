@@ -26,11 +26,4 @@ public:
     static void Bind(TypeBuilder<Canvas>& t);
 };
 
-/// Keeps its RectTransform on the screen's safe area (free of notches and rounded corners); put
-/// edge-anchored HUD parts under it.
-class SafeArea : public Behaviour {
-public:
-    static void Bind(TypeBuilder<SafeArea>&) {}
-};
-
 }  // namespace eng

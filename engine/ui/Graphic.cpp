@@ -13,8 +13,4 @@ void Graphic::Bind(TypeBuilder<Graphic>& t) {
     t.field("color", &Graphic::color).field("raycastTarget", &Graphic::raycastTarget);
 }
 
-void Shadow::Bind(TypeBuilder<Shadow>& t) {
-    t.field("effectColor", &Shadow::effectColor).field("effectDistance", &Shadow::effectDistance);
-}
-
 }  // namespace eng

@@ -14,6 +14,7 @@
 #include "engine/render/ImageFile.h"
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderEnvironment.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlShaders.h"
 #include "engine/ui/DrawList2D.h"

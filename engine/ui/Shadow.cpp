@@ -1,0 +1,9 @@
+#include "engine/ui/Shadow.h"
+
+namespace eng {
+
+void Shadow::Bind(TypeBuilder<Shadow>& t) {
+    t.field("effectColor", &Shadow::effectColor).field("effectDistance", &Shadow::effectDistance);
+}
+
+}  // namespace eng
