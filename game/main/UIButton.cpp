@@ -28,7 +28,8 @@ void UIButton::Click() {
 }
 
 void UIButton::Bind(eng::TypeBuilder<UIButton>& t) {
-    t.field("type", &UIButton::type).method("Click", &UIButton::Click);
+    // "type" names the component in scene files, so the field is written "buttonType" there.
+    t.field("buttonType", &UIButton::type).method("Click", &UIButton::Click);
 }
 
 }  // namespace game

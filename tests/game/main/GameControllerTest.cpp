@@ -68,7 +68,8 @@ TEST_F(GameControllerTest, FirstFrameLoadsTheStoreAndStartsInStarting) {
 TEST_F(GameControllerTest, FirstInstallSendsTheLevelZeroPairOnceThenOnlyTheLevelStart) {
     eng::Prefs::SetInt("Level", 7);
     Frames(1);
-    EXPECT_EQ(Progression(), (std::vector<std::string>{"Start level_00000", "Complete level_00000", "Start level_00007"}));
+    EXPECT_EQ(Progression(),
+              (std::vector<std::string>{"Start level_00000", "Complete level_00000", "Start level_00007"}));
     EXPECT_EQ(eng::Prefs::GetInt("LevelZero"), 1);
     events.clear();
     gc->OnGameStarted();

@@ -53,7 +53,8 @@ protected:
         game::GameController::Level = 1;
         game::GameController::IsVibration = true;
         game::GameController::PlayerName = "Player";
-        eng::Events::SetSink([this](const std::string& line) { events.push_back(nlohmann::json::parse(line)); });
+        eng::Events::SetSink(
+            [this](const std::string& line) { events.push_back(nlohmann::json::parse(line)); });
         // Scene loads by name build nothing but record the name (the replay and the boot hand-over).
         world.SetSceneBuilder([this](const std::string& name) { loadedScenes.push_back(name); });
     }

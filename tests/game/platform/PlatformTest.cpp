@@ -20,7 +20,8 @@ namespace {
 class PlatformTest : public spinetest::SpineTest {
 protected:
     PlatformTest() {
-        logListener = eng::Log::AddListener([this](eng::LogLevel, std::string_view m) { logs.emplace_back(m); });
+        logListener =
+            eng::Log::AddListener([this](eng::LogLevel, std::string_view m) { logs.emplace_back(m); });
     }
     ~PlatformTest() override {
         eng::Log::RemoveListener(logListener);
@@ -110,11 +111,11 @@ TEST_F(PlatformTest, VibrationByKindFollowsTheSettingByDurationAlways) {
     EXPECT_EQ(calls, (std::vector<std::string>{"vibrate 20"}));
     calls.clear();
     game::GameController::IsVibration = true;
-    for (game::Vib v : {game::Vib::Success, game::Vib::Warning, game::Vib::Error, game::Vib::Light, game::Vib::Medium,
-                        game::Vib::Heavy})
+    for (game::Vib v : {game::Vib::Success, game::Vib::Warning, game::Vib::Error, game::Vib::Light,
+                        game::Vib::Medium, game::Vib::Heavy})
         game::A::Vibrate(v);
-    EXPECT_EQ(calls, (std::vector<std::string>{"pattern 20,20", "pattern 10,10", "pattern 20,20,20", "vibrate 10",
-                                               "vibrate 15", "vibrate 20"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"pattern 20,20", "pattern 10,10", "pattern 20,20,20",
+                                               "vibrate 10", "vibrate 15", "vibrate 20"}));
 }
 
 TEST_F(PlatformTest, SocialSdkActivatesTheAppOrLogsTheFailure) {

@@ -27,8 +27,8 @@ TEST_F(WidgetsTest, FormatTxtPutsTheNumberAtTheTokenOrAppendsIt) {
     auto& ft = label.gameObject().AddComponent<game::FormatTxt>();
     ft.txt = &label;
     const std::tuple<const char*, float, const char*> cases[] = {
-        {"(data)", 120, "120"}, {"(data)", 0.5f, "0.5"},       {"(data)", 12.25f, "12.25"},
-        {"(data) pts", 7, "7 pts"}, {"Best", 7, "Best7"},      {"Score: ", 12, "Score: 12"},
+        {"(data)", 120, "120"},     {"(data)", 0.5f, "0.5"}, {"(data)", 12.25f, "12.25"},
+        {"(data) pts", 7, "7 pts"}, {"Best", 7, "Best7"},    {"Score: ", 12, "Score: 12"},
     };
     for (auto [format, value, want] : cases) {
         ft.format = format;
@@ -41,8 +41,8 @@ TEST_F(WidgetsTest, HudTimeShowsWholeMinutesAndSeconds) {
     auto& label = With<eng::Text>("Time");
     auto& ht = label.gameObject().AddComponent<game::HudTime>();
     ht.txt = &label;
-    const std::pair<float, const char*> cases[] = {{0, "00:00"}, {59.99f, "00:59"}, {90.7f, "01:30"},
-                                                   {5, "00:05"}, {3600, "00:00"}};
+    const std::pair<float, const char*> cases[] = {
+        {0, "00:00"}, {59.99f, "00:59"}, {90.7f, "01:30"}, {5, "00:05"}, {3600, "00:00"}};
     for (auto [t, want] : cases) {
         ht.Data(t);
         EXPECT_EQ(label.text, want) << t;
