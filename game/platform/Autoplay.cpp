@@ -6,6 +6,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "game/gameplay/PlayerMovementController.h"
 #include "game/level/LevelSpawner.h"
 #include "game/main/MB.h"
@@ -41,7 +42,20 @@ void Autoplay::Release() {
     held_ = false;
 }
 
+bool Autoplay::OnNarrowStretch(float runnerZ) {
+    // Keep to the centre from a little before a narrow strip until the body has left it.
+    for (eng::Transform* c : LevelSpawner::Instance().transform().children()) {
+        eng::Transform* entrance = c->Find("NarrowTileStart");
+        eng::Collider* strip = entrance ? entrance->gameObject().GetComponent<eng::Collider>() : nullptr;
+        if (!strip) continue;
+        eng::Bounds b = strip->bounds();
+        if (runnerZ > b.min.z - narrowLeadIn && runnerZ < b.max.z + 0.6f) return true;
+    }
+    return false;
+}
+
 float Autoplay::TargetX(float runnerZ) {
+    if (OnNarrowStretch(runnerZ)) return 0;
     // The nearest gate pair still ahead decides; between gates the bot keeps to the centre line.
     eng::SceneObject* next = nullptr;
     float nextZ = 1e9f;
@@ -113,6 +127,7 @@ void Autoplay::Update() {
 void Autoplay::Bind(eng::TypeBuilder<Autoplay>& t) {
     t.field("mode", &Autoplay::mode)
         .field("gateLookAhead", &Autoplay::gateLookAhead)
+        .field("narrowLeadIn", &Autoplay::narrowLeadIn)
         .field("startDelayFrames", &Autoplay::startDelayFrames);
 }
 

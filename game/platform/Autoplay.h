@@ -21,6 +21,8 @@ public:
     std::string mode;
     /// A gate pair closer than this (units ahead of the runner) is steered for.
     float gateLookAhead = 30;
+    /// Units before a narrow strip from which the bot keeps to the centre line.
+    float narrowLeadIn = 6;
     /// Frames to wait in the menu before the first press.
     int startDelayFrames = 30;
 
@@ -35,6 +37,7 @@ public:
 
 private:
     float TargetX(float runnerZ);
+    bool OnNarrowStretch(float runnerZ);
     void Steer(PlayerMovementController& pmc, float target);
     void Press(eng::Vector2 at);
     void Release();
