@@ -1,8 +1,5 @@
 #include "game/main/A.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "engine/core/Ref.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -96,43 +93,6 @@ void A::LevelCompleted() {
 }
 void A::Replay(float time) {
     CC().Replay(time);
-}
-
-float A::Start(int n) {
-    return (1.0f - float(n)) * 0.5f;
-}
-
-namespace {
-
-void ReplaceAll(std::string& s, const std::string& token, const std::string& value) {
-    if (token.empty()) return;
-    for (size_t at = s.find(token); at != std::string::npos; at = s.find(token, at + value.size()))
-        s.replace(at, token.size(), value);
-}
-
-}  // namespace
-
-std::string A::Format(const std::string& format, const std::vector<std::string>& keyDatas) {
-    if (keyDatas.size() < 2) return format;
-    std::string out = format;
-    if (keyDatas.size() == 2) {
-        if (out.find(keyDatas[0]) != std::string::npos && !keyDatas[0].empty())
-            ReplaceAll(out, keyDatas[0], keyDatas[1]);
-        else
-            out += keyDatas[1];
-        return out;
-    }
-    for (size_t i = 0; i + 1 < keyDatas.size(); i += 2) ReplaceAll(out, keyDatas[i], keyDatas[i + 1]);
-    return out;
-}
-
-std::string A::TimeStr(float seconds) {
-    long long whole = (long long)std::floor(seconds);
-    if (whole < 0) whole = 0;  // a countdown never shows a negative time
-    const int s = int(whole % 60), m = int((whole / 60) % 60);
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d:%02d", m, s);
-    return buf;
 }
 
 void A::Vibrate(int64_t ms) {

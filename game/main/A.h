@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "game/extensions/AToolkit.h"
 #include "game/main/FollowType.h"
 
 namespace eng {
@@ -20,8 +21,9 @@ class Player;
 enum class Vib : int32_t;
 
 /// The static facade: state predicates and pointer shortcuts for code that does not derive from MB,
-/// accessors of the scene services, run-ending shortcuts and small helpers shared by the widgets.
-struct A {
+/// accessors of the scene services and run-ending shortcuts. The general helpers (Start(n), Format,
+/// TimeStr, list and lookup helpers) come from AToolkit.
+struct A : AToolkit {
     // Same definitions as MB's.
     static bool IsStarting();
     static bool IsPlaying();
@@ -62,16 +64,6 @@ struct A {
     static void LevelCompleted();
     /// Reloads "Main" after `time` seconds of game time (CanvasController::Replay).
     static void Replay(float time);
-
-    /// Offset of the first of n slots one unit apart centred on zero: (1 - n) * 0.5.
-    static float Start(int n);
-
-    /// Token substitution over a flat (token, value) list: with one pair the value replaces every
-    /// occurrence of the token, or is appended when the token is absent; with more pairs each whole
-    /// pair replaces (no appending, an odd last element is ignored); fewer than two elements change nothing.
-    static std::string Format(const std::string& format, const std::vector<std::string>& keyDatas);
-    /// Whole seconds as "mm:ss" (hours dropped): 90.7 gives "01:30", 3600 gives "00:00".
-    static std::string TimeStr(float seconds);
 
     /// Vibrates for ms milliseconds, whatever the stored setting.
     static void Vibrate(int64_t ms);
