@@ -1,0 +1,132 @@
+// The runner's three outcomes, through the real executable headless (as players' runs, bots and
+// benchmarks go): the level completed, a fall off the narrow tile, the time limit.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+class RunnerHeadless : public ::testing::Test {
+protected:
+    fs::path dir =
+        fs::temp_directory_path() / ("sr-runner-" + std::to_string(::getpid()) + "-" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override {
+        const char* bin = std::getenv("SR_BINARY");
+        if (!bin) GTEST_SKIP() << "SR_BINARY is not set (run through ctest)";
+        binary = bin;
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Runs the game and returns its summary; the event stream lands in `events`.
+    json Run(const std::string& args) {
+        std::string out = (dir / "out.json").string();
+        std::string cmd = binary + " --headless --scene Main --seed 1 --prefs " +
+                          (dir / "prefs.json").string() + " --events " + (dir / "events.jsonl").string() +
+                          " " + args + " >" + out + " 2>" + (dir / "err.txt").string();
+        int status = std::system(cmd.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Slurp(dir / "err.txt");
+        events.clear();
+        std::ifstream in(dir / "events.jsonl");
+        for (std::string line; std::getline(in, line);) events.push_back(json::parse(line));
+        return json::parse(Slurp(out));
+    }
+    std::vector<json> Of(const std::string& type) const {
+        std::vector<json> out;
+        for (const json& e : events)
+            if (e["type"] == type) out.push_back(e);
+        return out;
+    }
+    // The frame of the first change to `state`, or -1.
+    int StateFrame(const std::string& state) const {
+        for (const json& e : Of("state"))
+            if (e["state"] == state) return e["frame"];
+        return -1;
+    }
+    static std::string Slurp(const fs::path& p) {
+        std::ifstream in(p);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    std::string binary;
+    std::vector<json> events;
+};
+
+}  // namespace
+
+TEST_F(RunnerHeadless, AutoplayGoodCompletesLevelOneAndReachesLevelTwo) {
+    json summary = Run("--autoplay good --frames 1800");
+    int completed = StateFrame("LevelCompleted");
+    ASSERT_GT(completed, 0) << "the level was not completed";
+    EXPECT_EQ(StateFrame("GameOver"), -1);
+    int gains = 0, lastTotal = -1;
+    for (const json& g : Of("gate"))
+        if (g["frame"].get<int>() < completed) {
+            EXPECT_TRUE(g["good"].get<bool>()) << g.dump();
+            ++gains;
+        }
+    EXPECT_EQ(gains, 3) << "three gate pairs, each taken on its good side";
+    for (const json& f : Of("followers"))
+        if (f["frame"].get<int>() < completed) lastTotal = f["total"];
+    EXPECT_EQ(lastTotal, 600000);
+    EXPECT_EQ(summary["prefs"]["Level"], 2);
+    EXPECT_EQ(summary["prefs"]["Followers"], 600000) << "the saved total carries the level's gains";
+    EXPECT_GE(Of("scene_load").size(), 2u) << "the next level was loaded";
+    EXPECT_EQ(summary["errors"], 0);
+}
+
+TEST_F(RunnerHeadless, AutoplayBadTakesEveryBadGateAndTheTotalStaysAtZero) {
+    json summary = Run("--autoplay bad --frames 1700");
+    ASSERT_GT(StateFrame("LevelCompleted"), 0);
+    std::vector<json> gates = Of("gate");
+    ASSERT_GE(gates.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(gates[i]["good"].get<bool>()) << gates[i].dump();
+    for (const json& f : Of("followers")) EXPECT_GE(f["total"].get<int>(), 0);
+    EXPECT_EQ(summary["prefs"]["Followers"], 0);
+}
+
+TEST_F(RunnerHeadless, WalkingOffTheNarrowTileEndsOnGameOver) {
+    // Press to start, then drag far to the right and hold: the runner keeps to x = 7 and walks off
+    // where the track narrows at z = 90.
+    std::ofstream(dir / "input.json") << R"([{"frame": 20, "action": "down", "x": 400, "y": 800},
+        {"frame": 40, "action": "move", "x": 1000, "y": 800}])";
+    json summary = Run("--frames 900 --input " + (dir / "input.json").string());
+    int over = StateFrame("GameOver");
+    ASSERT_GT(over, 0) << "the fall did not end the run";
+    EXPECT_EQ(StateFrame("LevelCompleted"), -1);
+    // Nine seconds at 10 units per second, plus at most one gate activity (eating stops for 2.2 s).
+    EXPECT_GT(over, 20 + 8 * 60);
+    EXPECT_EQ(summary["prefs"]["IsWin"], 0);
+    EXPECT_FALSE(summary["prefs"].contains("Level")) << "a lost run stores no new level";
+}
+
+TEST_F(RunnerHeadless, TheTimeLimitEndsTheRunOnGameOver) {
+    // A copy of the assets whose game scene allows five seconds of play.
+    fs::path assets = dir / "assets";
+    fs::copy(SR_ASSETS_DIR, assets, fs::copy_options::recursive);
+    std::string main = Slurp(assets / "scenes/Main.json");
+    main = std::regex_replace(main, std::regex(R"("gameTime"\s*:\s*[0-9.]+)"), R"("gameTime": 5)");
+    ASSERT_NE(main.find("\"gameTime\": 5"), std::string::npos);
+    std::ofstream(assets / "scenes/Main.json") << main;
+    json summary = Run("--autoplay good --frames 900 --assets " + assets.string());
+    int playing = StateFrame("Playing"), over = StateFrame("GameOver");
+    ASSERT_GT(playing, 0);
+    ASSERT_GT(over, 0) << "the time limit did not end the run";
+    EXPECT_NEAR(over - playing, 5 * 60, 10);
+    for (const json& g : Of("gate"))
+        EXPECT_GT(g["frame"].get<int>(), over) << "the first gate lies six seconds in";
+    EXPECT_EQ(summary["prefs"]["IsWin"], 0);
+}
