@@ -31,6 +31,7 @@ def main():
     port = int(sys.argv[2]) if len(sys.argv) > 2 else 8080
     handler = functools.partial(Handler, directory=root)
     with http.server.ThreadingHTTPServer(("127.0.0.1", port), handler) as httpd:
+        port = httpd.server_address[1]  # the one chosen when 0 was asked for
         print(f"Spotlight Run: http://127.0.0.1:{port}/", flush=True)
         httpd.serve_forever()
 

@@ -25,16 +25,6 @@ public:
     struct promise_type;
     using Handle = co::coroutine_handle<promise_type>;
 
-    /// At its end a child sequence hands control straight back to the sequence awaiting it.
-    struct FinalAwaiter {
-        bool await_ready() const noexcept { return false; }
-        co::coroutine_handle<> await_suspend(Handle h) noexcept {
-            if (Handle parent = h.promise().parent) return parent;
-            return co::noop_coroutine();
-        }
-        void await_resume() const noexcept {}
-    };
-
     struct promise_type {
         Wait wait = Wait::None;
         double until = 0;  // game time (or real time) at which a seconds-wait ends
@@ -47,7 +37,9 @@ public:
         }
         Sequence get_return_object() { return Sequence{Handle::from_promise(*this)}; }
         co::suspend_always initial_suspend() noexcept { return {}; }
-        FinalAwaiter final_suspend() noexcept { return {}; }
+        // A finished child stays suspended at its end; whoever resumed it then resumes its parent.
+        // (No symmetric transfer: the web build's WebAssembly target has no tail calls.)
+        co::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
     };
@@ -72,13 +64,14 @@ public:
 
     // Awaiting a sequence from another one runs it at once, as a child, to its end.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-    Handle await_suspend(Handle parent) noexcept {
+    bool await_suspend(Handle parent) {
         awaiting_ = parent;
         Handle child = Release();
         parent.promise().wait = Wait::Child;
         parent.promise().child = child;
         child.promise().parent = parent;
-        return child;
+        child.resume();
+        return !child.done();  // a child that ends at once lets the parent go on without a pause
     }
     void await_resume() {
         if (!awaiting_) return;

@@ -609,6 +609,11 @@ bool World::StepSequence(Sequence::Handle root) {
     if (p.wait == Sequence::Wait::RealSeconds && clock_.unscaledTime + 1e-9 < p.until) return false;
     p.wait = Sequence::Wait::None;
     leaf.resume();
+    // A child that ended hands control back to the sequence awaiting it, up the chain.
+    while (leaf.done() && leaf != root) {
+        leaf = leaf.promise().parent;
+        leaf.resume();
+    }
     if (root.done() && root.promise().error) {
         try {
             std::rethrow_exception(root.promise().error);

@@ -1,5 +1,7 @@
 #include "engine/render/RichText.h"
 
+#include <cstdlib>
+
 #include <cctype>
 #include <charconv>
 #include <string>
@@ -185,9 +187,12 @@ void RichText::Parse(std::string_view text, Color baseColor, float baseSize, boo
                         consumed = false;
                     break;
                 case TagKind::SizeOpen: {
-                    float px = 0;
-                    auto r = std::from_chars(t.value.data(), t.value.data() + t.value.size(), px);
-                    if (r.ec != std::errc() || px <= 0 || baseSize <= 0) {
+                    // strtof, not from_chars: the web build's C++ library has no float from_chars.
+                    std::string value(t.value);
+                    char* end = nullptr;
+                    float px = value.empty() ? 0 : std::strtof(value.c_str(), &end);
+                    bool parsed = !value.empty() && end == value.c_str() + value.size();
+                    if (!parsed || px <= 0 || baseSize <= 0) {
                         consumed = false;
                     } else if (sizeTop + 1 < kDepth) {
                         sizes[++sizeTop] = px / baseSize;

@@ -1,5 +1,7 @@
 #include "game/app/GameSetup.h"
 
+#include "engine/core/World.h"
+
 #include "engine/anim/Anim.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Registry.h"
@@ -9,6 +11,9 @@
 #include "engine/ui/UiTypes.h"
 #include "game/GameTypes.h"
 #include "game/demo/Demo.h"
+#include "game/gameplay/Player.h"
+#include "game/main/GameController.h"
+#include "game/main/GameState.h"
 
 namespace app {
 
@@ -30,8 +35,16 @@ std::vector<std::unique_ptr<eng::EngineSystem>> GameSetup::CreateSystems() {
     return systems;
 }
 
-std::string GameSetup::FirstScene() { return "Demo"; }
+std::string GameSetup::FirstScene() { return "Boot"; }
 
-nlohmann::json GameSetup::Summary() { return demo::DemoSummary(); }
+nlohmann::json GameSetup::Summary() {
+    nlohmann::json s = demo::DemoSummary();
+    if (!eng::World::Exists() || !eng::World::Get().FindObjectOfType<game::GameController>(true)) return s;
+    s["state"] = game::GameStateName(game::GameController::State);
+    s["level"] = game::GameController::Level;
+    s["followersTotal"] = game::GameController::Followers;
+    if (auto* player = eng::World::Get().FindObjectOfType<game::Player>(true)) s["followers"] = player->Followers;
+    return s;
+}
 
 }  // namespace app

@@ -6,6 +6,7 @@
 
 #include "game/app/CommandLine.h"
 #include "game/app/GameRunner.h"
+#include "game/app/WebRunner.h"
 
 int main(int argc, char** argv) {
     app::CommandLine options;
@@ -19,6 +20,9 @@ int main(int argc, char** argv) {
         std::fputs(app::CommandLine::Usage(), stdout);
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    return app::RunWeb(options);
+#endif
 #ifndef SR_HAS_WINDOW
     if (!options.headless) {
         std::fprintf(stderr, "spotlight-run: this build has no window; running headless\n");
