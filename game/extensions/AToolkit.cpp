@@ -2,6 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -35,4 +40,24 @@ std::string AToolkit::TimeStr(float time) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02lld:%02lld", seconds / 60, seconds % 60);
     return buf;
+}
+
+bool AToolkit::Screenshot(const std::string& path, const std::string& name) {
+    const std::string file = path + "/" + name + ".png";
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (ec) {
+        eng::Log::Error("Screenshot " + file + " not taken: the folder cannot be made (" + ec.message() +
+                        ")");
+        return false;
+    }
+    return eng::Application::CaptureScreenshot(file);
+}
+
+eng::Sprite AToolkit::TexSpr(std::shared_ptr<eng::Texture> tex) {
+    eng::Sprite spr;
+    if (tex) spr.rect = {0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())};
+    spr.texture = std::move(tex);
+    spr.pivot = {0.5f, 0.5f};
+    return spr;
 }

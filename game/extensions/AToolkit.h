@@ -1,17 +1,19 @@
 #pragma once
 // AToolkit — the general-purpose static members of the game's facade A: list concatenation, swapping,
 // shuffling, nearest-element search and sorting by distance, enumeration listings, scene-wide lookups,
-// field lookup by name, text templating, clock texts and slot offsets. The facade derives from it
-// (struct A : AToolkit { … }), so A::Shuffle(lis) and friends work unchanged.
+// field lookup by name, text templating, clock texts, slot offsets, screenshots and sprites. The facade
+// derives from it (struct A : AToolkit { … }), so A::Shuffle(lis) and friends work unchanged.
 //
 // Sections: 1. lists  2. distances (nearest element, sort by distance)  3. enumerations
-//           4. scene and reflection lookups  5. texts and numbers  6. editor-only operations
+//           4. scene and reflection lookups  5. texts and numbers  6. screen capture and sprites
+//           7. editor-only operations
 //
 // Distances by element type: int and float |a − b|; 2D/3D/4D and integer vectors the Euclidean length
 // of a − b; transforms, scene objects and components (behaviours) the distance between their world
 // positions. Any other element type is "not supported": the searches give −1 and DisSort no list.
 #include <algorithm>
 #include <concepts>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +30,8 @@
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3Int.h"
 #include "engine/math/Vector4.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "game/toolkit/Rnd.h"
 
 namespace toolkit_detail {
@@ -201,7 +205,15 @@ struct AToolkit {
     /// A sprite border in the engine's order: (l, b, r, t).
     static eng::Vector4 SprBorder(float l, float r, float t, float b) { return {l, b, r, t}; }
 
-    // ---- 6. Editor-only operations (nothing to do in the game) ------------------------------------------
+    // ---- 6. Screen capture and sprites ------------------------------------------------------------------
+    /// Makes folder path if needed, captures the screen (size factor 1) to path/name.png; false if it failed.
+    static bool Screenshot(const std::string& path, const std::string& name);
+    /// The texture of a sprite (nullptr for a sprite without one).
+    static std::shared_ptr<eng::Texture> SprTex(const eng::Sprite& spr) { return spr.texture; }
+    /// A new sprite covering the whole texture, pivot at its centre (0.5, 0.5); no texture, no area.
+    static eng::Sprite TexSpr(std::shared_ptr<eng::Texture> tex);
+
+    // ---- 7. Editor-only operations (nothing to do in the game) ------------------------------------------
     /// Editor use only: in the game there are no asset files, so this returns nullptr.
     template <class T>
     static T* LoadAsset(std::string_view /*path*/) {

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -335,6 +336,7 @@ GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()), world_(&World::Get()
     impl_->Init();
     world_->AddSystem(this);
     g_current = this;
+    Application::SetScreenshotHandler(&SaveScreenshotPNG);  // lets code without GL take screenshots
 }
 
 GlRenderer::~GlRenderer() {
