@@ -16,22 +16,15 @@
 #include "game/level/LevelSpawner.h"
 #include "game/main/GameController.h"
 #include "game/main/MB.h"
+#include "game/social/CommentManager.h"
+#include "game/social/Crowd.h"
+#include "game/social/Fan.h"
 #include "game/social/FollowersShow.h"
 #include "game/social/TextParentMoveMent.h"
 
 namespace game {
 
 namespace {
-
-// The feed's viewer count, read and written by name so that the rules work with or without a feed.
-const eng::FieldInfo* WatchCounterField(const eng::Behaviour& feed) {
-    return feed.typeInfo() ? feed.typeInfo()->FindField("watchCounter") : nullptr;
-}
-
-void CallByName(eng::Behaviour& b, std::string_view method) {
-    if (!b.typeInfo()) return;
-    if (const eng::MethodInfo* m = b.typeInfo()->FindMethod(method)) m->call(b);
-}
 
 std::string TitleAt(eng::SceneObject& pair, const char* path) {
     eng::Transform* t = &pair.transform();
@@ -52,6 +45,7 @@ void PlayerCollissionController::Start() {
     girl = eng::FindObjectOfType<Girl>();
     rb = GetComponent<eng::Rigidbody>();
     PMC = GetComponent<PlayerMovementController>();
+    if (!comm) comm = eng::FindObjectOfType<CommentManager>(true);
     eng::Ref<PlayerCollissionController> self(this);
     Singleton<GameController>::Instance().OnGameStart.push_back([self](GameController&) {
         if (self) self->OnGameStart();
@@ -60,15 +54,17 @@ void PlayerCollissionController::Start() {
 
 void PlayerCollissionController::OnGameStart() {
     crowds.clear();
-    for (eng::Behaviour* b : eng::FindObjectsOfType<eng::Behaviour>())
-        if (b->typeInfo() && b->typeInfo()->name == "Crowd") crowds.emplace_back(b);
+    for (Crowd* c : eng::FindObjectsOfType<Crowd>()) crowds.emplace_back(c);
 }
 
 void PlayerCollissionController::Update() {
-    std::erase_if(Fans, [](const eng::Ref<eng::Behaviour>& f) { return !f; });
+    std::erase_if(Fans, [](const eng::Ref<Fan>& f) { return !f; });
 }
 
 void PlayerCollissionController::OnTriggerEnter(eng::Collider& other) {
+    // Contacts count only during the run: a runner still sliding or falling after the game over (or
+    // gliding to the finish spot) must not pass gates, take collectables or change followers.
+    if (!MB::IsPlaying()) return;
     const eng::SceneObject& o = other.gameObject();
     if (o.CompareTag("Hacker") && !Once) HitHacker(other);
     if (o.CompareTag("PositiveCollectible")) TakeCollectable(other, true);
@@ -143,8 +139,7 @@ void PlayerCollissionController::PassGate(eng::Collider& other) {
                                 {"side", x < 0 ? "left" : (x > 0 ? "right" : "centre")},
                                 {"title", title},
                                 {"good", good}};
-            if (comm)
-                if (const eng::FieldInfo* f = WatchCounterField(*comm)) e["viewers"] = f->write(*comm);
+            if (comm) e["viewers"] = comm->watchCounter;
             eng::Events::Emit("gate", e);
         }
     }
@@ -153,23 +148,22 @@ void PlayerCollissionController::PassGate(eng::Collider& other) {
 
 void PlayerCollissionController::ChangeViewers(bool good) {
     if (!comm) return;
-    const eng::FieldInfo* f = WatchCounterField(*comm);
-    if (!f) return;
-    nlohmann::json v = f->write(*comm);
-    if (!v.is_number_integer()) return;
-    int count = v.get<int>();
-    count = good ? count * 2 : count / 2;
-    eng::detail::NoReader reader;
-    f->read(*comm, count, reader);
+    if (good)
+        comm->DoubleViewers();
+    else
+        comm->HalveViewers();
 }
 
 void PlayerCollissionController::ReactFans(bool good) {
     eng::Vector3 here = transform().position();
-    for (const eng::Ref<eng::Behaviour>& ref : Fans) {
-        eng::Behaviour* fan = ref.get();
+    for (const eng::Ref<Fan>& ref : Fans) {
+        Fan* fan = ref.get();
         if (!fan || eng::Vector3::Distance(fan->transform().position(), here) >= kFanReach) continue;
         fan->gameObject().SetActive(true);
-        CallByName(*fan, good ? "Positive" : "Negative");
+        if (good)
+            fan->Positive();
+        else
+            fan->Negative();
     }
 }
 
@@ -204,7 +198,8 @@ void PlayerCollissionController::DoActionBasedOnDoor(const std::string& doorTitl
 
 void PlayerCollissionController::ShowCrowdsFans() {
     crowdFanCounte += 1;
-    // The crowds reveal crowdFanCounte fans each once their behaviour exists; the count is kept for them.
+    for (const eng::Ref<Crowd>& crowd : crowds)
+        if (crowd) crowd->ShowFans(crowdFanCounte);
 }
 
 void PlayerCollissionController::InsantiateSprite(eng::SceneObject* destroyObject, eng::Vector3, bool,

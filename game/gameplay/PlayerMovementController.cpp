@@ -30,6 +30,7 @@ void PlayerMovementController::FixedUpdate() {
         ForwardMove();
     }
     if (IsLevelCompleted()) LevelCompletedMove();
+    if (IsGameOver()) StopAfterGameOver();
     if (XDetecter.size() >= 21) XDetecter.erase(XDetecter.begin());
 }
 
@@ -99,6 +100,11 @@ void PlayerMovementController::LevelCompletedMove() {
     pos.z += (kFinishZ - pos.z) * t;
     tf().position(pos);
     if (eng::Vector3::Distance(pos, {0, pos.y, kFinishZ}) < 1.5f) IsFinishPos = true;
+}
+
+void PlayerMovementController::StopAfterGameOver() {
+    // The run is over: no more forward or sideways travel; a fall off the track keeps falling.
+    if (eng::Rigidbody* body = rb()) body->velocity({0, body->velocity().y, 0});
 }
 
 void PlayerMovementController::SetSpeedNormal() {

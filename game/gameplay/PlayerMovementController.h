@@ -55,6 +55,8 @@ public:
     void HorizontalMovement();
     /// One step of the glide to the finish spot.
     void LevelCompletedMove();
+    /// One step after the game over: the runner stops on the track (its fall, if any, goes on).
+    void StopAfterGameOver();
     /// speed ← 50 (for scene-bound calls).
     void SetSpeedNormal();
     /// The alternative drag step measured from `mp` (for scene-bound calls).

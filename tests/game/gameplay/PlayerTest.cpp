@@ -89,3 +89,44 @@ TEST_F(PlayerFollowers, FallingBelowZeroEndsThePlayingRunOnce) {
     EXPECT_EQ(game::GameController::State, game::GameState::GameOver);
     EXPECT_EQ(player->animationController->currentMethodName, "Angry");
 }
+
+TEST_F(PlayerFollowers, AfterTheGameOverTheRunnerStopsAndPassesNoGate) {
+    game::GameController::Followers = 300000;
+    game::GameController::State = game::GameState::Playing;
+    Seconds(0.5f);  // running at full speed
+    ASSERT_EQ(game::GameController::State, game::GameState::Playing);
+    game::GameController::Instance().GameOver(true);
+    const eng::Vector3 stopped = player->transform().position();
+    // A gate pair just ahead: a runner still sliding on would reach it within a fifth of a second.
+    eng::SceneObject& gate = eng::Instantiate(eng::Resources::Require("Collectable/GateGroup"),
+                                              {0, 0, stopped.z + 1.5f}, eng::Quaternion::identity());
+    gate.name("GreenDoor");  // the spawner's name for a pair with its good gate on the right
+    eng::Ref<eng::SceneObject> pair(&gate);
+    Seconds(1);
+    EXPECT_NEAR(player->transform().position().z, stopped.z, 0.3f) << "the runner slid on";
+    EXPECT_NEAR(player->transform().position().x, stopped.x, 0.3f);
+    EXPECT_TRUE(pair) << "the gate pair was taken after the game over";
+    EXPECT_EQ(game::GameController::Followers, 300000);
+    EXPECT_EQ(player->Followers, 0);
+}
+
+TEST_F(PlayerFollowers, ContactsCountOnlyWhileTheRunIsPlaying) {
+    // The same gate right on the runner: taken while playing, ignored on the result screens.
+    for (game::GameState state : {game::GameState::GameOver, game::GameState::LevelCompleted,
+                                  game::GameState::Starting, game::GameState::Playing}) {
+        game::GameController::Followers = 300000;
+        player->Followers = 0;
+        game::GameController::State = state;
+        eng::Vector3 at = player->transform().position();
+        eng::SceneObject& gate = eng::Instantiate(eng::Resources::Require("Collectable/GateGroup"),
+                                                  {0, 0, at.z}, eng::Quaternion::identity());
+        gate.name("GreenDoor");
+        eng::Ref<eng::SceneObject> pair(&gate);
+        Frames(3);
+        bool playing = state == game::GameState::Playing;
+        EXPECT_EQ(bool(pair), !playing) << game::GameStateName(state);
+        EXPECT_EQ(game::GameController::Followers != 300000, playing) << game::GameStateName(state);
+        if (pair) eng::Destroy(*pair);
+        Frames(1);
+    }
+}
