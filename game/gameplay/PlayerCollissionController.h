@@ -19,6 +19,9 @@ class Player;
 class PlayerMovementController;
 class Girl;
 class TextParentMoveMent;
+class CommentManager;
+class Crowd;
+class Fan;
 
 /// The runner's rule table: what happens when its trigger volume meets a hacker, a collectable, a gate
 /// pair or the finish, and which activity a gate's title starts. Follower changes go through
@@ -30,8 +33,8 @@ public:
 
     /// Fans shown per crowd; grows by one at every gate.
     int crowdFanCounte = 1;
-    /// The spectator crowds of the scene (behaviours of type "Crowd"), collected when play starts.
-    std::vector<eng::Ref<eng::Behaviour>> crowds;
+    /// The spectator crowds of the scene, collected when play starts.
+    std::vector<eng::Ref<Crowd>> crowds;
     float growthRate = 0.1f;
     eng::Ref<eng::SceneObject> ParentOfAdding, ParentOfLosing;
     std::string ret;
@@ -44,10 +47,10 @@ public:
     bool HackerAttack = false;
     /// A hacker already hit; further hacker contacts are ignored until the hacker clears it.
     bool Once = false;
-    /// The live comment feed (a behaviour with an int field "watchCounter"), when the scene has one.
-    eng::Ref<eng::Behaviour> comm;
-    /// Fans currently on show (behaviours with methods "Positive" and "Negative").
-    std::vector<eng::Ref<eng::Behaviour>> Fans;
+    /// The live comment feed, when the scene has one (found by type at start when unset).
+    eng::Ref<CommentManager> comm;
+    /// Fans currently on show; the crowds add to it.
+    std::vector<eng::Ref<Fan>> Fans;
 
     /// Saved-total losses at or below these take the total to zero instead (see docs/game-decisions.md).
     static constexpr int kHackerLoss = 5000;

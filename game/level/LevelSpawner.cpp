@@ -10,6 +10,7 @@
 #include "game/gameplay/Player.h"
 #include "game/gameplay/PlayerCollissionController.h"
 #include "game/main/GameController.h"
+#include "game/social/CommentManager.h"
 #include "game/social/FollowersShow.h"
 
 namespace game {
@@ -55,6 +56,7 @@ void LevelSpawner::Start() {
     if (!girl) girl = eng::FindObjectOfType<Girl>(true);
     if (!fShow) fShow = eng::FindObjectOfType<FollowersShow>(true);
     if (!collController) collController = eng::FindObjectOfType<PlayerCollissionController>(true);
+    if (!commManager) commManager = eng::FindObjectOfType<CommentManager>(true);
 }
 
 void LevelSpawner::LoadTemplates() {

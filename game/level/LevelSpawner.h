@@ -10,6 +10,7 @@
 
 namespace game {
 
+class CommentManager;
 class FollowersShow;
 class Girl;
 class Player;
@@ -37,8 +38,8 @@ public:
     int EmojiType = 0;
     eng::Ref<eng::SceneObject> GoodCollectable, BadCollectable;
     eng::Ref<eng::SceneObject> crowdPf;
-    /// The live comment feed, when the scene has one.
-    eng::Ref<eng::Behaviour> commManager;
+    /// The live comment feed, when the scene has one (found by type at start when unset).
+    eng::Ref<CommentManager> commManager;
     eng::Ref<eng::SceneObject> goodPs, badPs, laughPs;
     /// [0] travel pickup group, [1] "Budreh" zone, [2] make-up pickup group.
     std::vector<eng::Ref<eng::SceneObject>> extraPfs;
