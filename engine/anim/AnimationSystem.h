@@ -27,6 +27,8 @@ public:
     void Add(ParticleSystem& p);
     void Remove(ParticleSystem& p);
     std::size_t animatorCount() const { return animators_.size(); }
+    /// Every enabled particle system, in the order they were enabled (what the renderer draws).
+    const std::vector<ParticleSystem*>& particleSystems() const { return particles_; }
 
 private:
     std::vector<Animator*> animators_;

@@ -29,7 +29,8 @@ ParticleSystem::ParticleSystem(const ParticleSystem& o)
       collision(o.collision),
       collisionMask(o.collisionMask),
       sendCollisionMessages(o.sendCollisionMessages),
-      randomSeed(o.randomSeed) {}
+      randomSeed(o.randomSeed),
+      additive(o.additive) {}
 
 ParticleSystem::~ParticleSystem() {
     if (system_) system_->Remove(*this);
@@ -55,6 +56,7 @@ void ParticleSystem::Bind(TypeBuilder<ParticleSystem>& t) {
         .field("collisionMask", &P::collisionMask)
         .field("sendCollisionMessages", &P::sendCollisionMessages)
         .field("randomSeed", &P::randomSeed)
+        .field("additive", &P::additive)
         .method("Play", &P::Play)
         .method("Clear", &P::Clear);
 }

@@ -52,6 +52,7 @@ public:
     int collisionMask = -1;
     bool sendCollisionMessages = true;
     int randomSeed = 0;  ///< 0: derived from the object, so runs repeat
+    bool additive = false;  ///< drawn with additive blending (glows, sparks) instead of alpha blending
 
     /// Starts emitting (from the cycle start when stopped); a playing system is left alone.
     void Play();

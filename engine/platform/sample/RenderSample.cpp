@@ -7,6 +7,8 @@
 #include <iostream>
 #include <string>
 
+#include "engine/anim/Anim.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Resources.h"
@@ -56,11 +58,14 @@ int main(int argc, char** argv) {
     }
     eng::Resources::SetRoot(SR_ASSETS_DIR);
     eng::RegisterCoreTypes();
+    eng::RegisterAnimTypes();
     eng::RegisterRenderTypes();
     eng::RegisterUiTypes();
     eng::Registry::Get().Add<SampleCounter, eng::Behaviour>("SampleCounter");
 
     eng::World world;
+    eng::AnimationSystem animation;  // simulates the sample's particle emitters
+    world.AddSystem(&animation);
     eng::GlfwBackend backend(540, 960, "Spotlight Run - render sample", !hidden && screenshot.empty());
     if (!backend.ok()) return 1;
     try {

@@ -17,6 +17,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderEnvironment.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/GlParticleRenderer.h"
 #include "engine/render/gl/GlShaders.h"
 #include "engine/ui/DrawList2D.h"
 #include "engine/ui/UiSystem.h"
@@ -76,6 +77,8 @@ struct GlRenderer::Impl {
     std::unordered_map<const Texture*, GpuTexture> textures;
     GLuint instanceVbo = 0, uiVao = 0, uiVbo = 0, uiIbo = 0, skyVao = 0, lineVao = 0, lineVbo = 0;
     RenderList list;
+    ParticleBatch particles;
+    GlParticleRenderer particleGl;
     DrawList2D uiList;
     std::vector<float> lineData;
     std::vector<MeshVertex> scratch;
@@ -95,7 +98,7 @@ bool GlRenderer::Impl::Init() {
     if (!mesh.Build(kMeshVertexShader, kMeshFragmentShader, err) ||
         !ui.Build(kUiVertexShader, kUiFragmentShader, err) ||
         !sky.Build(kSkyVertexShader, kSkyFragmentShader, err) ||
-        !lines.Build(kLineVertexShader, kLineFragmentShader, err)) {
+        !lines.Build(kLineVertexShader, kLineFragmentShader, err) || !particleGl.Init(err)) {
         Log::Error("Renderer shaders failed: " + err);
         return false;
     }
@@ -356,6 +359,7 @@ void GlRenderer::Render() {
 
 void GlRenderer::DrawFrame() {
     stats_ = {};
+    particleStats_ = {};
     if (!impl_->ok) return;
     int w = std::max(Screen::width(), 1), h = std::max(Screen::height(), 1);
     glViewport(0, 0, w, h);
@@ -396,6 +400,15 @@ void GlRenderer::DrawFrame() {
         stats_.culled += s.culled;
         stats_.drawCalls += s.drawCalls;
         stats_.triangles += s.triangles;
+        // Particles after the meshes: depth-tested against them, blended over them.
+        impl_->particles.Build(*cam);
+        impl_->particleGl.Draw(*cam, impl_->particles);
+        const ParticleStats& ps = impl_->particles.stats();
+        particleStats_.systems += ps.systems;
+        particleStats_.culled += ps.culled;
+        particleStats_.particles += ps.particles;
+        particleStats_.drawCalls += ps.drawCalls;
+        stats_.drawCalls += ps.drawCalls;
         impl_->uiList.Clear();
         RenderList::BuildWorldTexts(impl_->uiList);
         if (ui) ui->BuildWorld(impl_->uiList);

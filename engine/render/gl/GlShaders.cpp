@@ -206,4 +206,59 @@ out vec4 oColor;
 void main() { oColor = vColor; }
 )";
 
+// Particles: one instance per particle, four vertices from gl_VertexID (a strip), expanded along the
+// camera's right and up so every quad faces the viewer. A negative size marks an additive particle.
+const char* const kParticleVertexShader = R"(#version 300 es
+layout(location = 0) in vec4 iPosSize;
+layout(location = 1) in vec4 iColor;
+uniform mat4 uViewProj;
+uniform vec3 uCamRight;
+uniform vec3 uCamUp;
+out vec2 vCorner;
+out vec4 vColor;
+out vec3 vWorld;
+flat out float vAdditive;
+void main() {
+    vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1)) - 0.5;
+    float size = abs(iPosSize.w);
+    vec3 w = iPosSize.xyz + (uCamRight * corner.x + uCamUp * corner.y) * size;
+    vCorner = corner * 2.0;
+    vColor = iColor;
+    vWorld = w;
+    vAdditive = iPosSize.w < 0.0 ? 1.0 : 0.0;
+    gl_Position = uViewProj * vec4(w, 1.0);
+}
+)";
+
+// A soft round sprite computed per pixel (no texture): full cover in the core, smooth fall-off to the
+// rim. Output is premultiplied: alpha particles cover what lies behind, additive ones only add light.
+const char* const kParticleFragmentShader = R"(#version 300 es
+precision highp float;
+in vec2 vCorner;
+in vec4 vColor;
+in vec3 vWorld;
+flat in float vAdditive;
+uniform vec3 uCamPos;
+uniform int uFog;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+out vec4 oColor;
+void main() {
+    float r = length(vCorner);
+    float a = vColor.a * (1.0 - smoothstep(0.25, 1.0, r));
+    if (a <= 0.002) discard;
+    vec3 c = clamp(vColor.rgb, 0.0, 1.0);
+    float f = 1.0;
+    if (uFog == 1) {
+        float dist = length(vWorld - uCamPos);
+        f = clamp((uFogRange.y - dist) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+    }
+    if (vAdditive > 0.5) {
+        oColor = vec4(c * a * f, 0.0);
+    } else {
+        oColor = vec4(mix(uFogColor * float(uFog), c, f) * a, a);
+    }
+}
+)";
+
 }  // namespace eng

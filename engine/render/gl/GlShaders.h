@@ -24,5 +24,7 @@ extern const char* const kSkyVertexShader;
 extern const char* const kSkyFragmentShader;
 extern const char* const kLineVertexShader;
 extern const char* const kLineFragmentShader;
+extern const char* const kParticleVertexShader;
+extern const char* const kParticleFragmentShader;
 
 }  // namespace eng
