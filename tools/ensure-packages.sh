@@ -4,7 +4,9 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
           libglfw3-dev libgles-dev libegl-dev libstb-dev fonts-dejavu-core xvfb xauth)
 if [ "${1:-}" = web ]; then
-  packages+=(emscripten node-acorn nodejs npm chromium brotli)
+  packages+=(emscripten node-acorn chromium brotli python3)
+  command -v node >/dev/null || packages+=(nodejs)
+  command -v npm >/dev/null || packages+=(npm)
 fi
 missing=()
 for p in "${packages[@]}"; do

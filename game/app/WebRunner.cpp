@@ -123,6 +123,26 @@ void FrameLoop(void*) {
     s.status.drawn = true;
 }
 
+// The nearest gate pair ahead of the runner ("GreenDoor": good gate on the right, "RedDoor": on the
+// left), so that a test can steer like a player who reads the gates.
+nlohmann::json GateAhead() {
+    eng::World& w = eng::World::Get();
+    eng::SceneObject* runner = w.FindWithTag("Player");
+    if (!runner) return nullptr;
+    float z = runner->transform().position().z;
+    nlohmann::json best = nullptr;
+    float bestDz = 1e9f;
+    for (eng::SceneObject* o : w.AllObjects()) {
+        if (o->name() != "GreenDoor" && o->name() != "RedDoor") continue;
+        float dz = o->transform().position().z - z;
+        if (dz > 0 && dz < bestDz) {
+            bestDz = dz;
+            best = {{"name", o->name()}, {"dz", dz}};
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 int RunWeb(const CommandLine& options) {
@@ -176,7 +196,8 @@ EMSCRIPTEN_KEEPALIVE const char* sr_query() {
                         {"gate", st.gate},       {"activity", st.activity},
                         {"prefs", eng::Prefs::All()}, {"screenWidth", eng::Screen::width()},
                         {"screenHeight", eng::Screen::height()},
-                        {"paused", app::g_session->world.applicationPaused()}};
+                        {"paused", app::g_session->world.applicationPaused()},
+                        {"gateAhead", app::GateAhead()}};
     st.buffer = q.dump();
     return st.buffer.c_str();
 }

@@ -223,3 +223,11 @@ void CanvasController::Bind(eng::TypeBuilder<CanvasController>& t) {
 }
 
 }  // namespace game
+
+namespace game {
+
+void CanvasController::OnApplicationPause(bool paused) {
+    if (paused && IsPlaying()) Pause(0);
+}
+
+}  // namespace game

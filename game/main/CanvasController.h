@@ -66,6 +66,9 @@ public:
     void LevelCompleted(float time, int level);
     /// After `time` seconds: shows the pause panel, freezes time, remembers the state.
     void Pause(float time);
+    /// The app went to the background (page hidden, window minimised): a run in play pauses at once
+    /// and stays paused until the player resumes it.
+    void OnApplicationPause(bool paused) override;
     /// After `time` seconds: hides the pause panel, time runs again, the remembered state returns.
     /// Pass 0 while paused: a positive wait would never end at time scale 0.
     void Resume(float time);

@@ -115,6 +115,23 @@ TEST_F(CanvasControllerTest, PausingFromTheMenuReturnsToStarting) {
     EXPECT_EQ(GameController::State, GameState::Starting);
 }
 
+TEST_F(CanvasControllerTest, HidingTheAppPausesARunUntilThePlayerResumes) {
+    Frames(1);
+    world.SetApplicationPaused(true);
+    Frames(1);
+    EXPECT_EQ(GameController::State, GameState::Starting) << "the menu is not a run: nothing to pause";
+    world.SetApplicationPaused(false);
+    Tap();
+    world.SetApplicationPaused(true);
+    Frames(1);
+    EXPECT_EQ(GameController::State, GameState::Pause);
+    world.SetApplicationPaused(false);
+    Frames(3);
+    EXPECT_EQ(GameController::State, GameState::Pause) << "coming back does not resume by itself";
+    Tap();
+    EXPECT_EQ(GameController::State, GameState::Playing);
+}
+
 TEST_F(CanvasControllerTest, WithoutAPausePanelPauseChangesNothing) {
     eng::Destroy(*cc->pause);
     Frames(1);
