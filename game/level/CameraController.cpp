@@ -1,14 +1,17 @@
 #include "game/level/CameraController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/math/Quaternion.h"
 
 namespace game {
 
 void CameraController::Start() {
     IsZoom = false;
+    finishT_ = -1;
     if (followTf) offset_ = tf().position() - followTf->position();
     deltaOffset_ = {0, 0, 0};
 }
@@ -17,6 +20,10 @@ void CameraController::Update() {
     eng::Transform* target = followTf.get();
     if (!target) return;
     eng::Vector3 p = target->position();
+    if (IsLevelCompleted() && finishDuration > 0) {
+        FrameFinish(p);
+        return;
+    }
     if (!isSmooth) {
         tf().position(
             {offset_.x + deltaOffset_.x + p.x, offset_.y + deltaOffset_.y, offset_.z + deltaOffset_.z + p.z});
@@ -26,6 +33,35 @@ void CameraController::Update() {
     float k = std::clamp(DT() * smoothSpeed, 0.0f, 1.0f);
     eng::Vector3 here = tf().position();
     tf().position(here + (goal - here) * k);
+}
+
+float CameraController::SmoothStep(float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
+
+void CameraController::FrameFinish(eng::Vector3 target) {
+    if (finishT_ < 0) {
+        // Start from wherever the follow left the rig: its offset seen as turn, distance and height.
+        eng::Vector3 off = tf().position() - target;
+        startTurn_ = std::atan2(-off.x, -off.z) * 57.29578f;
+        startDistance_ = std::sqrt(off.x * off.x + off.z * off.z);
+        startHeight_ = off.y;
+        startPitch_ = tf().eulerAngles().x;
+        if (startPitch_ > 180) startPitch_ -= 360;
+        finishT_ = 0;
+    }
+    finishT_ = std::min(1.0f, finishT_ + DT() / finishDuration);
+    float k = SmoothStep(finishT_);
+    float turn = startTurn_ + (finishTurn - startTurn_) * k;
+    float distance = startDistance_ + (finishDistance - startDistance_) * k;
+    float height = startHeight_ + (finishHeight - startHeight_) * k;
+    float pitch = startPitch_ + (finishPitch - startPitch_) * k;
+    float rad = turn / 57.29578f;
+    // Behind the target along the view: the view at turn 0 looks along +z from -z.
+    tf().position(
+        {target.x - std::sin(rad) * distance, target.y + height, target.z - std::cos(rad) * distance});
+    tf().rotation(eng::Quaternion::Euler({pitch, turn, 0}));
 }
 
 eng::Transform* CameraController::CameraTf() const {
@@ -101,6 +137,11 @@ void CameraController::Bind(eng::TypeBuilder<CameraController>& t) {
         .field("shakeMagnitude", &CameraController::shakeMagnitude)
         .field("zoomDuration", &CameraController::zoomDuration)
         .field("zoomMagnitude", &CameraController::zoomMagnitude)
+        .field("finishTurn", &CameraController::finishTurn)
+        .field("finishDistance", &CameraController::finishDistance)
+        .field("finishHeight", &CameraController::finishHeight)
+        .field("finishPitch", &CameraController::finishPitch)
+        .field("finishDuration", &CameraController::finishDuration)
         .method("Shake", static_cast<void (CameraController::*)()>(&CameraController::Shake));
 }
 

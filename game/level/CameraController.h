@@ -25,6 +25,16 @@ public:
     /// Seconds per zoomMagnitude units of distance for Zoom and OffsetZoom.
     float zoomDuration = 1;
     float zoomMagnitude = 10;
+    /// Framing of the finish: once the level is completed the rig orbits round the target by
+    /// `finishTurn` degrees over `finishDuration` seconds, ending `finishDistance` in front of it
+    /// (along the turned view), `finishHeight` above it, looking down `finishPitch` degrees, so the
+    /// player sees the runner celebrate on the stage instead of a close-up of the floor.
+    /// A zero `finishDuration` keeps the plain follow.
+    float finishTurn = 180;
+    float finishDistance = 8.5f;
+    float finishHeight = 3.4f;
+    float finishPitch = 12;
+    float finishDuration = 2;
 
     void Start() override;
     void Update() override;
@@ -43,10 +53,15 @@ public:
 
 private:
     float DurationTo(eng::Vector3 pos) const;
+    void FrameFinish(eng::Vector3 target);
+    static float SmoothStep(float t);
     eng::Transform* CameraTf() const;
 
     eng::Vector3 offset_{};
     eng::Vector3 deltaOffset_{};
+    // The finish orbit: progress 0..1 and the framing it starts from.
+    float finishT_ = -1;
+    float startTurn_ = 0, startDistance_ = 0, startHeight_ = 0, startPitch_ = 0;
 };
 
 }  // namespace game

@@ -64,3 +64,31 @@ TEST_F(Rig, ZoomMovesOnceAtATimeAndAZeroShakeLeavesTheCameraCentred) {
     Seconds(0.6f);
     EXPECT_EQ(camera->transform().localPosition(), (eng::Vector3{0, 0, 0}));
 }
+
+TEST_F(Rig, AtTheFinishTheRigOrbitsRoundToFaceTheRunnerWithoutPassingThroughHer) {
+    rig->transform().rotation(eng::Quaternion::Euler({24, 0, 0}));
+    target->transform().position({1, 0.5f, 230});
+    Frames(1);
+    game::GameController::State = game::GameState::LevelCompleted;
+    float closest = 1e9f;
+    for (int i = 0; i < int(rig->finishDuration * 60) + 30; ++i) {
+        Frames(1);
+        closest = std::min(
+            closest, eng::Vector3::Distance(rig->transform().position(), target->transform().position()));
+    }
+    eng::Vector3 p = rig->transform().position();
+    EXPECT_NEAR(p.x, 1, 1e-3f);
+    EXPECT_NEAR(p.y, 0.5f + rig->finishHeight, 1e-3f);
+    EXPECT_NEAR(p.z, 230 + rig->finishDistance, 1e-3f) << "in front of the runner";
+    // The view looks back at her: its forward points along -z and down.
+    eng::Vector3 f = rig->transform().forward();
+    EXPECT_LT(f.z, -0.9f);
+    EXPECT_LT(f.y, 0);
+    EXPECT_GT(closest, std::min(rig->finishDistance, 9.0f) - 0.01f) << "the orbit cut through the runner";
+    // A zero duration turns the finish framing off: the rig keeps the plain follow.
+    rig->finishDuration = 0;
+    target->transform().position({0, 0.5f, 240});
+    Frames(1);
+    EXPECT_NEAR(rig->transform().position().z, 240 + rig->offset().z, 1e-3f)
+        << "a zero duration keeps the follow";
+}
