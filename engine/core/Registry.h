@@ -141,6 +141,7 @@ TypeInfo& Registry::Add(std::string name) {
         }
     }
     TypeInfo& ref = *info;
+    info->index = int(types_.size());
     TypeSlot<T>::info = info.get();
     types_.push_back(std::move(info));
     if constexpr (requires(TypeBuilder<T> & b) { T::Bind(b); }) {

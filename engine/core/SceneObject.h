@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -9,6 +10,29 @@
 namespace eng {
 
 class Scene;
+
+namespace detail {
+
+// c as a T, or nullptr. Component lookups run every frame, and a dynamic_cast (with its type-name
+// comparisons) per component dominated them; whether a registered component type converts to T never
+// changes, so the answer is remembered per registered type.
+template <class T>
+T* ComponentAs(Component* c) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return c;
+    } else {
+        if (!c) return nullptr;
+        const TypeInfo* type = c->typeInfo();
+        if (!type || type->index < 0) return dynamic_cast<T*>(c);
+        static std::vector<int8_t> known;  // per registered type: -1 not yet seen, 0 no, 1 yes
+        size_t i = size_t(type->index);
+        if (i >= known.size()) known.resize(i + 1, -1);
+        if (known[i] < 0) known[i] = dynamic_cast<T*>(c) ? 1 : 0;
+        return known[i] ? static_cast<T*>(c) : nullptr;
+    }
+}
+
+}  // namespace detail
 
 /// An object of a scene: a name, a tag, a layer, its own active flag, a transform and components.
 /// Objects are created and destroyed through the World (see `Create`, `Instantiate`, `Destroy`).
@@ -57,13 +81,13 @@ public:
     template <class T>
     T* GetComponent() const {
         for (Component* c : componentView_)
-            if (auto* t = dynamic_cast<T*>(c)) return t;
+            if (auto* t = detail::ComponentAs<T>(c)) return t;
         return nullptr;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (Component* c : componentView_)
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+            if (auto* t = detail::ComponentAs<T>(c)) out.push_back(t);
     }
     template <class T>
     std::vector<T*> GetComponents() const {

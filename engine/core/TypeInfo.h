@@ -44,6 +44,7 @@ struct MethodInfo {
 /// execution order, the callbacks it overrides, and its fields and methods by name.
 struct TypeInfo {
     std::string name;
+    int index = -1;  // registration order: a dense key for per-type caches
     const TypeInfo* base = nullptr;
     std::function<std::unique_ptr<Component>()> create;                 // empty for abstract types
     std::function<std::unique_ptr<Component>(const Component&)> clone;  // deep copy of own fields

@@ -130,11 +130,8 @@ void World::RunStarts() {
     anyUnstarted_ = false;
     for (size_t i = 0; i < ticks_.size(); ++i) {
         Behaviour* b = ticks_[i].behaviour;
-        if (!b || b->started_) continue;
-        if (!b->isActiveAndEnabled() || b->destroyPending()) {
-            anyUnstarted_ = true;
-            continue;
-        }
+        // Inactive ones wait: activating or enabling them raises the flag again.
+        if (!b || b->started_ || !b->isActiveAndEnabled() || b->destroyPending()) continue;
         b->started_ = true;
         if (ticks_[i].callbacks & kCallStart) SafeCall(*b, &Behaviour::Start);
     }
@@ -195,7 +192,7 @@ SceneObject& World::CloneDormant(const SceneObject& original) {
 
 void World::Register(SceneObject& o) {
     for (Component* c : o.componentView_)
-        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        if (auto* b = detail::ComponentAs<Behaviour>(c)) {
             pendingTicks_.push_back(
                 {b, c->type_ ? c->type_->executionOrder : 0, nextSeq_++, c->type_ ? c->type_->callbacks : 0});
             anyUnstarted_ = true;
@@ -277,7 +274,7 @@ SceneObject& World::Instantiate(const SceneObject& original, Vector3 position, Q
 
 void World::OnComponentAttached(SceneObject& o, Component& c) {
     if (!o.scene_) return;
-    auto* b = dynamic_cast<Behaviour*>(&c);
+    auto* b = detail::ComponentAs<Behaviour>(&c);
     if (!b) return;
     pendingTicks_.push_back(
         {b, c.type_ ? c.type_->executionOrder : 0, nextSeq_++, c.type_ ? c.type_->callbacks : 0});
@@ -316,9 +313,10 @@ void World::RefreshActive(SceneObject& o) {
         o.activeInHierarchy_ = now;
         // Iterate by index: a callback may add components to this object.
         for (size_t i = 0; i < o.componentView_.size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(o.componentView_[i]);
+            auto* b = detail::ComponentAs<Behaviour>(o.componentView_[i]);
             if (!b || b->destroyPending_) continue;
             if (now) {
+                if (!b->started_) anyUnstarted_ = true;
                 if (!b->awoken_) {
                     b->awoken_ = true;
                     SafeCall(*b, &Behaviour::Awake);
@@ -404,7 +402,7 @@ void World::ForgetBehaviour(Behaviour& b) {
 }
 
 void World::TearDownComponent(Component& c) {
-    auto* b = dynamic_cast<Behaviour*>(&c);
+    auto* b = detail::ComponentAs<Behaviour>(&c);
     if (!b) return;
     if (b->enableSent_) {
         b->enableSent_ = false;

@@ -40,7 +40,12 @@ Quaternion FromBasis(Vector3 xAxis, Vector3 yAxis, Vector3 zAxis) {
 }  // namespace
 
 Quaternion Quaternion::Euler(Vector3 d) {
-    return AngleAxis(d.y, Vector3::up()) * AngleAxis(d.x, Vector3::right()) * AngleAxis(d.z, Vector3::forward());
+    // qy * qx * qz written out: animation samples call this for every bone every frame.
+    float hx = d.x * math::kDeg2Rad * 0.5f, hy = d.y * math::kDeg2Rad * 0.5f, hz = d.z * math::kDeg2Rad * 0.5f;
+    float sx = std::sin(hx), cx = std::cos(hx), sy = std::sin(hy), cy = std::cos(hy), sz = std::sin(hz),
+          cz = std::cos(hz);
+    return {cz * cy * sx + cx * sy * sz, cz * cx * sy - cy * sx * sz, cy * cx * sz - cz * sy * sx,
+            cy * cx * cz + sy * sx * sz};
 }
 
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {

@@ -7,6 +7,25 @@
 
 namespace eng {
 
+namespace {
+std::vector<Ref<Canvas>>& EnabledList() {
+    static std::vector<Ref<Canvas>> list;
+    return list;
+}
+}  // namespace
+
+void Canvas::OnEnable() {
+    auto& list = EnabledList();
+    std::erase_if(list, [this](const Ref<Canvas>& r) { return !r || r.get() == this; });
+    list.emplace_back(this);
+}
+
+void Canvas::OnDisable() {
+    std::erase_if(EnabledList(), [this](const Ref<Canvas>& r) { return !r || r.get() == this; });
+}
+
+const std::vector<Ref<Canvas>>& Canvas::Enabled() { return EnabledList(); }
+
 float Canvas::ScaleFactorFor(Vector2 screen, Vector2 ref, float match) {
     if (ref.x <= 0 || ref.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
     // Blend in log space so that halving one side and doubling the other meet at 1.

@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "engine/core/Ref.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Registry.h"
 #include "engine/math/Vector2.h"
@@ -22,6 +25,12 @@ public:
     /// Canvas units to screen pixels for this screen size.
     float scaleFactor() const;
     static float ScaleFactorFor(Vector2 screen, Vector2 reference, float match);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    /// Enabled canvases on active objects, in the order they were enabled (the UI walks these each frame
+    /// instead of searching the whole world). Entries of destroyed worlds test false.
+    static const std::vector<Ref<Canvas>>& Enabled();
 
     static void Bind(TypeBuilder<Canvas>& t);
 };

@@ -70,13 +70,13 @@ void UiSystem::Visit(Transform& t, Canvas* canvas, Selectable* sel, bool world, 
     if (Selectable* s = o.GetComponent<Selectable>(); s && s->enabled()) {
         sel = s;
         // Widgets place their parts (fill, handle, check mark, caption) before those are laid out.
-        if (auto* sl = dynamic_cast<Slider*>(s)) sl->Refresh();
-        if (auto* tg = dynamic_cast<Toggle*>(s)) tg->Refresh();
-        if (auto* dd = dynamic_cast<Dropdown*>(s)) {
+        if (auto* sl = detail::ComponentAs<Slider>(s)) sl->Refresh();
+        if (auto* tg = detail::ComponentAs<Toggle>(s)) tg->Refresh();
+        if (auto* dd = detail::ComponentAs<Dropdown>(s)) {
             dd->Refresh();
             if (dd->expanded()) openLists_.push_back(dd);
         }
-        if (auto* in = dynamic_cast<InputField*>(s)) in->Refresh();
+        if (auto* in = detail::ComponentAs<InputField>(s)) in->Refresh();
     }
     if (rt) {
         if (o.GetComponent<SafeArea>() && !world) {
@@ -93,7 +93,7 @@ void UiSystem::Visit(Transform& t, Canvas* canvas, Selectable* sel, bool world, 
         hasRect = true;
     }
     for (Component* c : o.components()) {
-        if (auto* g = dynamic_cast<Graphic*>(c); g && g->enabled() && rt)
+        if (auto* g = detail::ComponentAs<Graphic>(c); g && g->enabled() && rt)
             elements_.push_back({g, canvas, sel, world});
     }
     for (Transform* child : t.children()) Visit(*child, canvas, sel, world, hasRect, myRect);
@@ -106,8 +106,9 @@ void UiSystem::Refresh(bool force) {
     elements_.clear();
     openLists_.clear();
     canvases_.clear();
-    for (Canvas* c : world_->FindObjectsOfType<Canvas>()) {
-        if (!c->enabled()) continue;
+    for (const Ref<Canvas>& ref : Canvas::Enabled()) {
+        Canvas* c = ref.get();
+        if (!c || !c->isActiveAndEnabled() || !c->gameObject().scene()) continue;
         // Nested canvases belong to their root's tree.
         Transform* p = c->transform().parent();
         bool nested = false;
@@ -141,7 +142,7 @@ void UiSystem::Refresh(bool force) {
         // The canvas object itself is the root: visit it without laying it out again.
         SceneObject& o = c->gameObject();
         for (Component* comp : o.components())
-            if (auto* g = dynamic_cast<Graphic*>(comp); g && g->enabled() && rt)
+            if (auto* g = detail::ComponentAs<Graphic>(comp); g && g->enabled() && rt)
                 elements_.push_back({g, c, nullptr, world});
         for (Transform* child : t.children()) Visit(*child, c, nullptr, world, true, root);
     }
@@ -294,7 +295,7 @@ void UiSystem::Emit(const Element& e, DrawList2D& out) {
         g.color = saved;
     }
     g.Populate(out, m, tint);
-    if (auto* in = dynamic_cast<InputField*>(e.selectable);
+    if (auto* in = detail::ComponentAs<InputField>(e.selectable);
         in && in->isFocused() && in->textComponent.get() == &g) {
         // A blinking caret after the character at the caret position.
         float t = float(world_->clock().unscaledTime);
