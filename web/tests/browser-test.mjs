@@ -106,7 +106,28 @@ try {
   const back = await waitFor(page, 'the menu after the reload', (q) => q.screen && q.screen.name === 'menu', 60000);
   if (back.prefs.Level !== level) fail(`level ${level} was not remembered after the reload (got ${back.prefs.Level})`);
   console.log(`level ${level} remembered after the reload`);
+  // A corrupt saved value falls back to the defaults and is kept aside, never lost.
+  await page.evaluate(() => localStorage.setItem('spotlight-run/prefs', '{"Level": 2, broken'));
+  await page.reload();
+  const fresh = await waitFor(page, 'the menu after a corrupt save', (q) => q.screen && q.screen.name === 'menu', 60000);
+  if (fresh.prefs.Level !== undefined) fail(`a corrupt save should give the defaults, got ${JSON.stringify(fresh.prefs)}`);
+  const aside = await page.evaluate(() => localStorage.getItem('spotlight-run/prefs.corrupt'));
+  if (aside !== '{"Level": 2, broken') fail(`the corrupt save was not kept aside (got ${aside})`);
+  console.log('corrupt save: defaults used, old value kept aside');
   if (errors.length) fail(`page errors: ${errors.join('; ')}`);
+
+  // Without WebGL 2 the page says so instead of showing a blank canvas.
+  const noGl = await context.newPage();
+  await noGl.addInitScript(() => {
+    const get = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+      return kind === 'webgl2' ? null : get.call(this, kind, ...rest);
+    };
+  });
+  await noGl.goto(url);
+  const message = await noGl.locator('#message').textContent();
+  if (!/needs WebGL 2/.test(message)) fail(`no WebGL 2 message shown (got "${message}")`);
+  console.log('without WebGL 2: the page explains');
   console.log(JSON.stringify({ firstFrameMs, interactiveMs }));
   console.log('PASS');
 } finally {
