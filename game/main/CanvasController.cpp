@@ -3,6 +3,7 @@
 #include "engine/core/Events.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/Player.h"
@@ -35,6 +36,9 @@ void CanvasController::Start() {
     Hide(newBest.get());
     Hide(levelCompleted.get());
     Hide(pause.get());
+    // The menu shows the title alone; the counter and meter appear with the HUD.
+    ShowGraphics(hide1.get(), false);
+    ShowGraphics(hide2.get(), false);
     if (menu) EmitScreen("menu");
     ReadPlayerName();
 }
@@ -84,6 +88,8 @@ void CanvasController::HudLevelBar(int level, float progressScore, float progres
 void CanvasController::ShowHud() {
     Hide(menu.get());
     Show(hud.get());
+    ShowGraphics(hide1.get(), true);
+    ShowGraphics(hide2.get(), true);
     if (hud) EmitScreen("hud");
 }
 
@@ -98,6 +104,11 @@ void CanvasController::Show(eng::Component* c) {
 }
 void CanvasController::Hide(eng::Component* c) {
     if (c) c->gameObject().SetActive(false);
+}
+
+void CanvasController::ShowGraphics(eng::SceneObject* o, bool shown) {
+    if (!o) return;
+    for (eng::Graphic* g : o->GetComponentsInChildren<eng::Graphic>(true)) g->SetEnabled(shown);
 }
 
 void CanvasController::ReadPlayerName() {

@@ -54,7 +54,7 @@ public:
     void HudLevelBar(int level, float progressScore, float progressBest, const std::string& progressText,
                      int stage);
     void FtData(FormatTxt* txt, float data);
-    /// Hides the menu, shows the HUD.
+    /// Hides the menu, shows the HUD (and the counter and meter, which the menu keeps out of sight).
     void ShowHud();
 
     /// After `time` seconds: the matching game-over screen replaces the HUD and shows the results.
@@ -81,6 +81,9 @@ public:
     static void Hide(eng::SceneObject* o);
     static void Show(eng::Component* c);
     static void Hide(eng::Component* c);
+    /// Draws or stops drawing every graphic under `o` while `o` stays active, so that its behaviours
+    /// keep running and lookups keep finding them (the counter and meter on the menu).
+    static void ShowGraphics(eng::SceneObject* o, bool shown);
     /// Takes the "PlayerName" field and fills it with the stored name.
     void ReadPlayerName();
 

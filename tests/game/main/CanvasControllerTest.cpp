@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/SpineFixture.h"
 #include "game/main/UIButton.h"
+#include "game/social/FollowersShow.h"
+#include "game/social/TextParentMoveMent.h"
 #include "game/ui/GameOver.h"
 #include "game/ui/HudTime.h"
 #include "game/ui/LevelCompleted.h"
@@ -218,3 +222,30 @@ TEST_F(CanvasControllerTest, ButtonsDispatchByType) {
 }
 
 }  // namespace
+
+/// The game's own canvas template.
+class CanvasTemplate : public spinetest::SpineTest {};
+
+TEST_F(CanvasTemplate, TheMenuKeepsTheCounterAndMeterOutOfSightButFindable) {
+    eng::SceneObject::Create("GameController").AddComponent<GameController>();
+    eng::SceneObject& canvas = eng::Instantiate(eng::Resources::Require("UI/Canvas"));
+    Frames(1);
+    auto drawn = [&](const char* name) {
+        int on = 0, all = 0;
+        for (eng::Graphic* g :
+             canvas.transform().Find(name)->gameObject().GetComponentsInChildren<eng::Graphic>()) {
+            ++all;
+            on += g->enabled();
+        }
+        EXPECT_GT(all, 0) << name;
+        return on;
+    };
+    EXPECT_EQ(drawn("Meter"), 0) << "the meter sits over the title on the menu";
+    EXPECT_EQ(drawn("TextParent"), 0);
+    EXPECT_NE(eng::FindObjectOfType<game::FollowersShow>(), nullptr) << "hidden, yet found by the rules";
+    EXPECT_NE(eng::FindObjectOfType<game::TextParentMoveMent>(), nullptr);
+    GameController::Instance().Play();
+    Frames(1);
+    EXPECT_GE(drawn("Meter"), 4) << "pill, bar, fill, tier name and count";
+    EXPECT_GE(drawn("TextParent"), 3);
+}
