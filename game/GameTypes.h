@@ -1,5 +1,10 @@
 #pragma once
 // Registration of the game's component types, one function per subsystem folder.
+#include "engine/anim/Anim.h"
+#include "engine/core/Registry.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace game {
 
@@ -18,6 +23,17 @@ inline void RegisterGameTypes() {
     RegisterSocialTypes();
     RegisterUiTypes();
     RegisterPlatformTypes();
+}
+
+/// The engine's types and the game's: what a world running the game needs (the app, tests, benchmarks).
+/// Registering twice is harmless.
+inline void RegisterAllTypes() {
+    eng::RegisterCoreTypes();
+    eng::RegisterPhysicsTypes();
+    eng::RegisterAnimTypes();
+    eng::RegisterRenderTypes();
+    eng::RegisterUiTypes();
+    RegisterGameTypes();
 }
 
 }  // namespace game

@@ -23,12 +23,7 @@ void RegisterAll() {
     static bool done = false;
     if (done) return;
     done = true;
-    eng::RegisterCoreTypes();
-    eng::RegisterPhysicsTypes();
-    eng::RegisterAnimTypes();
-    eng::RegisterRenderTypes();
-    eng::RegisterUiTypes();
-    game::RegisterGameTypes();
+    game::RegisterAllTypes();
     eng::Log::SetStderrLevel(eng::LogLevel::Error);
 }
 

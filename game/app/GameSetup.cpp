@@ -2,13 +2,8 @@
 
 #include "engine/core/World.h"
 
-#include "engine/anim/Anim.h"
 #include "engine/anim/AnimationSystem.h"
-#include "engine/core/Registry.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/RenderTypes.h"
-#include "engine/ui/UiTypes.h"
 #include "game/GameTypes.h"
 #include "game/demo/Demo.h"
 #include "game/gameplay/Player.h"
@@ -18,13 +13,8 @@
 namespace app {
 
 void GameSetup::RegisterTypes() {
-    eng::RegisterCoreTypes();
-    eng::RegisterPhysicsTypes();
-    eng::RegisterAnimTypes();
-    eng::RegisterRenderTypes();
-    eng::RegisterUiTypes();
+    game::RegisterAllTypes();
     demo::RegisterDemoTypes();
-    game::RegisterGameTypes();
 }
 
 std::vector<std::unique_ptr<eng::EngineSystem>> GameSetup::CreateSystems() {

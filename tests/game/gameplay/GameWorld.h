@@ -24,12 +24,7 @@
 namespace gametest {
 
 inline void RegisterAll() {
-    eng::RegisterCoreTypes();
-    eng::RegisterPhysicsTypes();
-    eng::RegisterAnimTypes();
-    eng::RegisterRenderTypes();
-    eng::RegisterUiTypes();
-    game::RegisterGameTypes();
+    game::RegisterAllTypes();
 }
 
 class GameWorld : public ::testing::Test {

@@ -28,12 +28,7 @@ inline void RegisterAll() {
     static bool done = false;
     if (done) return;
     done = true;
-    eng::RegisterCoreTypes();
-    eng::RegisterPhysicsTypes();
-    eng::RegisterAnimTypes();
-    eng::RegisterRenderTypes();
-    eng::RegisterUiTypes();
-    game::RegisterGameTypes();
+    game::RegisterAllTypes();
 }
 
 class SpineTest : public ::testing::Test {
