@@ -33,5 +33,7 @@ struct RichText {
 
 /// Next code point of UTF-8 text at i (advances i; malformed bytes give U+FFFD).
 uint32_t DecodeUtf8(std::string_view s, size_t& i);
+/// Appends the UTF-8 bytes of one code point.
+void AppendUtf8(std::string& out, uint32_t codepoint);
 
 }  // namespace eng
