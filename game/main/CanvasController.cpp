@@ -106,6 +106,12 @@ void CanvasController::Hide(eng::Component* c) {
     if (c) c->gameObject().SetActive(false);
 }
 
+void CanvasController::HideCounterAndMeter() {
+    // Out of sight but alive: the result screens sit where the counter and meter were drawn.
+    ShowGraphics(hide1.get(), false);
+    ShowGraphics(hide2.get(), false);
+}
+
 void CanvasController::ShowGraphics(eng::SceneObject* o, bool shown) {
     if (!o) return;
     for (eng::Graphic* g : o->GetComponentsInChildren<eng::Graphic>(true)) g->SetEnabled(shown);
@@ -151,8 +157,10 @@ eng::Sequence CanvasController::GameOverSequence(float t, float score, float bes
     game::GameOver* screen = isComplete ? gameOverComplete.get() : gameOverUnCompleted.get();
     if (!screen) co_return;
     Hide(hud.get());
+    HideCounterAndMeter();
     Show(screen);
     screen->Data(score, best, level);
+    screen->ShowFollowers(ExtensionData::I(Data::Followers));
     EmitScreen(isComplete ? "gameOverComplete" : "gameOverUnCompleted");
 }
 
@@ -160,6 +168,7 @@ eng::Sequence CanvasController::NewBestSequence(float t, float score, int level)
     co_await eng::WaitSeconds{t};
     if (!newBest) co_return;
     Hide(hud.get());
+    HideCounterAndMeter();
     Show(newBest.get());
     newBest->Data(score, level);
     EmitScreen("newBest");

@@ -90,6 +90,7 @@ public:
     static void Bind(eng::TypeBuilder<CanvasController>& t);
 
 private:
+    void HideCounterAndMeter();
     eng::Sequence GameOverSequence(float time, float score, float best, int level, bool isComplete);
     eng::Sequence NewBestSequence(float time, float score, int level);
     eng::Sequence LevelCompletedSequence(float time, int level);

@@ -249,3 +249,24 @@ TEST_F(CanvasTemplate, TheMenuKeepsTheCounterAndMeterOutOfSightButFindable) {
     EXPECT_GE(drawn("Meter"), 4) << "pill, bar, fill, tier name and count";
     EXPECT_GE(drawn("TextParent"), 3);
 }
+
+TEST_F(CanvasTemplate, TheGameOverCardShowsTheLevelAndTheSavedFollowersOverAHiddenMeter) {
+    game::ExtensionData::Set(game::Data::Followers, 1250000);
+    GameController::Followers = 1250000;
+    eng::SceneObject::Create("GameController").AddComponent<GameController>();
+    eng::SceneObject& canvas = eng::Instantiate(eng::Resources::Require("UI/Canvas"));
+    Frames(1);
+    GameController::Instance().Play();
+    Frames(1);
+    GameController::Followers = 1450000;  // the run's gains, which the game over does not save
+    GameController::Instance().GameOver(true);
+    Frames(90);
+    eng::Transform* screen = canvas.transform().Find("GameOverComplete");
+    ASSERT_TRUE(screen->gameObject().activeSelf());
+    EXPECT_EQ(screen->Find("Title")->gameObject().GetComponent<eng::Text>()->text, "GAME OVER");
+    EXPECT_EQ(screen->Find("Level")->gameObject().GetComponent<eng::Text>()->text, "LEVEL 1");
+    EXPECT_EQ(screen->Find("Followers")->gameObject().GetComponent<eng::Text>()->text, "1.2m");
+    for (eng::Graphic* g :
+         canvas.transform().Find("Meter")->gameObject().GetComponentsInChildren<eng::Graphic>())
+        EXPECT_FALSE(g->enabled()) << g->gameObject().name() << " shows through the result card";
+}
