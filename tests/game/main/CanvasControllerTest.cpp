@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/SpineFixture.h"
@@ -269,4 +270,17 @@ TEST_F(CanvasTemplate, TheGameOverCardShowsTheLevelAndTheSavedFollowersOverAHidd
     for (eng::Graphic* g :
          canvas.transform().Find("Meter")->gameObject().GetComponentsInChildren<eng::Graphic>())
         EXPECT_FALSE(g->enabled()) << g->gameObject().name() << " shows through the result card";
+}
+
+TEST_F(CanvasTemplate, TheMeterBarFollowsTheTierCount) {
+    eng::SceneObject::Create("GameController").AddComponent<GameController>();
+    eng::Instantiate(eng::Resources::Require("UI/Canvas"));
+    Frames(1);
+    auto* meter = eng::FindObjectOfType<game::FollowersShow>();
+    ASSERT_NE(meter, nullptr);
+    auto* slider = meter->transform().GetChild(0)->gameObject().GetComponent<eng::Slider>();
+    ASSERT_NE(slider, nullptr) << "the meter's first child carries the slider its count drives";
+    meter->SetFollower(500);
+    EXPECT_FLOAT_EQ(slider->value, 500);
+    EXPECT_FLOAT_EQ(slider->normalizedValue(), 0.5f) << "the bar spans the 0..1000 tier scale";
 }
