@@ -36,6 +36,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale_ = {ps.x != 0 ? s.x / ps.x : s.x, ps.y != 0 ? s.y / ps.y : s.y,
                        ps.z != 0 ? s.z / ps.z : s.z};
     }
+    ++version_;
     World::Get().OnHierarchyChanged(gameObject());
 }
 
@@ -88,6 +89,7 @@ Vector3 Transform::position() const {
 
 void Transform::position(Vector3 p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    ++version_;
 }
 
 Quaternion Transform::rotation() const {
@@ -96,6 +98,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::rotation(Quaternion q) {
     localRotation_ = (parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q).normalized();
+    ++version_;
 }
 
 Vector3 Transform::lossyScale() const {

@@ -32,17 +32,32 @@ public:
     /// A descendant by a relative path of names ("Body/Head"), or nullptr.
     Transform* Find(std::string_view path) const;
     Transform& root();
+    /// Changes whenever this transform's local placement or its parent changes (never for a move of an
+    /// ancestor): systems compare it, up the chain, to notice moved objects without re-reading them.
+    uint32_t version() const { return version_; }
     bool IsChildOf(const Transform& ancestor) const;
 
     // Local placement.
     Vector3 localPosition() const { return localPosition_; }
-    void localPosition(Vector3 p) { localPosition_ = p; }
+    void localPosition(Vector3 p) {
+        localPosition_ = p;
+        ++version_;
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void localRotation(Quaternion q) { localRotation_ = q.normalized(); }
+    void localRotation(Quaternion q) {
+        localRotation_ = q.normalized();
+        ++version_;
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void localEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void localEulerAngles(Vector3 degrees) {
+        localRotation_ = Quaternion::Euler(degrees);
+        ++version_;
+    }
     Vector3 localScale() const { return localScale_; }
-    void localScale(Vector3 s) { localScale_ = s; }
+    void localScale(Vector3 s) {
+        localScale_ = s;
+        ++version_;
+    }
 
     // World placement.
     Vector3 position() const;
@@ -87,6 +102,7 @@ private:
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    uint32_t version_ = 0;
 };
 
 }  // namespace eng

@@ -207,19 +207,15 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
 // ------------------------------------------------------------------------------------------- proxies
 
 uint64_t PhysicsWorld::HashPlacement(const Collider& c) {
-    // Cheaper than recomputing the shape: the local placements up the chain, the parents and the shape
-    // version. Unchanged static colliders then cost one walk per step.
+    // Cheaper than recomputing the shape: the placement versions up the chain, the parents and the shape
+    // version. Unchanged static colliders then cost one short walk per step.
     uint64_t h = 0xcbf29ce484222325ull;
     h = Mix(h, &c.version_, sizeof c.version_);
     int layer = c.gameObject().layer();
     h = Mix(h, &layer, sizeof layer);
     for (const Transform* t = &c.transform(); t; t = t->parent()) {
-        Vector3 p = t->localPosition(), s = t->localScale();
-        Quaternion q = t->localRotation();
-        float v[10] = {p.x, p.y, p.z, q.x, q.y, q.z, q.w, s.x, s.y, s.z};
-        h = Mix(h, v, sizeof v);
-        uintptr_t id = reinterpret_cast<uintptr_t>(t);
-        h = Mix(h, &id, sizeof id);
+        uint64_t link[2] = {uint64_t(reinterpret_cast<uintptr_t>(t)), t->version()};
+        h = Mix(h, link, sizeof link);
     }
     return h;
 }
