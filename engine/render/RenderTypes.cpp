@@ -11,6 +11,19 @@
 
 namespace eng {
 
+void RegisterTextAnchorNames() {
+    Registry& r = Registry::Get();
+    r.Enum<TextAnchor>({{TextAnchor::UpperLeft, "UpperLeft"},
+                        {TextAnchor::UpperCenter, "UpperCenter"},
+                        {TextAnchor::UpperRight, "UpperRight"},
+                        {TextAnchor::MiddleLeft, "MiddleLeft"},
+                        {TextAnchor::MiddleCenter, "MiddleCenter"},
+                        {TextAnchor::MiddleRight, "MiddleRight"},
+                        {TextAnchor::LowerLeft, "LowerLeft"},
+                        {TextAnchor::LowerCenter, "LowerCenter"},
+                        {TextAnchor::LowerRight, "LowerRight"}});
+}
+
 void RegisterRenderTypes() {
     Registry& r = Registry::Get();
     r.Enum<BlendMode>({{BlendMode::Opaque, "Opaque"},
@@ -22,15 +35,7 @@ void RegisterRenderTypes() {
                               {CameraClearFlags::SolidColor, "SolidColor"},
                               {CameraClearFlags::DepthOnly, "DepthOnly"},
                               {CameraClearFlags::Nothing, "Nothing"}});
-    r.Enum<TextAnchor>({{TextAnchor::UpperLeft, "UpperLeft"},
-                        {TextAnchor::UpperCenter, "UpperCenter"},
-                        {TextAnchor::UpperRight, "UpperRight"},
-                        {TextAnchor::MiddleLeft, "MiddleLeft"},
-                        {TextAnchor::MiddleCenter, "MiddleCenter"},
-                        {TextAnchor::MiddleRight, "MiddleRight"},
-                        {TextAnchor::LowerLeft, "LowerLeft"},
-                        {TextAnchor::LowerCenter, "LowerCenter"},
-                        {TextAnchor::LowerRight, "LowerRight"}});
+    RegisterTextAnchorNames();
     r.Add<MeshFilter, Component>("MeshFilter");
     r.Add<MeshRenderer, Behaviour>("MeshRenderer");
     r.Add<Camera, Behaviour>("Camera");

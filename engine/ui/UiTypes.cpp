@@ -1,5 +1,7 @@
 #include "engine/ui/UiTypes.h"
 
+#include "engine/render/RenderTypes.h"
+
 #include "engine/core/Registry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -27,15 +29,7 @@ void RegisterUiTypes() {
                              {SliderDirection::RightToLeft, "RightToLeft"},
                              {SliderDirection::BottomToTop, "BottomToTop"},
                              {SliderDirection::TopToBottom, "TopToBottom"}});
-    r.Enum<TextAnchor>({{TextAnchor::UpperLeft, "UpperLeft"},
-                        {TextAnchor::UpperCenter, "UpperCenter"},
-                        {TextAnchor::UpperRight, "UpperRight"},
-                        {TextAnchor::MiddleLeft, "MiddleLeft"},
-                        {TextAnchor::MiddleCenter, "MiddleCenter"},
-                        {TextAnchor::MiddleRight, "MiddleRight"},
-                        {TextAnchor::LowerLeft, "LowerLeft"},
-                        {TextAnchor::LowerCenter, "LowerCenter"},
-                        {TextAnchor::LowerRight, "LowerRight"}});
+    RegisterTextAnchorNames();
     r.Add<RectTransform, Component>("RectTransform");
     r.Add<Canvas, Behaviour>("Canvas");
     r.Add<SafeArea, Behaviour>("SafeArea");
