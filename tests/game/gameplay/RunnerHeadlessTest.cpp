@@ -1,10 +1,7 @@
 // The runner's three outcomes, through the real executable headless (as players' runs, bots and
 // benchmarks go): the level completed, a fall off the narrow tile, the time limit.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -12,57 +9,23 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/HeadlessRun.h"
+
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
 
-class RunnerHeadless : public ::testing::Test {
+class RunnerHeadless : public testsupport::HeadlessRun {
 protected:
-    fs::path dir =
-        fs::temp_directory_path() / ("sr-runner-" + std::to_string(::getpid()) + "-" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override {
-        const char* bin = std::getenv("SR_BINARY");
-        if (!bin) GTEST_SKIP() << "SR_BINARY is not set (run through ctest)";
-        binary = bin;
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    // Runs the game and returns its summary; the event stream lands in `events`.
-    json Run(const std::string& args) {
-        std::string out = (dir / "out.json").string();
-        std::string cmd = binary + " --headless --scene Main --seed 1 --prefs " +
-                          (dir / "prefs.json").string() + " --events " + (dir / "events.jsonl").string() +
-                          " " + args + " >" + out + " 2>" + (dir / "err.txt").string();
-        int status = std::system(cmd.c_str());
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Slurp(dir / "err.txt");
-        events.clear();
-        std::ifstream in(dir / "events.jsonl");
-        for (std::string line; std::getline(in, line);) events.push_back(json::parse(line));
-        return json::parse(Slurp(out));
-    }
-    std::vector<json> Of(const std::string& type) const {
-        std::vector<json> out;
-        for (const json& e : events)
-            if (e["type"] == type) out.push_back(e);
-        return out;
-    }
+    // Runs level "Main" with seed 1 and returns its summary; the event stream lands in `events`.
+    json Run(const std::string& args) { return Play("--scene Main --seed 1 " + args); }
     // The frame of the first change to `state`, or -1.
     int StateFrame(const std::string& state) const {
         for (const json& e : Of("state"))
             if (e["state"] == state) return e["frame"];
         return -1;
     }
-    static std::string Slurp(const fs::path& p) {
-        std::ifstream in(p);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-    std::string binary;
-    std::vector<json> events;
 };
 
 }  // namespace

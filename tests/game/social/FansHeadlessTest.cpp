@@ -1,54 +1,22 @@
 // The crowd's cheers and the live viewers in whole runs of the real executable: good gates make the fans'
 // particles climb the meter's tiers, bad gates halve the viewers.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
-namespace fs = std::filesystem;
+#include "support/HeadlessRun.h"
+
 using nlohmann::json;
 
 namespace {
 
-class FansHeadless : public ::testing::Test {
+class FansHeadless : public testsupport::HeadlessRun {
 protected:
-    fs::path dir =
-        fs::temp_directory_path() / ("sr-fans-" + std::to_string(::getpid()) + "-" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override {
-        const char* bin = std::getenv("SR_BINARY");
-        if (!bin) GTEST_SKIP() << "SR_BINARY is not set (run through ctest)";
-        binary = bin;
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     // Runs level 1 to its end and keeps the event stream.
     void Run(const std::string& autoplay) {
-        std::string cmd = binary +
-                          " --headless --seed 1 --until-state LevelCompleted --frames 2400 --autoplay " +
-                          autoplay + " --prefs " + (dir / "prefs.json").string() + " --events " +
-                          (dir / "events.jsonl").string() + " >" + (dir / "out.json").string() + " 2>&1";
-        int status = std::system(cmd.c_str());
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        std::ifstream in(dir / "events.jsonl");
-        for (std::string line; std::getline(in, line);) events.push_back(json::parse(line));
+        Play("--seed 1 --until-state LevelCompleted --frames 2400 --autoplay " + autoplay);
+        ASSERT_FALSE(HasFailure()) << "the run failed";
     }
-    std::vector<json> Of(const std::string& type) const {
-        std::vector<json> out;
-        for (const json& e : events)
-            if (e["type"] == type) out.push_back(e);
-        return out;
-    }
-
-    std::string binary;
-    std::vector<json> events;
 };
 
 }  // namespace
