@@ -171,14 +171,16 @@ bool UiSystem::LocalPointIn(RectTransform& rt, bool world, Vector2 screen, Vecto
 }
 
 bool UiSystem::LocalPoint(const Element& e, Vector2 screen, Vector2& local) const {
-    RectTransform* rt = e.graphic->rectTransform();
+    Graphic* g = e.graphic.get();
+    RectTransform* rt = g ? g->rectTransform() : nullptr;
     return rt && LocalPointIn(*rt, e.worldSpace, screen, local);
 }
 
 bool UiSystem::OverOpenList(Vector2 screen) {
     Refresh();
-    for (Dropdown* d : openLists_) {
-        RectTransform* rt = d->GetComponent<RectTransform>();
+    for (const Ref<Dropdown>& ref : openLists_) {
+        Dropdown* d = ref.get();
+        RectTransform* rt = d ? d->GetComponent<RectTransform>() : nullptr;
         Vector2 local;
         if (!rt || !LocalPointIn(*rt, false, screen, local)) continue;
         for (int i = 0; i < int(d->options.size()); ++i)
@@ -191,10 +193,10 @@ Graphic* UiSystem::HitGraphic(Vector2 screen) {
     Refresh();
     for (size_t i = elements_.size(); i-- > 0;) {
         const Element& e = elements_[i];
-        if (!e.graphic->raycastTarget) continue;
+        Graphic* g = e.graphic.get();
+        if (!g || !g->raycastTarget) continue;
         Vector2 local;
-        if (LocalPoint(e, screen, local) && e.graphic->rectTransform()->rect().Contains(local))
-            return e.graphic;
+        if (LocalPoint(e, screen, local) && g->rectTransform()->rect().Contains(local)) return g;
     }
     return nullptr;
 }
@@ -203,10 +205,13 @@ Selectable* UiSystem::HitSelectable(Vector2 screen) {
     Refresh();
     for (size_t i = elements_.size(); i-- > 0;) {
         const Element& e = elements_[i];
-        if (!e.graphic->raycastTarget) continue;
+        Graphic* g = e.graphic.get();
+        if (!g || !g->raycastTarget) continue;
         Vector2 local;
-        if (LocalPoint(e, screen, local) && e.graphic->rectTransform()->rect().Contains(local))
-            return (e.selectable && e.selectable->interactable) ? e.selectable : nullptr;
+        if (LocalPoint(e, screen, local) && g->rectTransform()->rect().Contains(local)) {
+            Selectable* s = e.selectable.get();
+            return (s && s->interactable) ? s : nullptr;
+        }
     }
     return nullptr;
 }
@@ -219,8 +224,9 @@ void UiSystem::HandlePointer() {
     if (Input::PointerDown()) {
         // An open option list takes the press first.
         bool onList = false;
-        for (Dropdown* d : openLists_) {
-            RectTransform* rt = d->GetComponent<RectTransform>();
+        for (const Ref<Dropdown>& ref : openLists_) {
+            Dropdown* d = ref.get();
+            RectTransform* rt = d ? d->GetComponent<RectTransform>() : nullptr;
             Vector2 local;
             if (rt && LocalPointIn(*rt, false, p, local)) {
                 for (int i = 0; i < int(d->options.size()); ++i) {
@@ -231,7 +237,8 @@ void UiSystem::HandlePointer() {
                 }
             }
         }
-        for (Dropdown* d : openLists_) d->Hide();
+        for (const Ref<Dropdown>& ref : openLists_)
+            if (Dropdown* d = ref.get()) d->Hide();
         if (onList) {
             openLists_.clear();
             return;
@@ -280,10 +287,9 @@ void UiSystem::LateFrame(float) {
 
 // ------------------------------------------------------------------------------------------ drawing
 
-void UiSystem::Emit(const Element& e, DrawList2D& out) {
-    Graphic& g = *e.graphic;
+void UiSystem::Emit(Graphic& g, Selectable* sel, DrawList2D& out) {
     Color tint = Color::white();
-    if (e.selectable && e.selectable->target() == &g) tint = e.selectable->stateTint();
+    if (sel && sel->target() == &g) tint = sel->stateTint();
     Matrix4x4 m = g.transform().localToWorldMatrix();
     if (Shadow* sh = g.GetComponent<Shadow>(); sh && sh->enabled()) {
         // The shadow is the same triangles offset and recoloured.
@@ -295,7 +301,7 @@ void UiSystem::Emit(const Element& e, DrawList2D& out) {
         g.color = saved;
     }
     g.Populate(out, m, tint);
-    if (auto* in = detail::ComponentAs<InputField>(e.selectable);
+    if (auto* in = detail::ComponentAs<InputField>(sel);
         in && in->isFocused() && in->textComponent.get() == &g) {
         // A blinking caret after the character at the caret position.
         float t = float(world_->clock().unscaledTime);
@@ -336,17 +342,22 @@ void UiSystem::EmitDropdownList(Dropdown& d, DrawList2D& out) {
     }
 }
 
+void UiSystem::EmitElements(bool worldSpace, DrawList2D& out) {
+    for (const Element& e : elements_)
+        if (e.worldSpace == worldSpace)
+            if (Graphic* g = e.graphic.get()) Emit(*g, e.selectable.get(), out);
+}
+
 void UiSystem::BuildOverlay(DrawList2D& out) {
     Refresh();
-    for (const Element& e : elements_)
-        if (!e.worldSpace) Emit(e, out);
-    for (Dropdown* d : openLists_) EmitDropdownList(*d, out);
+    EmitElements(false, out);
+    for (const Ref<Dropdown>& ref : openLists_)
+        if (Dropdown* d = ref.get()) EmitDropdownList(*d, out);
 }
 
 void UiSystem::BuildWorld(DrawList2D& out) {
     Refresh();
-    for (const Element& e : elements_)
-        if (e.worldSpace) Emit(e, out);
+    EmitElements(true, out);
 }
 
 void UiSystem::RunImmediateMode(DrawList2D& out, int screenWidth, int screenHeight) {

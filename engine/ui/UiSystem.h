@@ -57,10 +57,12 @@ public:
     Selectable* focused() const;
 
 private:
+    // The list is collected in LateFrame, before end-of-frame destruction, and drawn in Render, after
+    // it: elements hold handles, so what was torn down in between resolves to nothing and is skipped.
     struct Element {
-        Graphic* graphic;
-        Canvas* canvas;
-        Selectable* selectable;  // the nearest widget on this object or above it
+        Ref<Graphic> graphic;
+        Ref<Canvas> canvas;
+        Ref<Selectable> selectable;  // the nearest widget on this object or above it
         bool worldSpace;
     };
     void Visit(Transform& t, Canvas* canvas, Selectable* sel, bool world, bool parentHasRect,
@@ -68,13 +70,14 @@ private:
     bool LocalPoint(const Element& e, Vector2 screen, Vector2& local) const;
     bool LocalPointIn(RectTransform& rt, bool world, Vector2 screen, Vector2& local) const;
     void HandlePointer();
-    void Emit(const Element& e, DrawList2D& out);
+    void EmitElements(bool worldSpace, DrawList2D& out);
+    void Emit(Graphic& g, Selectable* sel, DrawList2D& out);
     void EmitDropdownList(Dropdown& d, DrawList2D& out);
 
     World* world_;
     std::vector<Element> elements_;
-    std::vector<Canvas*> canvases_;
-    std::vector<Dropdown*> openLists_;
+    std::vector<Canvas*> canvases_;  // scratch of Refresh only: never read outside it
+    std::vector<Ref<Dropdown>> openLists_;
     uint64_t refreshedFrame_ = ~0ull;
     Ref<Selectable> pressed_;
     Ref<Selectable> focused_;
