@@ -1,15 +1,17 @@
 #include "engine/core/Prefs.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <limits>
+#include <set>
 
 #include "engine/core/Log.h"
 
@@ -19,20 +21,52 @@ namespace fs = std::filesystem;
 
 // ------------------------------------------------------------------------------------ file storage
 
-std::optional<std::string> FilePrefsStorage::Read(std::string& error) {
+std::string FilePrefsStorage::Refusal() const {
     std::error_code ec;
-    if (!fs::exists(path_, ec)) return std::nullopt;
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) {
+    const fs::file_type type = fs::status(path_, ec).type();
+    if (type == fs::file_type::directory) return path_ + " is a directory";
+    if (type == fs::file_type::regular || type == fs::file_type::not_found || type == fs::file_type::none)
+        return "";
+    return path_ + " is not a regular file";
+}
+
+std::optional<std::string> FilePrefsStorage::Read(std::string& error) {
+    // Opened without blocking and checked on the open file: a pipe put at the path between a check and
+    // the open must not hang the game, and only a regular file is read.
+    int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return std::nullopt;
         error = "cannot open " + path_ + ": " + std::strerror(errno);
         return std::nullopt;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = S_ISDIR(st.st_mode) ? path_ + " is a directory" : path_ + " is not a regular file";
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string text;
+    char buf[8192];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = "cannot read " + path_ + ": " + std::strerror(errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        text.append(buf, size_t(n));
+    }
+    ::close(fd);
+    return text;
 }
 
 bool FilePrefsStorage::Write(const std::string& text, std::string& error) {
+    if (std::string refusal = Refusal(); !refusal.empty()) {
+        error = refusal;
+        return false;
+    }
     std::error_code ec;
     fs::path p(path_);
     if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
@@ -68,6 +102,7 @@ bool FilePrefsStorage::Write(const std::string& text, std::string& error) {
 }
 
 std::string FilePrefsStorage::MoveAside() {
+    if (!Refusal().empty()) return "";
     std::error_code ec;
     for (int i = 0; i < 1000; ++i) {
         std::string target = path_ + ".corrupt" + (i ? "." + std::to_string(i) : "");
@@ -88,6 +123,8 @@ struct PrefsState {
     bool dirty = false;
     bool loaded = false;
     bool writeFailedReported = false;
+    std::string loadError;
+    std::set<std::string> outOfRangeReported;  // keys whose number was reported since the load
 };
 
 PrefsState& P();
@@ -96,10 +133,21 @@ void Load(PrefsState& s) {
     s.loaded = true;
     s.values = nlohmann::json::object();
     s.dirty = false;
+    s.writeFailedReported = false;
+    s.loadError.clear();
+    s.outOfRangeReported.clear();
     if (!s.storage) return;
+    if (std::string refusal = s.storage->Refusal(); !refusal.empty()) {
+        // Not ours to read, move or replace; the saves that fail on it stay quiet after this line.
+        s.loadError = refusal;
+        s.writeFailedReported = true;
+        Log::Error("preferences cannot be kept where asked: " + refusal + "; nothing will be saved");
+        return;
+    }
     std::string error;
     std::optional<std::string> text = s.storage->Read(error);
     if (!error.empty()) {
+        s.loadError = error;
         Log::Warning("preferences unreadable (" + error + "); starting with defaults");
         return;
     }
@@ -137,6 +185,24 @@ const nlohmann::json* Find(const std::string& key) {
     return it == v.end() ? nullptr : &*it;
 }
 
+// A stored number the asked type cannot hold: the caller gets its default, and the key is reported
+// once until the next load (values are read afresh on every use).
+void ReportOutOfRange(const std::string& key, const nlohmann::json& value, const char* type) {
+    if (!P().outOfRangeReported.insert(key).second) return;
+    Log::Warning("preferences: \"" + key + "\" holds " + value.dump() + ", outside the range of " + type +
+                 "; its default is used");
+}
+
+bool FitsInt(const nlohmann::json& v) {
+    if (v.is_number_unsigned()) return v.get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max());
+    const int64_t i = v.get<int64_t>();
+    return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max();
+}
+
+bool FitsFloat(double d) {
+    return std::isfinite(d) && std::fabs(d) <= double(std::numeric_limits<float>::max());
+}
+
 void Set(const std::string& key, nlohmann::json value) {
     PrefsState& s = P();
     auto it = s.values.find(key);
@@ -149,12 +215,19 @@ void Set(const std::string& key, nlohmann::json value) {
 
 int Prefs::GetInt(const std::string& key, int def) {
     const nlohmann::json* v = Find(key);
-    return v && v->is_number_integer() ? v->get<int>() : def;
+    if (!v || !v->is_number_integer()) return def;
+    if (FitsInt(*v)) return int(v->get<int64_t>());
+    ReportOutOfRange(key, *v, "a 32-bit integer");
+    return def;
 }
 
 float Prefs::GetFloat(const std::string& key, float def) {
     const nlohmann::json* v = Find(key);
-    return v && v->is_number_float() ? v->get<float>() : def;
+    if (!v || !v->is_number_float()) return def;
+    const double d = v->get<double>();
+    if (FitsFloat(d)) return float(d);
+    ReportOutOfRange(key, *v, "a float");
+    return def;
 }
 
 std::string Prefs::GetString(const std::string& key, const std::string& def) {
@@ -214,10 +287,12 @@ void Prefs::UseFile(const std::string& path) {
 
 void Prefs::UseMemory() {
     PrefsState& s = Raw();
-    s.loaded = true;
     s.storage.reset();
-    s.values = nlohmann::json::object();
-    s.dirty = false;
+    Load(s);
+}
+
+const std::string& Prefs::LoadError() {
+    return P().loadError;
 }
 
 std::string Prefs::DataDirectory() {

@@ -19,9 +19,14 @@ public:
     virtual std::string MoveAside() = 0;
     /// Where the store lives, for messages.
     virtual std::string Describe() const = 0;
+    /// Why this storage can never hold the store ("" when it can). A store refused so is neither read,
+    /// moved aside nor written.
+    virtual std::string Refusal() const { return ""; }
 };
 
-/// A JSON file written atomically: temp file, flush, fsync, rename.
+/// A JSON file written atomically: temp file, flush, fsync, rename. Only a regular file (or a link to
+/// one) is the store's: a directory, pipe or device at the path is refused, never opened for reading,
+/// renamed or replaced.
 class FilePrefsStorage final : public PrefsStorage {
 public:
     explicit FilePrefsStorage(std::string path) : path_(std::move(path)) {}
@@ -29,6 +34,8 @@ public:
     bool Write(const std::string& text, std::string& error) override;
     std::string MoveAside() override;
     std::string Describe() const override { return path_; }
+    /// "PATH is a directory" (or "is not a regular file") when something else sits at the path.
+    std::string Refusal() const override;
     const std::string& path() const { return path_; }
 
 private:
@@ -36,8 +43,11 @@ private:
 };
 
 /// The preference store: integer, float and text values under string keys. A value of another type
-/// under the same key reads as the default. Changes are saved at the end of the frame they happen in
-/// (and on Save); a corrupt store is moved aside, reported once, and the store starts empty.
+/// under the same key reads as the default, and so does a stored number that the asked type cannot hold
+/// (an integer outside 32 bits, a float beyond the float range), with one warning for the key until the
+/// next load. Changes are saved at the end of the frame they happen in (and on Save); a corrupt store is
+/// moved aside, reported once, and the store starts empty. A storage that refuses to be the store (a
+/// directory named as the file) is reported once as an error; values then live in memory only.
 struct Prefs {
     static int GetInt(const std::string& key, int defaultValue = 0);
     static float GetFloat(const std::string& key, float defaultValue = 0);
@@ -55,6 +65,9 @@ struct Prefs {
 
     /// Switches to a storage and loads it (replacing values held in memory).
     static void UseStorage(std::unique_ptr<PrefsStorage> storage);
+    /// Why the last load could not read its storage: refused (see PrefsStorage::Refusal) or unreadable.
+    /// "" when it was read, when nothing was stored yet, and when a corrupt store was moved aside.
+    static const std::string& LoadError();
     /// Switches to a file and loads it.
     static void UseFile(const std::string& path);
     /// Keeps values in memory only (tests).

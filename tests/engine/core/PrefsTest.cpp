@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -76,4 +79,85 @@ TEST_F(PrefsFile, ValuesOfUnknownKindsAreIgnored) {
     EXPECT_EQ(Prefs::GetInt("Level"), 5);
     EXPECT_FALSE(Prefs::HasKey("Odd"));
     EXPECT_FALSE(Prefs::HasKey("Flag"));
+}
+
+/// Counts the warnings and errors logged while it lives.
+struct LogCount {
+    int warnings = 0, errors = 0;
+    std::vector<std::string> lines;
+    int id = eng::Log::AddListener([this](eng::LogLevel l, std::string_view m) {
+        if (l == eng::LogLevel::Warning) ++warnings;
+        if (l == eng::LogLevel::Error) ++errors;
+        lines.emplace_back(m);
+    });
+    ~LogCount() { eng::Log::RemoveListener(id); }
+};
+
+TEST_F(PrefsFile, NumbersOutsideTheReadTypeGiveTheDefaultWithOneWarning) {
+    struct Case {
+        const char* stored;
+        int asInt;
+        float asFloat;
+        int warnings;  // over two reads of each kind
+    };
+    const Case cases[] = {
+        {"2147483647", 2147483647, -1, 0},
+        {"-2147483648", -2147483648, -1, 0},
+        {"2147483648", 7, -1, 1},
+        {"-2147483649", 7, -1, 1},
+        {"99999999999", 7, -1, 1},  // once narrowed to 1215752191
+        {"18446744073709551615", 7, -1, 1},
+        {"3.4e38", 7, 3.4e38f, 0},
+        {"-3.4e38", 7, -3.4e38f, 0},
+        {"1e39", 7, -1, 1},  // beyond the largest float
+        {"-1e300", 7, -1, 1},
+        {"0.5", 7, 0.5f, 0},  // another kind reads as the default, silently
+    };
+    fs::create_directories(dir);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        { std::ofstream(path) << "{\"N\": " << c.stored << ", \"Other\": 3}"; }
+        LogCount log;
+        Prefs::UseFile(path);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(Prefs::GetInt("N", 7), c.asInt);
+            EXPECT_EQ(Prefs::GetFloat("N", -1), c.asFloat);
+        }
+        EXPECT_EQ(Prefs::GetInt("Other"), 3) << "the other values are kept";
+        EXPECT_EQ(log.warnings, c.warnings);
+        if (c.warnings && !log.lines.empty()) {
+            EXPECT_NE(log.lines.back().find("\"N\""), std::string::npos) << log.lines.back();
+        }
+        Prefs::SetInt("N", 4);
+        EXPECT_EQ(Prefs::GetInt("N"), 4);
+        EXPECT_EQ(log.warnings, c.warnings) << "a value written since reads without a warning";
+    }
+}
+
+TEST_F(PrefsFile, SomethingThatIsNotARegularFileIsNeverMovedNorReplaced) {
+    fs::create_directories(dir);
+    const std::string folder = (dir / "folder").string();
+    fs::create_directories(folder);
+    { std::ofstream(folder + "/keep.txt") << "mine"; }
+    const std::string fifo = (dir / "pipe").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    for (const std::string& target : {folder, fifo}) {
+        SCOPED_TRACE(target);
+        const fs::file_type type = fs::status(target).type();
+        LogCount log;
+        Prefs::UseFile(target);
+        EXPECT_NE(Prefs::LoadError(), "");
+        EXPECT_EQ(log.errors, 1) << "reported once, as an error";
+        EXPECT_EQ(Prefs::GetInt("Level", 1), 1);
+        Prefs::SetInt("Level", 2);
+        Prefs::Save();
+        Prefs::Save();
+        EXPECT_EQ(log.errors, 1) << "the failed saves add no message";
+        EXPECT_EQ(fs::status(target).type(), type);
+        EXPECT_FALSE(fs::exists(target + ".corrupt"));
+        EXPECT_FALSE(fs::exists(target + ".tmp"));
+    }
+    EXPECT_EQ(Read(folder + "/keep.txt"), "mine");
+    Prefs::UseFile(path);
+    EXPECT_EQ(Prefs::LoadError(), "") << "a missing file is no error";
 }
