@@ -9,14 +9,41 @@
 namespace eng {
 
 uint32_t DecodeUtf8(std::string_view s, size_t& i) {
-    unsigned char c = static_cast<unsigned char>(s[i++]);
-    if (c < 0x80) return c;
-    int extra = (c >= 0xF0) ? 3 : (c >= 0xE0) ? 2 : (c >= 0xC0) ? 1 : -1;
-    if (extra < 0) return 0xFFFD;
-    uint32_t cp = c & (0x3F >> extra);
+    constexpr uint32_t kReplacement = 0xFFFD;
+    const unsigned char lead = static_cast<unsigned char>(s[i++]);
+    if (lead < 0x80) return lead;
+    // The lead byte fixes the length and the range of the first continuation byte (Unicode's table of
+    // well-formed sequences); that range is what rules out overlong forms, surrogates and values past
+    // U+10FFFF. C0, C1 and F5..FF never start a sequence.
+    int extra = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    uint32_t cp = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        extra = 1;
+        cp = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        extra = 2;
+        cp = lead & 0x0F;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        extra = 3;
+        cp = lead & 0x07;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return kReplacement;
+    }
+    // A byte that does not fit ends the sequence without being consumed: the bytes taken so far are the
+    // maximal ill-formed subsequence that one U+FFFD stands for.
     for (int k = 0; k < extra; ++k) {
-        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
-        cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+        if (i >= s.size()) return kReplacement;
+        const unsigned char next = static_cast<unsigned char>(s[i]);
+        if (next < low || next > high) return kReplacement;
+        cp = (cp << 6) | (next & 0x3F);
+        ++i;
+        low = 0x80;
+        high = 0xBF;
     }
     return cp;
 }
@@ -56,15 +83,18 @@ struct Tag {
     size_t length = 0;
 };
 
-// Recognises a tag starting at s[i] == '<'.
-Tag ReadTag(std::string_view s, size_t i) {
-    size_t close = s.find('>', i + 1);
+// The longest tag name ("/color"): a body without "=" in its first kMaxNameLength + 1 characters
+// names no tag, so the search for "=" never has to look further.
+constexpr size_t kMaxNameLength = 6;
+
+// Recognises a tag starting at s[i] == '<' that ends at the '>' at s[close] (npos: none follows).
+Tag ReadTag(std::string_view s, size_t i, size_t close) {
     if (close == std::string_view::npos) return {};
     std::string_view body = s.substr(i + 1, close - i - 1);
     Tag t;
     t.length = close - i + 1;
     std::string_view name = body, value;
-    if (size_t eq = body.find('='); eq != std::string_view::npos) {
+    if (size_t eq = body.substr(0, kMaxNameLength + 1).find('='); eq != std::string_view::npos) {
         name = body.substr(0, eq);
         value = body.substr(eq + 1);
         if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
@@ -91,6 +121,58 @@ Tag ReadTag(std::string_view s, size_t i) {
         t.kind = TagKind::SizeClose;
     return t;
 }
+
+// Characters strtof may take as part of a number (decimal, hexadecimal, inf, nan(...)). A size value
+// holding anything else is not a number, which is known without copying it: a run of '<' each
+// starting "<size=" then costs one short look each, not a copy of the rest of the text.
+bool MayBeNumber(std::string_view v) {
+    for (char c : v)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && !std::isspace(static_cast<unsigned char>(c)) &&
+            c != '+' && c != '-' && c != '.' && c != '_' && c != '(' && c != ')')
+            return false;
+    return !v.empty();
+}
+
+// The pixel size of a <size=N> tag, or 0 when the value is not a whole number text.
+float SizeValue(std::string_view v) {
+    if (!MayBeNumber(v)) return 0;
+    // strtof, not from_chars: the web build's C++ library has no float from_chars.
+    std::string value(v);
+    char* end = nullptr;
+    float px = std::strtof(value.c_str(), &end);
+    return end == value.c_str() + value.size() ? px : 0;
+}
+
+// A stack of styles with room for RichText::kMaxNesting levels above the base. Levels opened past that
+// are counted, not held: the text inside them keeps the deepest style held, and each closing tag still
+// closes its own level, so the levels below get their own style back.
+template <class T>
+class StyleStack {
+public:
+    explicit StyleStack(T base) { items_[0] = base; }
+    const T& top() const { return items_[top_]; }
+    void Push(T v) {
+        if (overflow_ == 0 && top_ < RichText::kMaxNesting)
+            items_[++top_] = v;
+        else
+            ++overflow_;
+    }
+    /// Closes the innermost level; false when only the base is left.
+    bool Pop() {
+        if (overflow_ > 0)
+            --overflow_;
+        else if (top_ > 0)
+            --top_;
+        else
+            return false;
+        return true;
+    }
+
+private:
+    T items_[RichText::kMaxNesting + 1];
+    int top_ = 0;
+    size_t overflow_ = 0;
+};
 
 }  // namespace
 
@@ -143,30 +225,27 @@ bool RichText::ParseColor(std::string_view v, Color& out) {
 void RichText::Parse(std::string_view text, Color baseColor, float baseSize, bool rich,
                      std::vector<StyledChar>& out) {
     out.clear();
-    // Small fixed stacks: deeper nesting than this is not meaningful in a label.
-    constexpr int kDepth = 16;
-    Color colors[kDepth];
-    float sizes[kDepth];
-    int colorTop = 0, sizeTop = 0, boldDepth = 0, italicDepth = 0;
-    colors[0] = baseColor;
-    sizes[0] = 1;
+    StyleStack<Color> colors(baseColor);
+    StyleStack<float> sizes(1);
+    int boldDepth = 0, italicDepth = 0;
+    // The first '>' after the current '<', searched for again only once passed: text full of '<'
+    // without a '>' is read in one pass.
+    size_t close = 0;
     size_t i = 0;
     while (i < text.size()) {
         if (rich && text[i] == '<') {
-            Tag t = ReadTag(text, i);
+            if (close != std::string_view::npos && close <= i) close = text.find('>', i + 1);
+            Tag t = ReadTag(text, i, close);
             bool consumed = true;
             switch (t.kind) {
                 case TagKind::ColorOpen: {
-                    Color c = colors[colorTop];
+                    Color c = colors.top();
                     RichText::ParseColor(t.value, c);
-                    if (colorTop + 1 < kDepth) colors[++colorTop] = c;
+                    colors.Push(c);
                     break;
                 }
                 case TagKind::ColorClose:
-                    if (colorTop > 0)
-                        --colorTop;
-                    else
-                        consumed = false;
+                    consumed = colors.Pop();
                     break;
                 case TagKind::BoldOpen:
                     ++boldDepth;
@@ -187,23 +266,15 @@ void RichText::Parse(std::string_view text, Color baseColor, float baseSize, boo
                         consumed = false;
                     break;
                 case TagKind::SizeOpen: {
-                    // strtof, not from_chars: the web build's C++ library has no float from_chars.
-                    std::string value(t.value);
-                    char* end = nullptr;
-                    float px = value.empty() ? 0 : std::strtof(value.c_str(), &end);
-                    bool parsed = !value.empty() && end == value.c_str() + value.size();
-                    if (!parsed || px <= 0 || baseSize <= 0) {
+                    float px = SizeValue(t.value);
+                    if (px <= 0 || baseSize <= 0)
                         consumed = false;
-                    } else if (sizeTop + 1 < kDepth) {
-                        sizes[++sizeTop] = px / baseSize;
-                    }
+                    else
+                        sizes.Push(px / baseSize);
                     break;
                 }
                 case TagKind::SizeClose:
-                    if (sizeTop > 0)
-                        --sizeTop;
-                    else
-                        consumed = false;
+                    consumed = sizes.Pop();
                     break;
                 case TagKind::None:
                     consumed = false;
@@ -215,7 +286,7 @@ void RichText::Parse(std::string_view text, Color baseColor, float baseSize, boo
             }
         }
         uint32_t cp = DecodeUtf8(text, i);
-        out.push_back({cp, colors[colorTop], sizes[sizeTop], boldDepth > 0, italicDepth > 0});
+        out.push_back({cp, colors.top(), sizes.top(), boldDepth > 0, italicDepth > 0});
     }
 }
 
@@ -228,6 +299,8 @@ std::string RichText::Strip(std::string_view text) {
 }
 
 void AppendUtf8(std::string& s, uint32_t cp) {
+    // Surrogates and values past U+10FFFF have no UTF-8 form.
+    if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) cp = 0xFFFD;
     if (cp < 0x80) {
         s += char(cp);
     } else if (cp < 0x800) {
