@@ -1,5 +1,6 @@
 #include "engine/physics/Rigidbody.h"
 
+#include "engine/core/FlagsCodec.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -58,13 +59,31 @@ void Rigidbody::OnDisable() {
     if (world_) world_->Remove(*this);
 }
 
+namespace {
+
+// Combinations come first, so that written lists are as short as they can be.
+constexpr FlagName kConstraintNames[] = {
+    {"FreezeAll", kFreezeAll},
+    {"FreezePosition", kFreezePosition},
+    {"FreezeRotation", kFreezeRotation},
+    {"FreezePositionX", kFreezePositionX},
+    {"FreezePositionY", kFreezePositionY},
+    {"FreezePositionZ", kFreezePositionZ},
+    {"FreezeRotationX", kFreezeRotationX},
+    {"FreezeRotationY", kFreezeRotationY},
+    {"FreezeRotationZ", kFreezeRotationZ},
+};
+
+}  // namespace
+
 void Rigidbody::Bind(TypeBuilder<Rigidbody>& t) {
     t.field("mass", &Rigidbody::mass_)
         .field("drag", &Rigidbody::drag_)
         .field("useGravity", &Rigidbody::useGravity_)
-        .field("isKinematic", &Rigidbody::isKinematic_)
-        .field("constraints", &Rigidbody::constraints_)
-        .field("velocity", &Rigidbody::velocity_);
+        .field("isKinematic", &Rigidbody::isKinematic_);
+    // Written as names ("FreezeRotation"); the plain numbers of older files still read.
+    FlagsField(t, "constraints", &Rigidbody::constraints_, kConstraintNames);
+    t.field("velocity", &Rigidbody::velocity_);
 }
 
 }  // namespace eng

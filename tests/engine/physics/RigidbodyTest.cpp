@@ -1,6 +1,7 @@
 // Bodies on level tiles: resting, running across seams, walking off edges, no tunnelling, constraints.
 #include <cmath>
 
+#include "engine/core/SceneFile.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 using eng::Vector3;
@@ -257,4 +258,71 @@ TEST_F(PhysicsTest, ColliderOnAChildMovesWithTheBodyOnTheParent) {
     child.AddComponent<eng::SphereCollider>().radius(0.5f);
     Steps(100);
     EXPECT_NEAR(rb.position().y, 0, 0.01f);  // sphere centre 0.5 above the root, radius 0.5
+}
+
+// Scene files write the constraints by name; the plain numbers that older files hold still read.
+class ConstraintField : public PhysicsTest {
+protected:
+    eng::Rigidbody& Load(const std::string& value) {
+        std::string text =
+            R"({"name": "Body", "components": [{"type": "Rigidbody", "constraints": )" + value + "}]}";
+        return *eng::SceneFile::BuildTemplate(eng::SceneFile::Parse(text, "body.json"), "body.json")
+                    .GetComponent<eng::Rigidbody>();
+    }
+    std::string LoadError(const std::string& value) {
+        try {
+            Load(value);
+        } catch (const eng::SceneFileError& e) {
+            return e.what();
+        }
+        return "";
+    }
+    const eng::FieldInfo& Field() {
+        return *eng::Registry::Get().Find("Rigidbody")->FindField("constraints");
+    }
+};
+
+TEST_F(ConstraintField, ReadsNamesAndNumbers) {
+    const std::pair<const char*, int> cases[] = {
+        {R"(["FreezeRotation"])", eng::kFreezeRotation},
+        {R"(["FreezeRotationX", "FreezeRotationY", "FreezeRotationZ"])", eng::kFreezeRotation},
+        {R"(["FreezePositionY", "FreezeRotationX"])", eng::kFreezePositionY | eng::kFreezeRotationX},
+        {R"(["FreezeAll", "FreezePositionX"])", eng::kFreezeAll},
+        {"[]", eng::kFreezeNone},
+        {"112", eng::kFreezeRotation},
+        {"0", eng::kFreezeNone},
+    };
+    for (const auto& [value, flags] : cases) EXPECT_EQ(Load(value).constraints(), flags) << value;
+}
+
+TEST_F(ConstraintField, RefusesUnknownNamesAndBits) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(["FreezeRotationW"])", "unknown flag \"FreezeRotationW\" (expected any of: FreezeAll,"},
+        {R"("FreezeRotation")", "expected a list of flag names, got string"},
+        {"[16]", "expected a flag name, got number"},
+        {"113", "flags 113 hold bits that no name stands for"},
+        {"1.5", "expected a list of flag names, got number"},
+    };
+    for (const auto& [value, message] : cases) {
+        std::string error = LoadError(value);
+        EXPECT_NE(error.find("body.json: at /components/0/constraints: "), std::string::npos) << error;
+        EXPECT_NE(error.find(message), std::string::npos) << value << " gave: " << error;
+    }
+}
+
+TEST_F(ConstraintField, WritesTheShortestListOfNames) {
+    const std::pair<int, const char*> cases[] = {
+        {eng::kFreezeRotation, R"(["FreezeRotation"])"},
+        {eng::kFreezeAll, R"(["FreezeAll"])"},
+        {eng::kFreezeRotation | eng::kFreezePositionY, R"(["FreezeRotation","FreezePositionY"])"},
+        {eng::kFreezePositionX | eng::kFreezeRotationZ, R"(["FreezePositionX","FreezeRotationZ"])"},
+        {eng::kFreezeNone, "[]"},
+    };
+    eng::Rigidbody& rb = Load("[]");
+    for (const auto& [flags, written] : cases) {
+        rb.constraints(flags);
+        nlohmann::json j = Field().write(rb);
+        EXPECT_EQ(j.dump(), written);
+        EXPECT_EQ(Load(j.dump()).constraints(), flags) << "what is written reads back";
+    }
 }
