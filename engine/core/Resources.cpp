@@ -1,5 +1,6 @@
 #include "engine/core/Resources.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -48,7 +49,11 @@ const std::string& Resources::Root() {
 }
 
 std::string Resources::PathOf(const std::string& rel) {
-    return C().root + "/" + rel;
+    // Asset file names have no spaces (URLs, shells, the web build's packer): a space in a resource
+    // path stands for '-' in the file name ("Collectable/GateGroup 1": Collectable/GateGroup-1.json).
+    std::string file = rel;
+    std::replace(file.begin(), file.end(), ' ', '-');
+    return C().root + "/" + file;
 }
 
 std::optional<std::string> Resources::ReadText(const std::string& rel) {

@@ -14,7 +14,8 @@ struct Resources {
     /// The assets folder (default: the build's assets folder, or $SPOTLIGHT_ASSETS).
     static void SetRoot(std::string assetsDirectory);
     static const std::string& Root();
-    /// Full path of a file under the assets folder.
+    /// Full path of a file under the assets folder; a space in the relative path stands for '-' in the
+    /// file name (asset file names have no spaces).
     static std::string PathOf(const std::string& relativePath);
 
     /// The prototype of a template, or nullptr (the failure is logged once per path).
