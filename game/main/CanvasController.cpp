@@ -188,6 +188,8 @@ eng::Sequence CanvasController::LevelCompletedSequence(float t, int level) {
     if (followerCount) followerCount->text = game::Player::ShortNumber(start);
     if (newFollowerCount)
         newFollowerCount->text = game::Player::ShortNumber(GameController::Followers - start);
+    // Already stored with the next level when the level was completed; unchanged unless the total was
+    // edited during the wait.
     ExtensionData::Set(Data::Followers, GameController::Followers);
     EmitScreen("levelCompleted");
 }

@@ -1,9 +1,11 @@
 #include "game/main/GameController.h"
 
 #include <cstdio>
+#include <limits>
 
 #include "engine/core/Events.h"
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "game/gameplay/Player.h"
 #include "game/level/LevelSpawner.h"
@@ -11,8 +13,27 @@
 #include "game/main/CanvasController.h"
 #include "game/main/ExtensionData.h"
 #include "game/platform/Analytics.h"
+#include "game/toolkit/M.h"
 
 namespace game {
+
+namespace {
+
+// A stored count below the lowest value the game writes (level 0, a negative follower total) comes from
+// elsewhere: the run plays the key's default instead, with a warning. Both totals of a level then lie in
+// 0..INT_MAX, so the gain shown at its end (end total minus start total) cannot overflow.
+int StoredAtLeast(Data key, int lowest) {
+    const int stored = ExtensionData::I(key);
+    if (stored >= lowest) return stored;
+    int fallback = lowest;
+    for (const auto& [k, v] : GameController::Datas())
+        if (k == key) fallback = std::get<int>(v);
+    eng::Log::Warning(std::string("stored ") + DataKey(key) + " " + std::to_string(stored) + " is below " +
+                      std::to_string(lowest) + "; " + std::to_string(fallback) + " is used");
+    return fallback;
+}
+
+}  // namespace
 
 void GameController::SetState(GameState next) {
     GameState from = State;
@@ -44,6 +65,10 @@ float GameController::Best() {
 }
 bool GameController::IsWin() {
     return ExtensionData::B(Data::IsWin);
+}
+
+int GameController::NextLevel(int level) {
+    return level < std::numeric_limits<int>::max() ? level + 1 : level;
 }
 
 std::string GameController::LevelName(int level) {
@@ -97,14 +122,14 @@ void GameController::Start() {
     Score = ExtensionData::F(Data::Score);
     Coin = ExtensionData::I(Data::Coin);
     Diamond = ExtensionData::I(Data::Diamond);
-    Level = ExtensionData::I(Data::Level);
+    Level = StoredAtLeast(Data::Level, 1);
     IsVibration = ExtensionData::B(Data::IsVibration);
     PlayerSkinIdx = ExtensionData::I(Data::PlayerSkinIdx);
     Kills = 0;
     Life = 1;
     ShiftLerp = ExtensionData::F(Data::ShiftLerp);
     Crowd = ExtensionData::B(Data::Crowd);
-    Followers = ExtensionData::I(Data::Followers);
+    Followers = StoredAtLeast(Data::Followers, 0);
 
     CanvasController& cc = CanvasController::Instance();
     cc.HudScore(Score);
@@ -159,7 +184,11 @@ void GameController::LevelCompleted() {
     SetState(GameState::LevelCompleted);
     ExtensionData::Set(Data::IsWin, true);
     ExtensionData::Set(Data::Score, Score);
-    ExtensionData::Set(Data::Level, Level + 1);
+    // The next level and the followers it starts with are stored in this frame, so they reach the store
+    // in one write: a quit or kill during the result screen's wait keeps both or neither. Gates and
+    // pickups stop counting once the state has left Playing, so the total is final here.
+    ExtensionData::Set(Data::Level, NextLevel(Level));
+    ExtensionData::Set(Data::Followers, Followers);
     CanvasController::Instance().LevelCompleted(levelCompletedWaitTime, Level);
 }
 
@@ -179,7 +208,7 @@ void GameController::OnGameStarted() {
 
 void GameController::OnGameFinished(bool isLevelComplete) {
     Analytics::Progression(isLevelComplete ? ProgressionStatus::Complete : ProgressionStatus::Fail,
-                           LevelName(Level), int(Score));
+                           LevelName(Level), M::TruncateInt(Score));
 }
 
 void GameController::Bind(eng::TypeBuilder<GameController>& t) {

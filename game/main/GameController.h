@@ -18,8 +18,9 @@
 namespace game {
 
 /// The scene service that owns the game state and the run's global values. Its first frame loads the
-/// stored values, fills the HUD, builds the level and reports the level start; the first press starts
-/// play; GameOver and LevelCompleted end the run once, store the results and hand them to the screens.
+/// stored values (a stored level below 1 or follower total below 0 is played as its default, with a
+/// warning), fills the HUD, builds the level and reports the level start; the first press starts play;
+/// GameOver and LevelCompleted end the run once, store the results and hand them to the screens.
 /// A run always ends with a reload of "Main".
 class GameController : public Singleton<GameController> {
 public:
@@ -49,6 +50,8 @@ public:
     static float Best();
     /// Whether the last finished run completed its level (stored).
     static bool IsWin();
+    /// The level after `level`; the largest level is followed by itself.
+    static int NextLevel(int level);
     /// Analytics progression name of a level: "level_" and at least five digits (level_00007).
     static std::string LevelName(int level);
 
@@ -94,11 +97,13 @@ public:
     void Play();
     /// Ends a Playing run as a game over; isComplete picks which game-over screen is shown.
     void GameOver(bool isComplete);
-    /// Ends a Playing run as a completed level: stores the win, the score and the next level.
+    /// Ends a Playing run as a completed level: stores the win, the score, the next level and the
+    /// follower total, all in this frame.
     void LevelCompleted();
     /// Sends the progression-start events (and, once per installation, the level_00000 pair).
     void OnGameStarted();
-    /// Sends the progression-finish event: Complete or Fail, the level's name, the score truncated.
+    /// Sends the progression-finish event: Complete or Fail, the level's name, the score truncated
+    /// (saturating at the int range).
     void OnGameFinished(bool isLevelComplete);
 
     /// Debounces a change of obj's VarTime field: the field is stamped now (keeping its value) and,

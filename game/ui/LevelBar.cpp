@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "game/main/A.h"
+#include "game/main/GameController.h"
 
 namespace game {
 
@@ -41,7 +42,7 @@ void LevelBar::Data(int level, float progressScore, float progressBest, const st
 
 void LevelBar::FillMode(int level, float progressScore, float progressBest, const std::string& progressText) {
     if (auto* t = Live(curLvlTxt)) t->text = std::to_string(level);
-    if (auto* t = Live(nxtLvlTxt)) t->text = std::to_string(level + 1);
+    if (auto* t = Live(nxtLvlTxt)) t->text = std::to_string(GameController::NextLevel(level));
     if (auto* t = Live(lvlTxt)) t->text = A::Format(format, {"(data)", std::to_string(level)});
     if (auto* t = Live(dataTxt)) t->text = progressText;
     if (auto* i = Live(bstImg)) i->fillAmount = progressBest;
@@ -82,7 +83,7 @@ void LevelBar::StageMode(int level, float progressScore, int stage) {
         for (int i = 0; i < stage; ++i) markers.push_back(Make(*stgPf, x0 + spc * float(i)));
 
     if (cur && cur->levelTxt) cur->levelTxt->text = std::to_string(level);
-    if (nxt && nxt->levelTxt) nxt->levelTxt->text = std::to_string(level + 1);
+    if (nxt && nxt->levelTxt) nxt->levelTxt->text = std::to_string(GameController::NextLevel(level));
 
     const int reached = int(float(stage) * progressScore);
     if (cur) cur->SetState(StageState::Done);

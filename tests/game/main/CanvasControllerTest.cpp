@@ -87,7 +87,8 @@ TEST_F(CanvasControllerTest, LevelCompletedScreenShowsTheGainAndStoresTheFollowe
     gc->LevelCompleted();
     Frames(20);
     EXPECT_FALSE(On(cc->levelCompleted));
-    EXPECT_EQ(game::ExtensionData::I(game::Data::Followers), 0);
+    EXPECT_EQ(cc->newFollowerCount->text, "");
+    EXPECT_EQ(game::ExtensionData::I(game::Data::Followers), 1500) << "stored with the next level";
     Frames(20);
     EXPECT_TRUE(On(cc->levelCompleted));
     EXPECT_EQ(cc->newFollowerCount->text, "1.5k");

@@ -1,7 +1,12 @@
 #include "game/main/GameController.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
 #include "game/main/CanvasController.h"
@@ -154,7 +159,7 @@ TEST_F(GameControllerTest, LevelCompletedStoresTheNextLevelButKeepsTheCompletedO
     EXPECT_EQ(GameController::Level, 2);
     EXPECT_EQ(ExtensionData::F(Data::Score), 4);
     EXPECT_EQ(Progression().back(), "Complete level_00002 4");
-    EXPECT_EQ(ExtensionData::I(Data::Followers), 0);  // stored by the screen, after its wait
+    EXPECT_EQ(ExtensionData::I(Data::Followers), 350) << "stored with the next level";
     Frames(2);
     EXPECT_TRUE(Shown(cc->levelCompleted.get()));
     EXPECT_EQ(ExtensionData::I(Data::Followers), 350);
@@ -167,6 +172,108 @@ TEST_F(GameControllerTest, QuittingMidRunStoresScoreZeroAndRestoresTime) {
     world.Shutdown();
     EXPECT_EQ(ExtensionData::F(Data::Score), 0);
     EXPECT_EQ(eng::Time::timeScale(), 1);
+}
+
+/// The same scene with the store in a file of its own, which the tests read back from disk.
+class GameControllerFileTest : public GameControllerTest {
+protected:
+    GameControllerFileTest() {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    ~GameControllerFileTest() override {
+        eng::Prefs::UseMemory();
+        std::filesystem::remove_all(dir);
+    }
+    /// The store as a kill at this moment would leave it.
+    nlohmann::json OnDisk() const {
+        std::ifstream in(path);
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("sr-gc-" + std::to_string(::getpid()) + "-" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::string path = (dir / "prefs.json").string();
+};
+
+TEST_F(GameControllerFileTest, TheFileNeverHoldsTheNextLevelWithTheOldFollowers) {
+    eng::Prefs::UseFile(path);
+    eng::Prefs::SetInt("Level", 2);
+    eng::Prefs::SetInt("Followers", 100);
+    gc->levelCompletedWaitTime = 1.5f;
+    StartPlaying();
+    ASSERT_EQ(OnDisk()["Level"], 2);
+    GameController::Followers = 350;  // the level's gains
+    gc->LevelCompleted();
+    int framesWithTheNextLevel = 0;
+    for (int frame = 1; frame <= 150; ++frame) {  // past the screen's wait of 90 frames
+        Frames(1);
+        const nlohmann::json stored = OnDisk();
+        ASSERT_TRUE(stored.is_object()) << "frame " << frame;
+        if (stored["Level"] == 3) {
+            ++framesWithTheNextLevel;
+            EXPECT_EQ(stored["Followers"], 350) << "frame " << frame;
+        } else {
+            EXPECT_EQ(stored["Level"], 2) << "frame " << frame;
+            EXPECT_EQ(stored["Followers"], 100) << "frame " << frame;
+        }
+    }
+    EXPECT_TRUE(Shown(cc->levelCompleted.get()));
+    EXPECT_EQ(framesWithTheNextLevel, 150) << "the completed level is stored in its own frame";
+}
+
+TEST_F(GameControllerFileTest, StoredNumbersOutOfRangeArePlayedAsTheDefaultAndSaturate) {
+    struct Case {
+        const char* level;
+        const char* followers;
+        const char* score;
+        int played;         // GameController::Level
+        int followersRead;  // GameController::Followers
+        int storedNext;     // "Level" once the level is completed
+        int reportedScore;  // the progression event's score
+        int warnings;
+    };
+    const Case cases[] = {
+        {"5", "1200", "2.5", 5, 1200, 6, 2, 0},
+        {"2147483647", "2147483647", "0", 2147483647, 2147483647, 2147483647, 0, 0},
+        {"0", "0", "0", 1, 0, 2, 0, 1},
+        {"-4", "0", "0", 1, 0, 2, 0, 1},
+        {"-2147483648", "0", "0", 1, 0, 2, 0, 1},
+        {"99999999999", "0", "0", 1, 0, 2, 0, 1},  // once narrowed to 1215752191
+        {"3", "-20", "0", 3, 0, 4, 0, 1},
+        {"3", "-2147483648", "0", 3, 0, 4, 0, 1},
+        {"3", "4294967296", "0", 3, 0, 4, 0, 1},
+        {"3", "0", "3e38", 3, 0, 4, 2147483647, 0},
+        {"3", "0", "-3e38", 3, 0, 4, -2147483647 - 1, 0},
+    };
+    Frames(1);  // the services' own first frames; each case below starts a run by hand
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("Level ") + c.level + ", Followers " + c.followers + ", Score " + c.score);
+        {
+            std::ofstream(path) << "{\"Level\": " << c.level << ", \"Followers\": " << c.followers
+                                << ", \"Score\": " << c.score << ", \"LevelZero\": 1}";
+        }
+        eng::Prefs::UseFile(path);
+        int warnings = 0;
+        const int listener = eng::Log::AddListener(
+            [&](eng::LogLevel l, std::string_view) { warnings += l == eng::LogLevel::Warning; });
+        events.clear();
+        GameController::State = GameState::Starting;
+        gc->Start();
+        EXPECT_EQ(GameController::Level, c.played);
+        EXPECT_EQ(GameController::Followers, c.followersRead);
+        gc->Play();
+        gc->LevelCompleted();
+        Frames(2);
+        eng::Log::RemoveListener(listener);
+        EXPECT_EQ(OnDisk()["Level"], c.storedNext);
+        EXPECT_EQ(OnDisk()["Followers"], c.followersRead);
+        EXPECT_EQ(Progression().back(),
+                  "Complete " + GameController::LevelName(c.played) + " " + std::to_string(c.reportedScore));
+        EXPECT_EQ(warnings, c.warnings);
+        cc->levelCompleted->gameObject().SetActive(false);
+    }
 }
 
 /// A record whose field is debounced.

@@ -129,6 +129,18 @@ TEST_F(LevelBarTest, ZeroStagesLeavesOnlyTheLevelMarkersBothDone) {
     EXPECT_EQ(m[1].state, StageState::Done);
 }
 
+TEST_F(LevelBarTest, TheLargestLevelHasNoLargerNextLevel) {
+    bar->Data(2147483647, 0, 0, "", 1);
+    auto m = Markers();
+    ASSERT_EQ(m.size(), 3u);
+    EXPECT_EQ(m[0].level, "2147483647");
+    EXPECT_EQ(m[1].level, "2147483647");
+    bar->isStage = false;
+    bar->nxtLvlTxt = &With<eng::Text>("Next");
+    bar->Data(2147483647, 0, 0, "", 1);
+    EXPECT_EQ(bar->nxtLvlTxt->text, "2147483647");
+}
+
 TEST_F(WidgetsTest, FillModeTintsTheNextLevelBadgeOnlyWhenFull) {
     auto& bar = With<game::LevelBar>("Bar");
     auto& fill = With<eng::Image>("Fill");
