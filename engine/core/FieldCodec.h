@@ -1,5 +1,8 @@
 #pragma once
 // Conversions between field values and their JSON form, used by scene files, copies and tools.
+#include <cfloat>
+#include <climits>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -73,9 +76,30 @@ T* RefCast(SceneObject* o, std::string_view typeName) {
 
 namespace codec {
 
+/// True when j is an integer from lo to hi (a value too large for 64 bits is not an integer here).
+inline bool InRange(const nlohmann::json& j, int64_t lo, int64_t hi) {
+    if (j.is_number_unsigned()) return hi >= 0 && j.get<uint64_t>() <= uint64_t(hi);
+    if (!j.is_number_integer()) return false;
+    int64_t v = j.get<int64_t>();
+    return v >= lo && v <= hi;
+}
+
+/// An integer from lo to hi, else FieldError (never a silently narrowed value).
+inline int Integer(const nlohmann::json& j, int lo, int hi) {
+    if (!j.is_number_integer()) throw FieldError("expected an integer, got " + std::string(j.type_name()));
+    if (!InRange(j, lo, hi))
+        throw FieldError("expected an integer from " + std::to_string(lo) + " to " + std::to_string(hi) +
+                         ", got " + j.dump());
+    return j.get<int>();
+}
+
+/// A number that a float holds (beyond its range it would turn into infinity).
 inline float Number(const nlohmann::json& j) {
     if (!j.is_number()) throw FieldError("expected a number, got " + std::string(j.type_name()));
-    return j.get<float>();
+    double d = j.get<double>();
+    if (!(d >= -double(FLT_MAX) && d <= double(FLT_MAX)))
+        throw FieldError("expected a number within float range, got " + j.dump());
+    return float(d);
 }
 
 inline void Floats(const nlohmann::json& j, float* out, size_t minCount, size_t maxCount) {
@@ -83,6 +107,17 @@ inline void Floats(const nlohmann::json& j, float* out, size_t minCount, size_t 
         throw FieldError("expected an array of " + std::to_string(minCount) +
                          (minCount == maxCount ? "" : " to " + std::to_string(maxCount)) + " numbers");
     for (size_t i = 0; i < j.size(); ++i) out[i] = Number(j[i]);
+}
+
+/// `count` numbers of an integer vector, each cut toward zero; a number beyond int range is an error.
+inline void WholeNumbers(const nlohmann::json& j, int* out, size_t count) {
+    float f[4];
+    Floats(j, f, count, count);
+    for (size_t i = 0; i < count; ++i) {
+        if (!(f[i] >= -2147483648.0f && f[i] < 2147483648.0f))
+            throw FieldError("expected numbers from -2147483648 to 2147483647");
+        out[i] = int(f[i]);
+    }
 }
 
 Color ParseColor(const nlohmann::json& j);
@@ -107,9 +142,7 @@ template <>
 struct FieldCodec<int> {
     static constexpr const char* kind = "int";
     static void Read(int& v, const nlohmann::json& j, FieldReader&) {
-        if (!j.is_number_integer())
-            throw FieldError("expected an integer, got " + std::string(j.type_name()));
-        v = j.get<int>();
+        v = codec::Integer(j, INT_MIN, INT_MAX);
     }
     static nlohmann::json Write(const int& v) { return v; }
 };
@@ -156,9 +189,9 @@ template <>
 struct FieldCodec<Vector2Int> {
     static constexpr const char* kind = "vector2int";
     static void Read(Vector2Int& v, const nlohmann::json& j, FieldReader&) {
-        float f[2];
-        codec::Floats(j, f, 2, 2);
-        v = {int(f[0]), int(f[1])};
+        int n[2];
+        codec::WholeNumbers(j, n, 2);
+        v = {n[0], n[1]};
     }
     static nlohmann::json Write(const Vector2Int& v) { return {v.x, v.y}; }
 };
@@ -167,9 +200,9 @@ template <>
 struct FieldCodec<Vector3Int> {
     static constexpr const char* kind = "vector3int";
     static void Read(Vector3Int& v, const nlohmann::json& j, FieldReader&) {
-        float f[3];
-        codec::Floats(j, f, 3, 3);
-        v = {int(f[0]), int(f[1]), int(f[2])};
+        int n[3];
+        codec::WholeNumbers(j, n, 3);
+        v = {n[0], n[1], n[2]};
     }
     static nlohmann::json Write(const Vector3Int& v) { return {v.x, v.y, v.z}; }
 };
@@ -203,7 +236,7 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static constexpr const char* kind = "enum";
     static void Read(E& v, const nlohmann::json& j, FieldReader&) {
         if (j.is_number_integer()) {
-            v = static_cast<E>(j.get<int>());
+            v = static_cast<E>(codec::Integer(j, INT_MIN, INT_MAX));
             return;
         }
         if (!j.is_string()) throw FieldError("expected an enum name, got " + std::string(j.type_name()));

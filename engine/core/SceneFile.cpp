@@ -1,7 +1,11 @@
 #include "engine/core/SceneFile.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Layers.h"
@@ -34,99 +38,220 @@ std::string Join(const std::vector<std::string>& v) {
     return s;
 }
 
+// Offset of the first bracket that opens a level deeper than `limit`, skipping strings and comments
+// as the parser does (only asked once the parser has stopped there).
+size_t OpeningPast(const std::string& text, int limit) {
+    int depth = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '"') {
+            for (++i; i < text.size() && text[i] != '"'; ++i)
+                if (text[i] == '\\') ++i;
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+            i = text.find('\n', i);
+            if (i == std::string::npos) break;
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+            i = text.find("*/", i + 2);
+            if (i == std::string::npos) break;
+            ++i;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return i;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return text.size();
+}
+
+// nlohmann's own document builder (its parser is iterative), refusing nesting past a limit so that
+// nothing done later with the document (copies, comparisons, the loader) recurses too deep, and
+// keeping where a parse error happened.
+class NestingLimitedBuilder : public nlohmann::detail::json_sax_dom_parser<json> {
+public:
+    using Base = nlohmann::detail::json_sax_dom_parser<json>;
+    NestingLimitedBuilder(json& out, int limit) : Base(out, false), limit_(limit) {}
+
+    bool start_object(std::size_t n) { return Enter() && Base::start_object(n); }
+    bool end_object() {
+        --depth_;
+        return Base::end_object();
+    }
+    bool start_array(std::size_t n) { return Enter() && Base::start_array(n); }
+    bool end_array() {
+        --depth_;
+        return Base::end_array();
+    }
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string& token, const Exception& ex) {
+        // A syntax error is placed at the character that broke it; a number out of range at its start.
+        if constexpr (std::is_same_v<Exception, nlohmann::detail::parse_error>)
+            errorAt_ = position ? position - 1 : 0;
+        else
+            errorAt_ = position - std::min(position, token.size());
+        error_ = ex.what();
+        return false;
+    }
+
+    bool tooDeep() const { return tooDeep_; }
+    size_t errorAt() const { return errorAt_; }
+    // nlohmann's message without its "[json.exception...] " and "parse error at ...: " prefixes.
+    std::string reason() const {
+        std::string what = error_.substr(std::min(error_.size(), error_.find("] ") + 2));
+        if (what.rfind("parse error", 0) == 0 && what.find(": ") != std::string::npos)
+            what = what.substr(what.find(": ") + 2);
+        return what;
+    }
+
+private:
+    bool Enter() {
+        if (++depth_ <= limit_) return true;
+        tooDeep_ = true;
+        return false;
+    }
+    int limit_;
+    int depth_ = 0;
+    bool tooDeep_ = false;
+    size_t errorAt_ = 0;
+    std::string error_;
+};
+
+// A place in the file being built: a chain of steps kept on the stack while the tree is walked, spelled
+// out only when an error names it, so deep and wide trees never copy their paths.
+struct At {
+    const At* parent = nullptr;
+    std::string_view key;  // an object key, unless this step is an array index
+    size_t index = 0;
+    bool isIndex = false;
+
+    At Key(std::string_view k) const { return {this, k, 0, false}; }
+    At Index(size_t i) const { return {this, {}, i, true}; }
+    std::string Text() const {
+        std::vector<const At*> steps;
+        for (const At* a = this; a && a->parent; a = a->parent) steps.push_back(a);
+        std::string s;
+        for (auto it = steps.rbegin(); it != steps.rend(); ++it)
+            s += "/" + ((*it)->isIndex ? std::to_string((*it)->index) : std::string((*it)->key));
+        return s;
+    }
+};
+
+// The JSON location of a value inside doc, found by walking the document: only error messages need it.
+std::string PathTo(const json& doc, const json* target) {
+    struct Visit {
+        const json* value;
+        size_t parent;
+        std::string step;
+    };
+    std::vector<Visit> seen{{&doc, 0, ""}};
+    for (size_t i = 0; i < seen.size(); ++i) {
+        const json& v = *seen[i].value;
+        if (&v == target) {
+            std::string path;
+            for (size_t k = i; k != 0; k = seen[k].parent) path.insert(0, "/" + seen[k].step);
+            return path;
+        }
+        if (v.is_object())
+            for (auto it = v.begin(); it != v.end(); ++it) seen.push_back({&*it, i, it.key()});
+        else if (v.is_array())
+            for (size_t k = 0; k < v.size(); ++k) seen.push_back({&v[k], i, std::to_string(k)});
+    }
+    return "?";
+}
+
 // Builds one file's object trees and resolves the references inside it.
 class Loader final : public FieldReader {
 public:
-    Loader(World& world, std::string file) : world_(world), file_(std::move(file)) {}
+    Loader(World& world, std::string file, const json& doc)
+        : world_(world), file_(std::move(file)), doc_(doc) {}
 
     [[noreturn]] void Fail(const std::string& at, const std::string& what) const {
         throw SceneFileError(file_ + ": at " + (at.empty() ? "/" : at) + ": " + what);
     }
+    [[noreturn]] void Fail(const At& at, const std::string& what) const { Fail(at.Text(), what); }
 
-    SceneObject& BuildNode(const json& node, const std::string& at) {
+    SceneObject& BuildNode(const json& node, const At& at, int depth) {
         if (!node.is_object()) Fail(at, "expected an object node, got " + std::string(node.type_name()));
+        if (depth > SceneFile::kMaxObjectDepth)
+            Fail(at, "objects nested deeper than " + std::to_string(SceneFile::kMaxObjectDepth) + " levels");
         static const std::vector<std::string> kKeys = {"name",     "tag",      "layer",    "active",
                                                        "p",        "e",        "s",        "components",
                                                        "children", "template", "overrides"};
         for (auto it = node.begin(); it != node.end(); ++it)
             if (std::find(kKeys.begin(), kKeys.end(), it.key()) == kKeys.end())
-                Fail(at + "/" + it.key(), "unknown key (expected one of: " + Join(kKeys) + ")");
+                Fail(at.Key(it.key()), "unknown key (expected one of: " + Join(kKeys) + ")");
 
         SceneObject* obj;
         bool fromTemplate = node.contains("template");
         if (fromTemplate) {
             const json& t = node["template"];
-            if (!t.is_string()) Fail(at + "/template", "expected a template resource path");
-            SceneObject* proto = LoadTemplateAt(t.get<std::string>(), at + "/template");
+            At tat = at.Key("template");
+            if (!t.is_string()) Fail(tat, "expected a template resource path");
+            SceneObject* proto = LoadTemplateAt(t.get<std::string>(), tat);
             obj = &world_.CloneDormant(*proto);
         } else {
-            obj = &world_.CreateDormant(node.value("name", std::string("Object")));
+            obj =
+                &world_.CreateDormant(node.contains("name") ? Text(node["name"], at.Key("name")) : "Object");
         }
         created_.push_back(obj);
         ApplyValues(*obj, node, at, fromTemplate);
         if (node.contains("children")) {
             const json& children = node["children"];
-            if (!children.is_array()) Fail(at + "/children", "expected an array of nodes");
+            At cat = at.Key("children");
+            if (!children.is_array()) Fail(cat, "expected an array of nodes");
             for (size_t i = 0; i < children.size(); ++i) {
-                SceneObject& child = BuildNode(children[i], at + "/children/" + std::to_string(i));
+                SceneObject& child = BuildNode(children[i], cat.Index(i), depth + 1);
                 Parent(child, *obj);
             }
         }
         if (node.contains("overrides")) {
             const json& ov = node["overrides"];
-            if (!ov.is_object()) Fail(at + "/overrides", "expected an object of descendant paths");
+            At ovat = at.Key("overrides");
+            if (!ov.is_object()) Fail(ovat, "expected an object of descendant paths");
             for (auto it = ov.begin(); it != ov.end(); ++it) {
-                std::string oat = at + "/overrides/" + it.key();
+                At oat = ovat.Key(it.key());
                 Transform* target = obj->transform().Find(it.key());
                 if (!target) Fail(oat, "no descendant \"" + it.key() + "\" in " + obj->name());
                 if (!it->is_object()) Fail(oat, "expected an object of values");
                 for (const char* k : {"children", "template", "overrides"})
-                    if (it->contains(k)) Fail(oat + "/" + k, "not allowed in an override");
+                    if (it->contains(k)) Fail(oat.Key(k), "not allowed in an override");
                 ApplyValues(target->gameObject(), *it, oat, true);
             }
         }
         return *obj;
     }
 
-    void ApplyValues(SceneObject& obj, const json& node, const std::string& at, bool onExisting) {
-        if (node.contains("name")) obj.name(Text(node["name"], at + "/name"));
-        if (node.contains("tag")) obj.tag(Text(node["tag"], at + "/tag"));
-        if (node.contains("layer")) {
-            const json& l = node["layer"];
-            int layer = -1;
-            if (l.is_number_integer()) layer = l.get<int>();
-            if (l.is_string()) layer = Layers::NameToLayer(l.get<std::string>());
-            if (layer < 0 || layer >= Layers::kCount)
-                Fail(at + "/layer", "expected a layer number 0..31 or a layer name");
-            obj.layer(layer);
-        }
+    void ApplyValues(SceneObject& obj, const json& node, const At& at, bool onExisting) {
+        if (node.contains("name")) obj.name(Text(node["name"], at.Key("name")));
+        if (node.contains("tag")) obj.tag(Text(node["tag"], at.Key("tag")));
+        if (node.contains("layer")) obj.layer(Layer(node["layer"], at.Key("layer")));
         if (node.contains("active")) {
-            if (!node["active"].is_boolean()) Fail(at + "/active", "expected true or false");
+            if (!node["active"].is_boolean()) Fail(at.Key("active"), "expected true or false");
             obj.SetActive(node["active"].get<bool>());
         }
         Transform& t = obj.transform();
-        if (node.contains("p")) t.localPosition(Vec3(node["p"], at + "/p"));
-        if (node.contains("e")) t.localEulerAngles(Vec3(node["e"], at + "/e"));
+        if (node.contains("p")) t.localPosition(Vec3(node["p"], at.Key("p")));
+        if (node.contains("e")) t.localEulerAngles(Vec3(node["e"], at.Key("e")));
         if (node.contains("s")) {
             const json& s = node["s"];
-            t.localScale(s.is_number() ? Vector3::one() * s.get<float>() : Vec3(s, at + "/s"));
+            t.localScale(s.is_number() ? Vector3::one() * Number(s, at.Key("s")) : Vec3(s, at.Key("s")));
         }
         if (node.contains("components")) {
             const json& comps = node["components"];
-            if (!comps.is_array()) Fail(at + "/components", "expected an array of components");
+            At cat = at.Key("components");
+            if (!comps.is_array()) Fail(cat, "expected an array of components");
             std::vector<Component*> matched;
             for (size_t i = 0; i < comps.size(); ++i)
-                ApplyComponent(obj, comps[i], at + "/components/" + std::to_string(i), onExisting, matched);
+                ApplyComponent(obj, comps[i], cat.Index(i), onExisting, matched);
         }
     }
 
-    void ApplyComponent(SceneObject& obj, const json& c, const std::string& at, bool onExisting,
+    void ApplyComponent(SceneObject& obj, const json& c, const At& at, bool onExisting,
                         std::vector<Component*>& matched) {
         if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
             Fail(at, "expected a component object with a \"type\"");
         std::string typeName = c["type"].get<std::string>();
         const TypeInfo* type = Registry::Get().Find(typeName);
-        if (!type) Fail(at + "/type", "unknown component type \"" + typeName + "\"");
+        if (!type) Fail(at.Key("type"), "unknown component type \"" + typeName + "\"");
         Component* target = nullptr;
         if (type->name == "Transform") {
             target = &obj.transform();
@@ -140,14 +265,14 @@ public:
                     }
             if (!target) {
                 if (!type->create)
-                    Fail(at + "/type", "component type \"" + typeName + "\" cannot be created");
+                    Fail(at.Key("type"), "component type \"" + typeName + "\" cannot be created");
                 target = &obj.AddComponent(*type);
             }
         }
         matched.push_back(target);
         for (auto it = c.begin(); it != c.end(); ++it) {
             if (it.key() == "type") continue;
-            std::string fat = at + "/" + it.key();
+            At fat = at.Key(it.key());
             if (it.key() == "enabled") {
                 if (!it->is_boolean()) Fail(fat, "expected true or false");
                 if (auto* b = dynamic_cast<Behaviour*>(target)) b->SetEnabled(it->get<bool>());
@@ -156,15 +281,25 @@ public:
             const FieldInfo* f = type->FindField(it.key());
             if (!f)
                 Fail(fat, "unknown field of " + typeName + " (known: " + Join(type->AllFieldNames()) + ")");
-            current_ = fat;
-            try {
-                f->read(*target, *it, *this);
-            } catch (const FieldError& e) {
-                Fail(fat, e.what());
-            } catch (const SceneFileError&) {
-                throw;
-            }
+            ReadField(*target, *f, *it, fat);
         }
+    }
+
+    // Reads one field value now. A value holding paths into the tree is read again once the whole
+    // tree exists (see ResolveAll): a reference never waits with the address of where it goes, which a
+    // later read of the same list may have moved.
+    void ReadField(Component& target, const FieldInfo& field, const json& value, const At& at) {
+        current_ = &at;
+        asksForPaths_ = false;
+        try {
+            field.read(target, value, *this);
+        } catch (const FieldError& e) {
+            Fail(at, e.what());
+        } catch (const json::exception& e) {
+            Fail(at, e.what());
+        }
+        current_ = nullptr;
+        if (asksForPaths_) pending_.push_back({&target, &field, &value});
     }
 
     void Parent(SceneObject& child, SceneObject& parent) {
@@ -179,54 +314,87 @@ public:
             Fail(at, std::string("template \"") + path + "\" failed: " + e.what());
         }
     }
+    SceneObject* LoadTemplateAt(const std::string& path, const At& at) {
+        return LoadTemplateAt(path, at.Text());
+    }
 
     // FieldReader
     void ResolveLater(const std::string& path,
                       std::function<void(SceneObject*, std::string_view)> bind) override {
-        pending_.push_back({path, std::move(bind), current_});
+        if (!roots_) {
+            asksForPaths_ = true;  // resolved when the value is read again, after the whole tree is built
+            return;
+        }
+        std::string_view target = path, type;
+        if (size_t colon = path.find(':'); colon != std::string::npos) {
+            type = target.substr(colon + 1);
+            target = target.substr(0, colon);
+        }
+        SceneObject* found = FindPath(*roots_, target);
+        if (!found) throw FieldError("reference \"" + path + "\" leads nowhere");
+        bind(found, type);
     }
-    SceneObject* LoadTemplate(const std::string& path) override { return LoadTemplateAt(path, current_); }
+    SceneObject* LoadTemplate(const std::string& path) override {
+        return current_ ? LoadTemplateAt(path, *current_) : LoadTemplateAt(path, PathTo(doc_, resolving_));
+    }
 
+    /// Reads every value that holds paths again, now binding each path to its object at once.
     void ResolveAll(const std::vector<SceneObject*>& roots) {
-        for (auto& p : pending_) {
-            std::string path = p.path;
-            std::string type;
-            if (size_t colon = path.find(':'); colon != std::string::npos) {
-                type = path.substr(colon + 1);
-                path = path.substr(0, colon);
-            }
-            SceneObject* found = FindPath(roots, path);
-            if (!found) Fail(p.at, "reference \"" + p.path + "\" leads nowhere");
+        roots_ = &roots;
+        for (const PendingRead& p : pending_) {
+            resolving_ = p.value;
+            Component* target = p.target.get();
+            if (!target)
+                Fail(PathTo(doc_, p.value), "the component went away before its references were resolved");
             try {
-                p.bind(found, type);
+                p.field->read(*target, *p.value, *this);
             } catch (const FieldError& e) {
-                Fail(p.at, e.what());
+                Fail(PathTo(doc_, p.value), e.what());
+            } catch (const json::exception& e) {
+                Fail(PathTo(doc_, p.value), e.what());
             }
         }
         pending_.clear();
+        roots_ = nullptr;
     }
 
-    static SceneObject* FindPath(const std::vector<SceneObject*>& roots, const std::string& path) {
-        std::string rest = path.substr(1);
+    static SceneObject* FindPath(const std::vector<SceneObject*>& roots, std::string_view path) {
+        std::string_view rest = path.substr(1);
         size_t slash = rest.find('/');
-        std::string first = rest.substr(0, slash);
+        std::string_view first = rest.substr(0, slash);
         for (SceneObject* r : roots) {
             if (r->name() != first) continue;
-            if (slash == std::string::npos) return r;
+            if (slash == std::string_view::npos) return r;
             if (Transform* t = r->transform().Find(rest.substr(slash + 1))) return &t->gameObject();
         }
         return nullptr;
     }
 
-    std::string Text(const json& j, const std::string& at) {
-        if (!j.is_string()) Fail(at, "expected a text");
+    std::string Text(const json& j, const At& at) {
+        if (!j.is_string()) Fail(at, "expected a text, got " + std::string(j.type_name()));
         return j.get<std::string>();
     }
 
-    Vector3 Vec3(const json& j, const std::string& at) {
+    float Number(const json& j, const At& at) {
+        try {
+            return codec::Number(j);
+        } catch (const FieldError& e) {
+            Fail(at, e.what());
+        }
+    }
+
+    Vector3 Vec3(const json& j, const At& at) {
         if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number())
             Fail(at, "expected an array of 3 numbers");
-        return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+        return {Number(j[0], at), Number(j[1], at), Number(j[2], at)};
+    }
+
+    int Layer(const json& j, const At& at) {
+        int layer = -1;
+        if (j.is_number_integer() && codec::InRange(j, 0, Layers::kCount - 1)) layer = j.get<int>();
+        if (j.is_string()) layer = Layers::NameToLayer(j.get<std::string>());
+        if (layer < 0 || layer >= Layers::kCount) Fail(at, "expected a layer number 0..31 or a layer name");
+        return layer;
     }
 
     /// Frees whatever a failed build made.
@@ -237,30 +405,36 @@ public:
     }
 
 private:
-    struct PendingRef {
-        std::string path;
-        std::function<void(SceneObject*, std::string_view)> bind;
-        std::string at;
+    // A field value to read again once the tree exists, found by its component and field.
+    struct PendingRead {
+        Ref<Component> target;
+        const FieldInfo* field;
+        const json* value;  // inside the document, which outlives the loader
     };
     World& world_;
     std::string file_;
-    std::string current_;
-    std::vector<PendingRef> pending_;
+    const json& doc_;
+    const At* current_ = nullptr;      // the field being read while the tree is built
+    const json* resolving_ = nullptr;  // the value being read again while references are resolved
+    bool asksForPaths_ = false;
+    const std::vector<SceneObject*>* roots_ = nullptr;  // set while references are resolved
+    std::vector<PendingRead> pending_;
     std::vector<Ref<SceneObject>> created_;
 };
 
 }  // namespace
 
 json SceneFile::Parse(const std::string& text, const std::string& path) {
-    try {
-        return json::parse(text, nullptr, true, /*ignore_comments=*/true);
-    } catch (const json::parse_error& e) {
-        std::string what = e.what();
-        // nlohmann's message starts with its own prefix; keep the reason after the last ": ".
-        size_t cut = what.rfind(": ");
-        throw SceneFileError(path + ":" + LineColumn(text, e.byte ? e.byte - 1 : 0) +
-                             ": invalid JSON: " + (cut == std::string::npos ? what : what.substr(cut + 2)));
-    }
+    json doc;
+    NestingLimitedBuilder builder(doc, kMaxNesting);
+    if (json::sax_parse(text, &builder, json::input_format_t::json, true, /*ignore_comments=*/true))
+        return doc;
+    if (builder.tooDeep())
+        throw SceneFileError(path + ":" + LineColumn(text, OpeningPast(text, kMaxNesting)) +
+                             ": nested deeper than " + std::to_string(kMaxNesting) +
+                             " levels of arrays and objects");
+    throw SceneFileError(path + ":" + LineColumn(text, builder.errorAt()) +
+                         ": invalid JSON: " + builder.reason());
 }
 
 json SceneFile::ReadFile(const std::string& fullPath) {
@@ -273,9 +447,9 @@ json SceneFile::ReadFile(const std::string& fullPath) {
 
 SceneObject& SceneFile::BuildTemplate(const json& doc, const std::string& path) {
     World& w = World::Get();
-    Loader loader(w, path);
+    Loader loader(w, path, doc);
     try {
-        SceneObject& root = loader.BuildNode(doc, "");
+        SceneObject& root = loader.BuildNode(doc, At{}, 1);
         loader.ResolveAll({&root});
         return root;
     } catch (...) {
@@ -285,14 +459,15 @@ SceneObject& SceneFile::BuildTemplate(const json& doc, const std::string& path) 
 }
 
 void SceneFile::BuildScene(const json& doc, const std::string& path, World& world) {
-    Loader loader(world, path);
+    Loader loader(world, path, doc);
+    At top;
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
-        loader.Fail("", "expected a scene object with an \"objects\" array");
+        loader.Fail(top, "expected a scene object with an \"objects\" array");
     std::vector<SceneObject*> roots;
     const json& objs = doc["objects"];
+    At at = top.Key("objects");
     try {
-        for (size_t i = 0; i < objs.size(); ++i)
-            roots.push_back(&loader.BuildNode(objs[i], "/objects/" + std::to_string(i)));
+        for (size_t i = 0; i < objs.size(); ++i) roots.push_back(&loader.BuildNode(objs[i], at.Index(i), 1));
         loader.ResolveAll(roots);
     } catch (...) {
         loader.DiscardAll();

@@ -21,7 +21,16 @@ struct SceneFileError : std::runtime_error {
 /// template, whose values the node then overrides; `overrides` maps descendant paths of a nested
 /// template ("Body/Head") to node values. References are "/Root/Child[:Type]" paths from the file's
 /// root; templates are referenced by resource path. A scene file is `{"objects": [nodes]}`.
+///
+/// Depth is bounded so that no step of reading a file recurses without limit: a file nests arrays and
+/// objects at most kMaxNesting levels, and a tree nests objects (children within children) at most
+/// kMaxObjectDepth levels. Deeper files are refused with a SceneFileError naming the place.
 struct SceneFile {
+    /// Deepest nesting of JSON arrays and objects a file may have, counting every bracket.
+    static constexpr int kMaxNesting = 1024;
+    /// Deepest tree a scene or template file may build: the root object is level 1.
+    static constexpr int kMaxObjectDepth = 256;
+
     /// Parses JSON text with comments; errors carry path:line:column.
     static nlohmann::json Parse(const std::string& text, const std::string& path);
     /// Reads and parses a file.

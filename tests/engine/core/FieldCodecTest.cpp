@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/FieldCodec.h"
+#include "engine/core/Registry.h"
+
+namespace {
+
+template <class T>
+std::function<void()> ReadAs(const char* text) {
+    return [text] {
+        T value{};
+        eng::detail::NoReader reader;
+        eng::FieldCodec<T>::Read(value, nlohmann::json::parse(text), reader);
+    };
+}
+
+}  // namespace
+
+TEST(FieldCodecs, NumbersBeyondTheFieldsRangeAreRefusedNotNarrowed) {
+    struct Case {
+        const char* what;
+        std::function<void()> read;
+        const char* expected;
+    } cases[] = {
+        {"int", ReadAs<int>("2147483648"),
+         "expected an integer from -2147483648 to 2147483647, got 2147483648"},
+        {"int", ReadAs<int>("-2147483649"), "expected an integer from -2147483648 to 2147483647"},
+        {"int", ReadAs<int>("18446744073709551615"), "expected an integer from -2147483648 to 2147483647"},
+        {"float", ReadAs<float>("3.5e38"), "expected a number within float range"},
+        {"vector2int", ReadAs<eng::Vector2Int>("[3e9, 0]"),
+         "expected numbers from -2147483648 to 2147483647"},
+        {"vector3int", ReadAs<eng::Vector3Int>("[0, 0, -2147483904]"),
+         "expected numbers from -2147483648 to 2147483647"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        try {
+            c.read();
+        } catch (const eng::FieldError& e) {
+            error = e.what();
+        }
+        EXPECT_NE(error.find(c.expected), std::string::npos) << c.what << " got: " << error;
+    }
+}
+
+TEST(FieldCodecs, NumbersAtTheEdgesOfTheirRangeAreKept) {
+    eng::detail::NoReader reader;
+    int i = 0;
+    eng::FieldCodec<int>::Read(i, nlohmann::json::parse("-2147483648"), reader);
+    EXPECT_EQ(i, INT_MIN);
+    float f = 0;
+    eng::FieldCodec<float>::Read(f, nlohmann::json::parse("3.4e38"), reader);
+    EXPECT_FLOAT_EQ(f, 3.4e38f);
+    eng::Vector2Int v;
+    eng::FieldCodec<eng::Vector2Int>::Read(v, nlohmann::json::parse("[-2147483648, 2.9]"), reader);
+    EXPECT_EQ(v.x, INT_MIN);
+    EXPECT_EQ(v.y, 2) << "fractions are cut toward zero";
+}
