@@ -1,7 +1,33 @@
 #!/usr/bin/env bash
-# Builds the web version into build-web/game (index.html, spotlight-run.js/.wasm/.data).
+# Builds the web version and gathers the page into build-web/page: only what the page loads
+# (index.html, spotlight-run.js/.wasm/.data), each with a brotli (.br) and a gzip (.gz) copy, so that
+# any static server can publish that folder as it is (docs/web.md).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export NODE_PATH=/usr/share/nodejs   # Debian's emscripten finds acorn there
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DSR_TESTS=OFF >/dev/null
 ninja -C build-web spotlight-run
+
+out=build-web/game
+page=build-web/page
+files=(index.html spotlight-run.js spotlight-run.wasm spotlight-run.data)
+mkdir -p "$page"
+# Nothing but the page's files and their compressed copies: leftovers of older builds go.
+for f in "$page"/* "$page"/.[!.]*; do
+  [ -e "$f" ] || continue
+  name=$(basename "$f"); keep=0
+  for k in "${files[@]}"; do
+    case "$name" in "$k" | "$k.br" | "$k.gz") keep=1 ;; esac
+  done
+  [ "$keep" = 1 ] || rm -rf "$f"
+done
+# The copies are made before the file itself is replaced, so an interrupted run redoes them.
+for f in "${files[@]}"; do
+  if cmp -s "$out/$f" "$page/$f" && [ -f "$page/$f.br" ] && [ -f "$page/$f.gz" ]; then continue; fi
+  brotli -q 11 -c "$out/$f" >"$page/$f.br.tmp"
+  gzip -9 -n -c "$out/$f" >"$page/$f.gz.tmp"
+  mv "$page/$f.br.tmp" "$page/$f.br"
+  mv "$page/$f.gz.tmp" "$page/$f.gz"
+  cp "$out/$f" "$page/$f.tmp"
+  mv "$page/$f.tmp" "$page/$f"
+done

@@ -6,7 +6,6 @@ packages=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libgtest-dev libgm
 if [ "${1:-}" = web ]; then
   packages+=(emscripten node-acorn chromium brotli python3)
   command -v node >/dev/null || packages+=(nodejs)
-  command -v npm >/dev/null || packages+=(npm)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -1,15 +1,19 @@
 // Plays the web build in the system's Chromium, as a phone player would:
-//   node browser-test.mjs BUILD_DIR [SCREENSHOT_DIR]
-// Loads the page, taps to start, drags to steer, waits for a gate to change the followers, lets the
-// autoplay bot finish the level, reloads, and checks the level is remembered. Prints timings and
-// exits non-zero on the first failed check.
-import { chromium } from 'playwright-core';
-import { execSync, spawn } from 'node:child_process';
-import { fileURLToPath } from 'node:url';
+//   node browser-test.mjs PAGE_DIR [SCREENSHOT_DIR]
+// Serves the page folder with web/serve.py, checks that the server publishes nothing beyond it and
+// sends each file precompressed with its type, loads the page, taps to start, drags to steer, waits
+// for a gate to change the followers, lets the autoplay bot finish the level, reloads, and checks
+// the level is remembered. Prints timings and exits non-zero on the first failed check.
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import zlib from 'node:zlib';
+import { Browser, findChromium, sleep } from './chromium.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const buildDir = path.resolve(process.argv[2] || '.');
+const pageDir = path.resolve(process.argv[2] || '.');
 const shotDir = process.argv[3] ? path.resolve(process.argv[3]) : '';
 
 function fail(message) {
@@ -18,21 +22,108 @@ function fail(message) {
   throw new Error(message);
 }
 
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
-    try { return execSync(`command -v ${name}`).toString().trim(); } catch { /* next */ }
-  }
-  fail('no chromium on PATH (install Debian\'s chromium or set CHROMIUM)');
-}
-
 async function startServer() {
-  const server = spawn('python3', [path.join(here, '..', 'serve.py'), buildDir, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const server = spawn('python3', [path.join(here, '..', 'serve.py'), pageDir, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
   const url = await new Promise((resolve, reject) => {
     server.stdout.on('data', (d) => { const m = /http:\/\/\S+/.exec(d.toString()); if (m) resolve(m[0]); });
     server.on('exit', (code) => reject(new Error(`server exited with ${code}`)));
   });
   return { server, url };
+}
+
+// One request with the path sent exactly as written (no client-side clean-up of "..").
+function get(url, rawPath, headers = {}) {
+  return new Promise((resolve, reject) => {
+    const { hostname, port } = new URL(url);
+    const req = http.request({ hostname, port, path: rawPath, headers }, (res) => {
+      const chunks = [];
+      res.on('data', (c) => chunks.push(c));
+      res.on('end', () => resolve({ status: res.statusCode, headers: res.headers, body: Buffer.concat(chunks) }));
+    });
+    req.on('error', reject);
+    req.end();
+  });
+}
+
+const decoders = { br: zlib.brotliDecompressSync, gzip: zlib.gunzipSync, identity: (b) => b };
+
+// The folder is the page and nothing else, and the server publishes only that folder, each file with
+// its type and, when asked for, its precompressed copy.
+async function checkServing(url) {
+  const entries = fs.readdirSync(pageDir, { withFileTypes: true });
+  const files = entries.filter((e) => e.isFile() && !/\.(br|gz)$/.test(e.name)).map((e) => e.name).sort();
+  const strays = entries.filter((e) => !e.isFile() || (/\.(br|gz)$/.test(e.name) && !files.includes(e.name.slice(0, -3))));
+  if (strays.length) fail(`the page folder holds more than the page: ${strays.map((e) => e.name).join(', ')}`);
+
+  // Outside the folder: the build folder's own files, reached by every spelling of "up".
+  const outside = path.join(pageDir, '..', 'CMakeCache.txt');
+  if (!fs.existsSync(outside)) fail(`expected a file next to the page folder to try to reach (${outside})`);
+  for (const rawPath of ['/CMakeFiles/', '/../CMakeCache.txt', '/%2e%2e/CMakeCache.txt', '/..%2fCMakeCache.txt',
+                         `/${path.resolve(outside)}`, `/%2f${encodeURIComponent(path.resolve(outside))}`]) {
+    const { status } = await get(url, rawPath);
+    if (status !== 404) fail(`${rawPath} should be refused with 404, got ${status}`);
+  }
+
+  const wanted = [
+    { accept: 'gzip, deflate, br', encoding: 'br' },
+    { accept: 'br;q=0, gzip', encoding: 'gzip' },
+    { accept: 'gzip;q=0.5, *;q=0', encoding: 'gzip' },
+    { accept: '', encoding: 'identity' },
+    { accept: 'identity', encoding: 'identity' },
+  ];
+  for (const name of files) {
+    const plain = fs.readFileSync(path.join(pageDir, name));
+    for (const { accept, encoding } of wanted) {
+      const res = await get(url, `/${name}`, accept ? { 'Accept-Encoding': accept } : {});
+      const got = res.headers['content-encoding'] || 'identity';
+      if (res.status !== 200 || got !== encoding)
+        fail(`/${name} with Accept-Encoding "${accept}": expected 200 ${encoding}, got ${res.status} ${got}`);
+      if (!decoders[got](res.body).equals(plain)) fail(`/${name} as ${got} is not the file's content`);
+    }
+  }
+  const wasm = await get(url, '/spotlight-run.wasm', { 'Accept-Encoding': 'br' });
+  if (wasm.headers['content-type'] !== 'application/wasm')
+    fail(`the wasm should be served as application/wasm, got ${wasm.headers['content-type']}`);
+  console.log(`serving: ${files.join(', ')} (+ .br, .gz); outside the folder refused`);
+  return files;
+}
+
+// What the page fetched from the server: for each path, the request's Accept-Encoding and the answer.
+function recordRequests(page, origin) {
+  const byId = new Map();
+  const entry = (id) => byId.get(id) || byId.set(id, {}).get(id);
+  page.on('Network.requestWillBeSent', (e) => { entry(e.requestId).url = e.request.url; });
+  page.on('Network.requestWillBeSentExtraInfo', (e) => { entry(e.requestId).request = e.headers; });
+  page.on('Network.responseReceived', (e) => { entry(e.requestId).response = e.response; });
+  page.on('Network.loadingFinished', (e) => { entry(e.requestId).wireBytes = e.encodedDataLength; });
+  page.on('Network.loadingFailed', (e) => { entry(e.requestId).failed = e.errorText; });
+  return () => [...byId.values()].filter((r) => r.url && r.url.startsWith(origin));
+}
+
+const lower = (headers) => Object.fromEntries(Object.entries(headers || {}).map(([k, v]) => [k.toLowerCase(), v]));
+
+// Every request the page made was answered, each file of the folder was used, and the wasm came
+// compressed in a coding the browser asked for, with its type.
+function checkLoads(requests, files) {
+  const paths = new Set();
+  let wire = 0;
+  for (const r of requests) {
+    const p = new URL(r.url).pathname;
+    if (r.failed || !r.response || r.response.status !== 200)
+      fail(`${p} was not served (${r.failed || (r.response && r.response.status)})`);
+    paths.add(p === '/' ? '/index.html' : p);
+    wire += r.wireBytes || 0;
+  }
+  const unused = files.filter((f) => !paths.has(`/${f}`));
+  if (unused.length) fail(`the page folder holds files the page never loads: ${unused.join(', ')}`);
+  const wasm = requests.find((r) => r.url.endsWith('/spotlight-run.wasm'));
+  const accepted = (lower(wasm.request)['accept-encoding'] || '').split(',').map((s) => s.trim().split(';')[0]);
+  const sent = lower(wasm.response.headers);
+  if (!['br', 'gzip'].some((e) => accepted.includes(e))) fail(`the browser asked for no compression (${accepted})`);
+  if (!['br', 'gzip'].includes(sent['content-encoding']) || !accepted.includes(sent['content-encoding']))
+    fail(`the wasm should arrive brotli- or gzip-encoded as asked (${accepted}), got "${sent['content-encoding']}"`);
+  if (wasm.response.mimeType !== 'application/wasm') fail(`the wasm came as ${wasm.response.mimeType}`);
+  console.log(`page load: ${requests.length} requests, ${wire} bytes over the wire; wasm as ${sent['content-encoding']} (asked: ${accepted.join(', ')})`);
 }
 
 const query = (page) => page.evaluate(() =>
@@ -44,31 +135,34 @@ async function waitFor(page, what, test, timeoutMs) {
     const q = await query(page).catch(() => null);
     if (q && test(q)) return q;
     if (Date.now() - start > timeoutMs) fail(`timed out waiting for ${what}; last status: ${JSON.stringify(q)}`);
-    await page.waitForTimeout(100);
+    await sleep(100);
   }
 }
 
-async function drag(cdp, from, to, steps) {
+async function drag(page, from, to, steps) {
   const point = (p) => [{ x: p.x, y: p.y, id: 1 }];
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(from) });
+  await page.touch('touchStart', point(from));
   for (let i = 1; i <= steps; ++i) {
     const p = { x: from.x + (to.x - from.x) * i / steps, y: from.y + (to.y - from.y) * i / steps };
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(p) });
-    await new Promise((r) => setTimeout(r, 30));
+    await page.touch('touchMove', point(p));
+    await sleep(30);
   }
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await page.touch('touchEnd', []);
 }
 
 const { server, url } = await startServer();
-const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
-              '--disable-component-update', '--disable-sync', '--no-first-run'];
-const browser = await chromium.launch({ executablePath: findChromium(), args });
+let browser;
 try {
-  const context = await browser.newContext({ viewport: { width: 360, height: 640 }, deviceScaleFactor: 1.5,
-                                             hasTouch: true, isMobile: true });
-  const page = await context.newPage();
+  browser = await Browser.launch({ executablePath: findChromium(),
+                                   args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'] });
+  console.log(`Node ${process.version}, ${browser.version}`);
+  const files = await checkServing(url);
+  const page = await browser.newPage({ width: 360, height: 640, deviceScaleFactor: 1.5, mobile: true, touch: true });
   const errors = [];
-  page.on('pageerror', (e) => errors.push(e.message));
+  page.on('Runtime.exceptionThrown', (e) =>
+    errors.push(e.exceptionDetails.exception?.description || e.exceptionDetails.text));
+  const requests = recordRequests(page, new URL(url).origin);
+  await page.send('Network.enable');
 
   // Start-up: first drawn frame, then the menu (the first frame that takes a tap).
   const t0 = Date.now();
@@ -78,25 +172,29 @@ try {
   const menu = await waitFor(page, 'the menu', (q) => q.screen && q.screen.name === 'menu', 60000);
   const interactiveMs = Date.now() - t0;
   console.log(`first frame after ${firstFrameMs} ms, menu (interactive) after ${interactiveMs} ms`);
+  checkLoads(requests(), files);
+  await page.send('Network.disable');
   if (menu.screenWidth !== 540 || menu.screenHeight !== 960)
     fail(`the canvas should follow its CSS size times the pixel ratio (540x960), got ${menu.screenWidth}x${menu.screenHeight}`);
-  if (shotDir) await page.screenshot({ path: path.join(shotDir, 'web-menu.png') });
+  if (shotDir) await page.screenshot(path.join(shotDir, 'web-menu.png'));
 
   // Tap to start, then steer with a drag towards the good gate of the first pair, as a player who
   // reads the gates would ("GreenDoor": good gate on the right, "RedDoor": on the left).
-  const box = await page.locator('#canvas').boundingBox();
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return { x: r.x, y: r.y, width: r.width, height: r.height };
+  });
   const centre = { x: box.x + box.width / 2, y: box.y + box.height * 0.7 };
-  await page.touchscreen.tap(centre.x, centre.y);
+  await page.tap(centre.x, centre.y);
   const playing = await waitFor(page, 'the run to start', (q) => q.state && q.state.state === 'Playing' && q.gateAhead, 10000);
   const side = playing.gateAhead.name === 'GreenDoor' ? 1 : -1;
-  const cdp = await context.newCDPSession(page);
-  await drag(cdp, centre, { x: centre.x + side * box.width * 0.12, y: centre.y }, 8);
+  await drag(page, centre, { x: centre.x + side * box.width * 0.12, y: centre.y }, 8);
   const gate = await waitFor(page, 'a gate', (q) => q.gate !== null, 60000);
   const changed = await query(page);
   console.log(`gate: ${JSON.stringify(gate.gate)}; followers: ${JSON.stringify(changed.followers)}`);
   if (!gate.gate.good) fail(`the drag should have steered into the good gate (${JSON.stringify(gate.gate)})`);
   if (!changed.followers || changed.followers.followers <= 0) fail('the good gate did not change the followers');
-  if (shotDir) await page.screenshot({ path: path.join(shotDir, 'web-play.png') });
+  if (shotDir) await page.screenshot(path.join(shotDir, 'web-play.png'));
 
   // Let the bot finish the level so that progress is stored, then reload and look for it.
   await page.goto(`${url}?autoplay=good&seed=3`);
@@ -117,7 +215,7 @@ try {
   if (errors.length) fail(`page errors: ${errors.join('; ')}`);
 
   // Without WebGL 2 the page says so instead of showing a blank canvas.
-  const noGl = await context.newPage();
+  const noGl = await browser.newPage();
   await noGl.addInitScript(() => {
     const get = HTMLCanvasElement.prototype.getContext;
     HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
@@ -125,12 +223,12 @@ try {
     };
   });
   await noGl.goto(url);
-  const message = await noGl.locator('#message').textContent();
+  const message = await noGl.evaluate(() => document.getElementById('message').textContent);
   if (!/needs WebGL 2/.test(message)) fail(`no WebGL 2 message shown (got "${message}")`);
   console.log('without WebGL 2: the page explains');
   console.log(JSON.stringify({ firstFrameMs, interactiveMs }));
   console.log('PASS');
 } finally {
-  await browser.close();
+  await browser?.close();
   server.kill();
 }
