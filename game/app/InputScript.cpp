@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 
@@ -19,6 +20,48 @@ InputScript InputScript::Load(const std::string& path) {
     return FromJsonText(ss.str(), path);
 }
 
+namespace {
+
+// The runner counts frames in an int: a step past its last frame could never fire on time.
+constexpr int kLastFrame = std::numeric_limits<int>::max();
+constexpr double kFramesPerSecond = 60;
+
+// The frame of a step: "frame" (a whole number) when given, else "t" (seconds, to the nearest frame).
+int StepFrame(const nlohmann::json& e, const std::string& at) {
+    if (auto f = e.find("frame"); f != e.end()) {
+        if (!f->is_number_unsigned() || f->get<uint64_t>() > uint64_t(kLastFrame))
+            throw std::runtime_error(at + "\"frame\" expects a whole number from 0 to " +
+                                     std::to_string(kLastFrame));
+        return int(f->get<uint64_t>());
+    }
+    if (auto t = e.find("t"); t != e.end()) {
+        const double seconds = t->is_number() ? t->get<double>() : -1;
+        const double frame = std::round(seconds * kFramesPerSecond);
+        if (!(seconds >= 0 && frame <= kLastFrame))  // NaN fails as well
+            throw std::runtime_error(at + "\"t\" expects seconds from 0 to " +
+                                     std::to_string(int(kLastFrame / kFramesPerSecond)));
+        return int(frame);
+    }
+    throw std::runtime_error(at + "expected \"frame\" (whole number >= 0) or \"t\" (seconds >= 0)");
+}
+
+InputScript::Step::Action StepAction(const nlohmann::json& e, const std::string& at) {
+    auto a = e.find("action");
+    const std::string action = a != e.end() && a->is_string() ? a->get<std::string>() : "";
+    if (action == "down") return InputScript::Step::Action::Down;
+    if (action == "move") return InputScript::Step::Action::Move;
+    if (action == "up") return InputScript::Step::Action::Up;
+    throw std::runtime_error(at + "expected \"action\" down, move or up");
+}
+
+// A coordinate must fit a float: converting a larger double is undefined.
+bool IsCoordinate(const nlohmann::json& e, const char* key) {
+    auto v = e.find(key);
+    return v != e.end() && v->is_number() && std::abs(v->get<double>()) <= std::numeric_limits<float>::max();
+}
+
+}  // namespace
+
 InputScript InputScript::FromJsonText(const std::string& text, const std::string& path) {
     nlohmann::json doc = eng::SceneFile::Parse(text, path);
     if (!doc.is_array()) throw std::runtime_error(path + ": expected a JSON list of pointer events");
@@ -28,22 +71,9 @@ InputScript InputScript::FromJsonText(const std::string& text, const std::string
         std::string at = path + ": at /" + std::to_string(i) + ": ";
         if (!e.is_object()) throw std::runtime_error(at + "expected an object");
         Step s{};
-        if (e.contains("frame") && e["frame"].is_number_integer() && e["frame"].get<int>() >= 0)
-            s.frame = e["frame"].get<int>();
-        else if (e.contains("t") && e["t"].is_number() && e["t"].get<double>() >= 0)
-            s.frame = int(std::lround(e["t"].get<double>() * 60));
-        else
-            throw std::runtime_error(at + "expected \"frame\" (whole number >= 0) or \"t\" (seconds >= 0)");
-        std::string action = e.value("action", "");
-        if (action == "down")
-            s.action = Step::Action::Down;
-        else if (action == "move")
-            s.action = Step::Action::Move;
-        else if (action == "up")
-            s.action = Step::Action::Up;
-        else
-            throw std::runtime_error(at + "expected \"action\" down, move or up");
-        if (!e.contains("x") || !e["x"].is_number() || !e.contains("y") || !e["y"].is_number())
+        s.frame = StepFrame(e, at);
+        s.action = StepAction(e, at);
+        if (!IsCoordinate(e, "x") || !IsCoordinate(e, "y"))
             throw std::runtime_error(at + "expected numbers \"x\" and \"y\" (screen pixels)");
         s.position = {e["x"].get<float>(), e["y"].get<float>()};
         script.steps_.push_back(s);

@@ -9,7 +9,9 @@ namespace app {
 /// A scripted pointer: timed presses, moves and releases in screen pixels (origin bottom-left), fed to
 /// the engine's input at the start of their frame. File form (JSON, comments allowed):
 /// `[{"frame": 10, "action": "down", "x": 270, "y": 300}, {"t": 0.5, "action": "up", "x": 270, "y": 300}]`
-/// where "t" is seconds (60 frames per second) and action is down, move or up.
+/// where "t" is seconds (60 frames per second) and action is down, move or up. "frame" wins over "t";
+/// a step must fall between frame 0 and the last frame the runner counts (2147483647), and x and y
+/// must fit a float.
 class InputScript {
 public:
     struct Step {
