@@ -22,7 +22,9 @@ void Events::Emit(std::string_view type, nlohmann::json fields) {
     line["type"] = type;
     if (fields.is_object())
         for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
-    TheSink()(line.dump());
+    // Text from files, paths or the game may hold bytes that are not UTF-8; they become U+FFFD so an
+    // event can never fail to be written.
+    TheSink()(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
 void Events::SetSink(Sink sink) {

@@ -14,7 +14,8 @@ struct Events {
 
     /// True when a sink listens; check before building costly fields.
     static bool enabled();
-    /// Sends {"frame": n, "type": type, ...fields} to the sink.
+    /// Sends {"frame": n, "type": type, ...fields} to the sink. Bytes that are not UTF-8 in the type
+    /// or the fields' text are replaced by U+FFFD; emitting never throws for text.
     static void Emit(std::string_view type, nlohmann::json fields = nlohmann::json::object());
     static void SetSink(Sink sink);
     static void ClearSink();

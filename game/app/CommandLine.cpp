@@ -3,9 +3,22 @@
 #include <charconv>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 namespace app {
 
 namespace {
+
+// Values reach the event stream, the log and the summary, which are JSON: a value the JSON writer
+// would refuse is refused here, with the option that carried it.
+bool IsUtf8(const std::string& text) {
+    try {
+        (void)nlohmann::json(text).dump();
+        return true;
+    } catch (const nlohmann::json::type_error&) {
+        return false;
+    }
+}
 
 template <class T>
 T Number(const std::string& flag, const std::string& text, T min) {
@@ -33,6 +46,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         auto value = [&]() -> const std::string& {
             if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0)
                 throw CommandLineError(a + " needs a value");
+            if (!IsUtf8(args[i + 1]))
+                throw CommandLineError(a + " expects UTF-8 text; the value given holds bytes that are not");
             return args[++i];
         };
         if (a == "--headless")

@@ -7,7 +7,8 @@
 
 namespace app {
 
-/// What the command line asks for. `Parse` fills it or throws CommandLineError with one line.
+/// What the command line asks for. `Parse` fills it or throws CommandLineError with one line; every
+/// option's value must be UTF-8 text (it may reach the event stream and the summary).
 struct CommandLine {
     bool headless = false;
     bool help = false;

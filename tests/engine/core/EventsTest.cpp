@@ -1,0 +1,50 @@
+// The event stream: what a sink receives, whatever text the fields carry.
+#include "engine/core/Events.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class EventsTest : public ::testing::Test {
+protected:
+    std::vector<std::string> lines;
+    void SetUp() override {
+        eng::Events::SetSink([this](const std::string& line) { lines.push_back(line); });
+    }
+    void TearDown() override { eng::Events::ClearSink(); }
+};
+
+TEST_F(EventsTest, ALineIsTheFrameTheTypeAndTheFields) {
+    eng::Events::Emit("gate", {{"good", true}});
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], R"({"frame":0,"type":"gate","good":true})");
+}
+
+// Text from files, paths or the game may hold bytes that are not UTF-8; the line stays valid JSON,
+// each bad byte replaced by U+FFFD, and the valid text around it is kept.
+TEST_F(EventsTest, TextThatIsNotUtf8IsReplacedNotThrown) {
+    const std::string bad[] = {
+        "a\xff"
+        "b",
+        "\xc3", "\xed\xa0\x80", "\xe2\x82"};
+    for (const std::string& text : bad) {
+        lines.clear();
+        ASSERT_NO_THROW(eng::Events::Emit("log", {{"message", text}, {"ok", "caf\xc3\xa9"}})) << text;
+        ASSERT_EQ(lines.size(), 1u);
+        nlohmann::json line = nlohmann::json::parse(lines[0]);
+        std::string message = line["message"];
+        EXPECT_NE(message.find("\xef\xbf\xbd"), std::string::npos) << lines[0];
+        EXPECT_EQ(line["ok"], "caf\xc3\xa9");
+    }
+    EXPECT_NO_THROW(
+        eng::Events::Emit("\xff"
+                          "type"));
+    EXPECT_EQ(nlohmann::json::parse(lines.back())["type"],
+              "\xef\xbf\xbd"
+              "type");
+}
+
+}  // namespace
