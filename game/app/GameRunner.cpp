@@ -3,7 +3,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 #include "engine/core/Events.h"
@@ -19,31 +20,75 @@
 #include "engine/platform/glfw/GlfwBackend.h"
 #include "engine/render/gl/GlRenderer.h"
 #endif
+#include "game/app/EventStream.h"
 #include "game/app/GameSetup.h"
 #include "game/app/InputScript.h"
+#include "game/platform/Analytics.h"
 #include "game/platform/RunOptions.h"
 
 namespace app {
 
 namespace {
 
-// Collects the stream in memory: the file is written once, at the end, so a run that fails on bad
-// input never touches it.
-struct EventLog {
-    std::vector<std::string> lines;
+namespace fs = std::filesystem;
+
+// What the runner learns from the stream as it goes by.
+struct RunLog {
+    EventStream stream;
     std::string reachedState;
     int warnings = 0, errors = 0;
 };
 
-bool WriteFileAtomically(const std::string& path, const std::string& text) {
-    std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << text;
-        if (!out.flush()) return false;
+// Feeds the stream and counts the log's warnings and errors from construction on, so that what the
+// store says while it loads is reported too; stops listening when the run ends, whichever way.
+class RunListeners {
+public:
+    RunListeners(RunLog& log, const std::string& until) {
+        eng::Events::SetSink([&log, until, wanted = "\"state\":\"" + until + "\""](const std::string& line) {
+            log.stream.Add(line);
+            if (!until.empty() && line.find("\"type\":\"state\"") != std::string::npos &&
+                line.find(wanted) != std::string::npos)
+                log.reachedState = until;
+        });
+        logListener_ = eng::Log::AddListener([&log](eng::LogLevel level, std::string_view message) {
+            if (level == eng::LogLevel::Info) return;
+            (level == eng::LogLevel::Warning ? log.warnings : log.errors)++;
+            eng::Events::Emit("log",
+                              {{"level", eng::Log::LevelName(level)}, {"message", std::string(message)}});
+        });
     }
-    return std::rename(tmp.c_str(), path.c_str()) == 0;
+    RunListeners(const RunListeners&) = delete;
+    RunListeners& operator=(const RunListeners&) = delete;
+    ~RunListeners() {
+        eng::Log::RemoveListener(logListener_);
+        eng::Events::ClearSink();
+    }
+
+private:
+    int logListener_ = 0;
+};
+
+// Where the store's path came from, for messages (the same order as Prefs::DefaultPath).
+std::string StoreOrigin(const CommandLine& options) {
+    if (!options.prefsFile.empty()) return "--prefs";
+    const char* env = std::getenv("SPOTLIGHT_PREFS");
+    return env && *env ? "$SPOTLIGHT_PREFS" : "the preference store";
+}
+
+// The options that name a file, with the store's path as the run resolved it: a folder there is
+// refused before anything is read or written ("" when none is a folder).
+std::string FolderGivenAsFile(const CommandLine& options, const std::string& prefsPath) {
+    const std::pair<std::string, std::string> files[] = {
+        {"--input", options.inputFile},           {"--events", options.eventsFile},
+        {"--screenshot", options.screenshotFile}, {"--remote-config", options.remoteConfigFile},
+        {StoreOrigin(options), prefsPath},
+    };
+    for (const auto& [option, path] : files) {
+        std::error_code ec;
+        if (!path.empty() && fs::is_directory(path, ec))
+            return option + ": " + path + " is a folder, not a file";
+    }
+    return "";
 }
 
 }  // namespace
@@ -62,6 +107,11 @@ std::unique_ptr<eng::Backend> MakeBackend(const CommandLine& options) {
 }
 
 int RunGame(const CommandLine& options) {
+    const std::string prefsPath = options.prefsFile.empty() ? eng::Prefs::DefaultPath() : options.prefsFile;
+    if (std::string folder = FolderGivenAsFile(options, prefsPath); !folder.empty()) {
+        std::fprintf(stderr, "spotlight-run: %s\n", folder.c_str());
+        return 2;
+    }
     InputScript script;
     if (!options.inputFile.empty()) {
         try {
@@ -71,26 +121,21 @@ int RunGame(const CommandLine& options) {
             return 2;
         }
     }
+    RunLog log;
+    if (!log.stream.Open(options.eventsFile)) {
+        std::fprintf(stderr, "spotlight-run: cannot write events to %s\n", options.eventsFile.c_str());
+        return 1;
+    }
+    const std::string until = options.untilState.value_or("");
+    RunListeners listeners(log, until);
+
     if (!options.assetsDir.empty()) eng::Resources::SetRoot(options.assetsDir);
-    eng::Prefs::UseFile(options.prefsFile.empty() ? eng::Prefs::DefaultPath() : options.prefsFile);
+    eng::Prefs::UseFile(prefsPath);
+    game::Analytics::UseFile(game::Analytics::FileBesideStore(prefsPath));
     uint64_t seed =
         options.seed ? *options.seed : uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
     eng::Random::InitState(seed);
     eng::Input::Reset();
-
-    EventLog log;
-    const std::string until = options.untilState.value_or("");
-    eng::Events::SetSink([&log, &until](const std::string& line) {
-        log.lines.push_back(line);
-        if (!until.empty() && line.find("\"type\":\"state\"") != std::string::npos &&
-            line.find("\"state\":\"" + until + "\"") != std::string::npos)
-            log.reachedState = until;
-    });
-    int logListener = eng::Log::AddListener([&log](eng::LogLevel level, std::string_view message) {
-        if (level == eng::LogLevel::Info) return;
-        (level == eng::LogLevel::Warning ? log.warnings : log.errors)++;
-        eng::Events::Emit("log", {{"level", eng::Log::LevelName(level)}, {"message", std::string(message)}});
-    });
 
     game::RunOptions::autoplay = options.autoplay;
     game::RunOptions::remoteConfigFile = options.remoteConfigFile;
@@ -105,7 +150,9 @@ int RunGame(const CommandLine& options) {
         // The null backend still lays out and hit-tests the UI, so scripted presses reach buttons.
         std::unique_ptr<eng::Backend> backend = MakeBackend(options);
         if (!backend) {
-            std::fprintf(stderr, "spotlight-run: no window could be opened (is a display available? try --headless)\n");
+            std::fprintf(
+                stderr,
+                "spotlight-run: no window could be opened (is a display available? try --headless)\n");
             for (auto& s : systems) world.RemoveSystem(s.get());
             return 1;
         }
@@ -156,24 +203,18 @@ int RunGame(const CommandLine& options) {
             for (auto it = extra.begin(); it != extra.end(); ++it) summary[it.key()] = *it;
             summary["warnings"] = log.warnings;
             summary["errors"] = log.errors;
-            summary["events"] = log.lines.size();
+            summary["events"] = log.stream.lines();
             summary["prefs"] = eng::Prefs::All();
         }
         for (auto& s : systems) world.RemoveSystem(s.get());
     }
-    eng::Log::RemoveListener(logListener);
-    eng::Events::ClearSink();
     if (exitCode == 2) return exitCode;
-
-    if (!options.eventsFile.empty()) {
-        std::string text;
-        for (const auto& l : log.lines) text += l + "\n";
-        if (!WriteFileAtomically(options.eventsFile, text)) {
-            std::fprintf(stderr, "spotlight-run: cannot write events to %s\n", options.eventsFile.c_str());
-            return 1;
-        }
+    if (!log.stream.Commit()) {
+        std::fprintf(stderr, "spotlight-run: cannot write events to %s\n", options.eventsFile.c_str());
+        return 1;
     }
-    std::cout << summary.dump() << std::endl;
+    // Scene names and stored text come from outside; bytes that are not UTF-8 become U+FFFD.
+    std::cout << summary.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << std::endl;
     return exitCode;
 }
 

@@ -112,9 +112,13 @@ void Analytics::UseFile(std::string path) {
     S().file = std::move(path);
 }
 
+std::string Analytics::FileBesideStore(const std::string& storePath) {
+    return (std::filesystem::path(storePath).parent_path() / "analytics.jsonl").string();
+}
+
 const std::string& Analytics::File() {
     State& s = S();
-    if (!s.file) s.file = (std::filesystem::path(eng::Prefs::DataDirectory()) / "analytics.jsonl").string();
+    if (!s.file) s.file = FileBesideStore(eng::Prefs::DefaultPath());
     return *s.file;
 }
 

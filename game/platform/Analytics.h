@@ -9,8 +9,8 @@ namespace game {
 /// Progression status of an analytics event.
 enum class ProgressionStatus { Start, Complete, Fail };
 
-/// Stand-in for the analytics service. Progression events go as JSON lines to a file in the data
-/// directory and to the event stream ("analytics"). The remote configuration is read, when the
+/// Stand-in for the analytics service. Progression events go as JSON lines to a file beside the
+/// preference store and to the event stream ("analytics"). The remote configuration is read, when the
 /// service starts, from the JSON file named by RunOptions::remoteConfigFile or $SPOTLIGHT_REMOTE_CONFIG;
 /// without one it is never ready.
 struct Analytics {
@@ -29,10 +29,12 @@ struct Analytics {
     static void Progression(ProgressionStatus status, const std::string& name, int score);
     static const char* StatusName(ProgressionStatus status);
 
-    /// Where the events are appended ("" keeps them out of files). Default: analytics.jsonl in the
-    /// data directory.
+    /// Where the events are appended ("" keeps them out of files). Default: beside the default
+    /// preference store (FileBesideStore of Prefs::DefaultPath, so $SPOTLIGHT_PREFS moves it too).
     static void UseFile(std::string path);
     static const std::string& File();
+    /// analytics.jsonl in the folder of the preference store at storePath: a run's files stay together.
+    static std::string FileBesideStore(const std::string& storePath);
     /// Back to "not started" (tests and new runs).
     static void Reset();
 
