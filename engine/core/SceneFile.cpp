@@ -186,7 +186,7 @@ public:
             const json& t = node["template"];
             At tat = at.Key("template");
             if (!t.is_string()) Fail(tat, "expected a template resource path");
-            SceneObject* proto = LoadTemplateAt(t.get<std::string>(), tat);
+            SceneObject* proto = LoadTemplateAt(t.get<std::string>(), [&tat] { return tat.Text(); });
             obj = &world_.CloneDormant(*proto);
         } else {
             obj =
@@ -307,15 +307,14 @@ public:
         child.transform().SetParent(&parent.transform(), false);
     }
 
-    SceneObject* LoadTemplateAt(const std::string& path, const std::string& at) {
+    // The prototype of a template; place() spells out where it was asked for, should it fail.
+    template <class Place>
+    SceneObject* LoadTemplateAt(const std::string& path, Place&& place) {
         try {
             return &Resources::Require(path);
         } catch (const SceneFileError& e) {
-            Fail(at, std::string("template \"") + path + "\" failed: " + e.what());
+            Fail(place(), std::string("template \"") + path + "\" failed: " + e.what());
         }
-    }
-    SceneObject* LoadTemplateAt(const std::string& path, const At& at) {
-        return LoadTemplateAt(path, at.Text());
     }
 
     // FieldReader
@@ -335,7 +334,8 @@ public:
         bind(found, type);
     }
     SceneObject* LoadTemplate(const std::string& path) override {
-        return current_ ? LoadTemplateAt(path, *current_) : LoadTemplateAt(path, PathTo(doc_, resolving_));
+        return LoadTemplateAt(path,
+                              [this] { return current_ ? current_->Text() : PathTo(doc_, resolving_); });
     }
 
     /// Reads every value that holds paths again, now binding each path to its object at once.

@@ -97,6 +97,8 @@ TEST_F(SceneFiles, BrokenFilesNameFileLocationAndExpectation) {
         {R"({"objects": [ {"nmae": "A"} ]})", "at /objects/0/nmae: unknown key"},
         {R"({"objects": [ {"template": "NoSuchTemplate"} ]})", "template \"NoSuchTemplate\" failed"},
         {R"({"objects": [ {"template": "SelfNest"} ]})", "the template nests itself"},
+        {R"({"objects": [ {"components": [ {"type": "Fields", "prefab": "NoSuchTemplate"} ]} ]})",
+         "at /objects/0/components/0/prefab: template \"NoSuchTemplate\" failed"},
         {"{\"objects\": [\n  {\"name\": }\n]}", "mem.json:2:12: invalid JSON"},
     };
     for (const Case& c : cases) {
