@@ -3,7 +3,8 @@
 # for a given time, seeded with the files that fuzz/seeds.txt names (mostly under assets/).
 # Usage: tools/fuzz.sh [SECONDS per target, default 300] [TARGET...]   (no targets: every one)
 # A crash, hang, leak or sanitizer report stops that target; the input that caused it is saved in
-# fuzz/findings/TARGET/ and the script exits 1 once all targets ran. The growing corpus stays in
+# fuzz/findings/TARGET/ and the script exits 1 once all targets ran. Once the fault is fixed, move the
+# input to fuzz/regressions/TARGET/: every ctest run replays it (see fuzz/CMakeLists.txt). The growing corpus stays in
 # build-fuzz/corpus/TARGET/, so later runs start where earlier ones ended.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,6 +23,7 @@ for t in "${targets[@]}"; do
   corpus=build-fuzz/corpus/$t findings=fuzz/findings/$t
   mkdir -p "$corpus" "$findings"
   seeds=$(awk -v t="$t" '$1 == t { $1 = ""; print }' fuzz/seeds.txt)
+  [ -d "fuzz/regressions/$t" ] && seeds="$seeds fuzz/regressions/$t"
   for s in $seeds; do
     [ -e "$s" ] && find "$s" -type f -size -64k -exec cp -n {} "$corpus"/ \; 2>/dev/null || true
   done
