@@ -25,10 +25,31 @@ public:
     void LateUpdate() override { ++ticks; }
 };
 
+// Keeps one timed sequence alive (a frame wait, then a seconds wait) and asks for a delayed call of
+// itself each frame.
+class Scheduled : public eng::Behaviour {
+public:
+    int calls = 0, steps = 0;
+    void Start() override { StartSequence(Loop()); }
+    void Update() override { Invoke("Call", 0); }
+    void Call() { ++calls; }
+    static void Bind(eng::TypeBuilder<Scheduled>& t) { t.method("Call", &Scheduled::Call); }
+
+private:
+    eng::Sequence Loop() {
+        for (;;) {
+            ++steps;
+            co_await eng::NextFrame{};
+            co_await eng::WaitSeconds{0.01f};
+        }
+    }
+};
+
 void Register() {
     eng::RegisterCoreTypes();
     eng::Registry::Get().Add<Mover, eng::Behaviour>("BenchMover");
     eng::Registry::Get().Add<Counter, eng::Behaviour>("BenchCounter");
+    eng::Registry::Get().Add<Scheduled, eng::Behaviour>("BenchScheduled");
     eng::Prefs::UseMemory();
 }
 
@@ -47,6 +68,18 @@ void BM_Frame1000Objects(benchmark::State& state) {
         2000.0 * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Frame1000Objects)->Unit(benchmark::kMicrosecond);
+
+// One frame of 1,000 behaviours that each keep a timed sequence running and request a delayed call
+// every frame: the cost of the sequence and delayed-call phases.
+void BM_Schedulers1000(benchmark::State& state) {
+    Register();
+    eng::World world;
+    for (int i = 0; i < 1000; ++i)
+        eng::SceneObject::Create("s" + std::to_string(i)).AddComponent<Scheduled>();
+    for (int i = 0; i < 3; ++i) world.Frame(1.0f / 60);
+    for (auto _ : state) world.Frame(1.0f / 60);
+}
+BENCHMARK(BM_Schedulers1000)->Unit(benchmark::kMicrosecond);
 
 nlohmann::json TreeJson(int count) {
     // A root with `count - 1` descendants in a few levels, each with a behaviour and fields.

@@ -34,14 +34,28 @@ void operator delete(void* p, std::size_t) noexcept {
 
 namespace {
 
+// Counts the trigger notices it hears (a pickup, a gate, the runner's rules).
+class TriggerCounter : public eng::Behaviour {
+public:
+    long notices = 0;
+    void OnTriggerEnter(eng::Collider&) override { ++notices; }
+    void OnTriggerExit(eng::Collider&) override { ++notices; }
+    void OnParticleCollision(eng::SceneObject&) override { ++notices; }
+};
+
+// A behaviour with no trigger callbacks, as most of an object's components are.
+class Bystander : public eng::Behaviour {};
+
 struct Level {
     eng::World world;
     eng::PhysicsWorld physics;
     eng::Rigidbody* runner = nullptr;
 
-    Level() {
+    explicit Level(bool listeners = false) {
         eng::RegisterCoreTypes();
         eng::RegisterPhysicsTypes();
+        eng::Registry::Get().Add<TriggerCounter, eng::Behaviour>("BenchTriggerCounter");
+        eng::Registry::Get().Add<Bystander, eng::Behaviour>("BenchBystander");
         world.AddSystem(&physics);
         eng::SceneObject& level = world.CreateObject("Level");
         // 600 solid colliders along a 600-unit track: 150 floor tiles, 450 walls and props.
@@ -63,6 +77,7 @@ struct Level {
             auto& s = t.AddComponent<eng::SphereCollider>();
             s.isTrigger(true);
             s.radius(0.6f);
+            if (listeners) AddListeners(t);
         }
         eng::SceneObject& r = world.CreateObject("Runner");
         r.transform().position({0, 0.9f, 0});
@@ -70,6 +85,13 @@ struct Level {
         c.radius(0.4f);
         c.height(1.8f);
         runner = &r.AddComponent<eng::Rigidbody>();
+        if (listeners) AddListeners(r);
+    }
+
+    static void AddListeners(eng::SceneObject& o) {
+        o.AddComponent<Bystander>();
+        o.AddComponent<Bystander>();
+        o.AddComponent<TriggerCounter>();
     }
 
     void Step() {
@@ -93,6 +115,35 @@ void BM_PhysicsStep_Level(benchmark::State& state) {
     state.counters["colliders"] = double(level.physics.colliderCount());
 }
 BENCHMARK(BM_PhysicsStep_Level);
+
+// The same step where the runner and every trigger carry behaviours that hear the notices.
+void BM_PhysicsStep_LevelWithListeners(benchmark::State& state) {
+    Level level(true);
+    for (int i = 0; i < 200; ++i) level.Step();
+    long before = g_allocations.load();
+    long steps = 0;
+    for (auto _ : state) {
+        level.Step();
+        ++steps;
+    }
+    state.counters["allocs_per_step"] = double(g_allocations.load() - before) / double(steps);
+}
+BENCHMARK(BM_PhysicsStep_LevelWithListeners);
+
+// One particle-hit notice between two objects that carry a collider, a body, two bystanders and a
+// listener each: the cost of finding and calling the behaviours told of a contact.
+void BM_ContactNotice(benchmark::State& state) {
+    Level level;
+    eng::SceneObject& emitter = level.world.CreateObject("Emitter");
+    Level::AddListeners(emitter);
+    eng::SceneObject& target = level.world.CreateObject("Target");
+    auto& hit = target.AddComponent<eng::BoxCollider>();
+    target.AddComponent<eng::Rigidbody>().useGravity(false);
+    Level::AddListeners(target);
+    for (auto _ : state) eng::PhysicsWorld::SendParticleCollision(emitter, hit);
+    benchmark::DoNotOptimize(target.GetComponent<TriggerCounter>()->notices);
+}
+BENCHMARK(BM_ContactNotice);
 
 void BM_Raycast_Level(benchmark::State& state) {
     Level level;

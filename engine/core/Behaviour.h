@@ -46,7 +46,8 @@ public:
     void StopSequence(SequenceId id);
     void StopAllSequences();
 
-    /// Calls the registered method `name` after `delay` seconds of game time; an unknown name does nothing.
+    /// Calls the registered method `name` after `delay` seconds of game time; an unknown name does nothing
+    /// but log a warning (once per type and name).
     void Invoke(std::string_view name, float delay);
     /// Cancels every pending delayed call of this behaviour.
     void CancelInvoke();

@@ -34,11 +34,22 @@ std::string SceneObject::Path() const {
     return path;
 }
 
+const std::vector<Behaviour*>& SceneObject::behaviours() const {
+    if (!behavioursKnown_) {
+        for (Component* c : componentView_)
+            if (auto* b = detail::ComponentAs<Behaviour>(c)) behaviours_.push_back(b);
+        behavioursKnown_ = true;
+    }
+    return behaviours_;
+}
+
 Component& SceneObject::Attach(std::unique_ptr<Component> c) {
     Component& ref = *c;
     ref.owner_ = this;
     owned_.push_back(std::move(c));
     componentView_.push_back(&ref);
+    if (behavioursKnown_)
+        if (auto* b = detail::ComponentAs<Behaviour>(&ref)) behaviours_.push_back(b);
     if (World::Exists()) World::Get().OnComponentAttached(*this, ref);
     return ref;
 }

@@ -9,6 +9,7 @@
 
 namespace eng {
 
+class Behaviour;
 class Scene;
 
 namespace detail {
@@ -70,6 +71,10 @@ public:
 
     /// All attached components, the transform first.
     const std::vector<Component*>& components() const { return componentView_; }
+    /// The attached behaviours in attach order, for engine systems that tell an object's behaviours of
+    /// an event (contacts) without testing every component's type each time. Found on first use, then
+    /// kept as components come and go (a behaviour attached later goes to the end).
+    const std::vector<Behaviour*>& behaviours() const;
 
     /// Attaches a new T; on a live active object it is woken at once.
     template <class T>
@@ -116,11 +121,13 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyPending_ = false;
+    mutable bool behavioursKnown_ = false;
     Scene* scene_ = nullptr;
     uint64_t creationSeq_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> owned_;  // every component except the transform
     std::vector<Component*> componentView_;
+    mutable std::vector<Behaviour*> behaviours_;  // valid once behavioursKnown_
 };
 
 /// Registered-type lookup used by AddComponent<T>; throws when T was never registered.

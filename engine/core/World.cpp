@@ -23,11 +23,9 @@ World::World() : previous_(g_current) {
 }
 
 World::~World() {
-    // Tear everything down without callbacks: the process (or the test) is over.
-    for (auto& s : sequences_) s.handle.destroy();
-    for (auto& s : newSequences_) s.handle.destroy();
-    sequences_.clear();
-    newSequences_.clear();
+    // Tear everything down without callbacks: the process (or the test) is over. Sequence frames go
+    // before the objects they may refer to.
+    sequences_.Clear();
     ticks_.clear();
     pendingTicks_.clear();
     Resources::ClearCache();
@@ -73,8 +71,8 @@ void World::Frame(float unscaledDelta) {
 
     RunStarts();
     Tick(kCallUpdate, [](Behaviour& b) { b.Update(); });
-    RunInvokes();
-    RunSequences();
+    invokes_.Run();
+    sequences_.Run();
     Tick(kCallLateUpdate, [](Behaviour& b) { b.LateUpdate(); });
     for (EngineSystem* s : systems_) s->LateFrame(c.deltaTime);
     ProcessDestroys();
@@ -326,7 +324,7 @@ void World::RefreshActive(SceneObject& o) {
                     SafeCall(*b, &Behaviour::OnEnable);
                 }
             } else {
-                StopSequences(*b);
+                sequences_.StopAll(*b);
                 if (b->enableSent_) {
                     b->enableSent_ = false;
                     SafeCall(*b, &Behaviour::OnDisable);
@@ -397,8 +395,8 @@ void World::ForgetBehaviour(Behaviour& b) {
         }
     for (TickEntry& e : pendingTicks_)
         if (e.behaviour == &b) e.behaviour = nullptr;
-    StopSequences(b);
-    CancelInvoke(b, std::nullopt);
+    sequences_.StopAll(b);
+    invokes_.Cancel(b, std::nullopt);
 }
 
 void World::TearDownComponent(Component& c) {
@@ -447,6 +445,9 @@ void World::ProcessDestroys() {
             if (owner.destroyPending_) continue;  // goes with its object below
             TearDownComponent(*c);
             std::erase(owner.componentView_, c);
+            if (owner.behavioursKnown_)
+                std::erase_if(owner.behaviours_,
+                              [c](Behaviour* b) { return static_cast<Component*>(b) == c; });
             std::erase_if(owner.owned_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
         std::vector<SceneObject*> objs;
@@ -563,150 +564,32 @@ void World::RemoveSystem(EngineSystem* system) {
     std::erase(systems_, system);
 }
 
-// ---------------------------------------------------------------------------------- timed sequences
+// ---------------------------------------------------------------------- sequences and delayed calls
 
 SequenceId World::StartSequence(Behaviour& owner, Sequence seq) {
-    Sequence::Handle h = seq.Release();
-    if (!h) return {};
     SceneObject* o = owner.owner_;
-    if (!o || !o->activeInHierarchy_ || owner.destroyPending()) {
-        h.destroy();  // an inactive object runs no sequences
-        return {};
-    }
-    uint64_t id = nextSequenceId_++;
-    bool stopped = false;
-    if (RunStep(h, stopped) || stopped || !o->activeInHierarchy_) {
-        h.destroy();
-        return {id};
-    }
-    newSequences_.push_back({id, &owner, h, clock_.frameCount});
-    return {id};
-}
-
-bool World::RunStep(Sequence::Handle h, bool& stopped) {
-    // A sequence may stop itself (or deactivate its object) while it runs: its frame is then freed by
-    // whoever stepped it, after the step returns.
-    Sequence::Handle prevRunning = running_;
-    bool prevStopped = runningStopped_;
-    running_ = h;
-    runningStopped_ = false;
-    bool done = StepSequence(h);
-    stopped = runningStopped_;
-    running_ = prevRunning;
-    runningStopped_ = prevStopped;
-    return done;
-}
-
-bool World::StepSequence(Sequence::Handle root) {
-    Sequence::Handle leaf = root;
-    while (leaf.promise().wait == Sequence::Wait::Child && leaf.promise().child &&
-           !leaf.promise().child.done())
-        leaf = leaf.promise().child;
-    auto& p = leaf.promise();
-    if (p.wait == Sequence::Wait::Seconds && clock_.time + 1e-9 < p.until) return false;
-    if (p.wait == Sequence::Wait::RealSeconds && clock_.unscaledTime + 1e-9 < p.until) return false;
-    p.wait = Sequence::Wait::None;
-    leaf.resume();
-    // A child that ended hands control back to the sequence awaiting it, up the chain.
-    while (leaf.done() && leaf != root) {
-        leaf = leaf.promise().parent;
-        leaf.resume();
-    }
-    if (root.done() && root.promise().error) {
-        try {
-            std::rethrow_exception(root.promise().error);
-        } catch (const std::exception& e) {
-            Log::Exception(std::string("timed sequence: ") + e.what());
-        }
-    }
-    return root.done();
-}
-
-void World::RunSequences() {
-    // Sequences started before this frame join now; those started during it wait for the next one.
-    if (!newSequences_.empty()) {
-        for (auto& s : newSequences_)
-            if (s.handle && s.startFrame < clock_.frameCount) {
-                sequences_.push_back(s);
-                s.handle = {};
-            }
-        std::erase_if(newSequences_, [](const RunningSequence& s) { return !s.handle; });
-    }
-    for (size_t i = 0; i < sequences_.size(); ++i) {
-        RunningSequence& s = sequences_[i];
-        if (!s.handle) continue;
-        Sequence::Handle h = s.handle;
-        bool stopped = false;
-        if (RunStep(h, stopped) || stopped) {
-            h.destroy();
-            sequences_[i].handle = {};
-        }
-    }
-    std::erase_if(sequences_, [](const RunningSequence& s) { return !s.handle; });
-}
-
-void World::Kill(RunningSequence& s) {
-    if (s.handle == running_)
-        runningStopped_ = true;
-    else
-        s.handle.destroy();
-    s.handle = {};
+    if (!o || !o->activeInHierarchy_ || owner.destroyPending()) return {};  // an inactive object runs none
+    return sequences_.Start(owner, std::move(seq));
 }
 
 void World::StopSequence(Behaviour& owner, SequenceId id) {
-    for (auto* list : {&sequences_, &newSequences_})
-        for (auto& s : *list)
-            if (s.owner == &owner && s.id == id.value && s.handle) Kill(s);
+    sequences_.Stop(owner, id);
 }
 
 void World::StopSequences(const Behaviour& owner) {
-    for (auto* list : {&sequences_, &newSequences_})
-        for (auto& s : *list)
-            if (s.owner == &owner && s.handle) Kill(s);
+    sequences_.StopAll(owner);
 }
 
-// ------------------------------------------------------------------------------------ delayed calls
-
 void World::Invoke(Behaviour& owner, std::string_view name, float delay) {
-    const MethodInfo* m = owner.type_ ? owner.type_->FindMethod(name) : nullptr;
-    if (!m) return;  // a name the type does not register does nothing
-    invokes_.push_back({&owner, m, clock_.time + std::max(0.0f, delay), nextInvokeSeq_++});
+    invokes_.Invoke(owner, name, delay);
 }
 
 void World::CancelInvoke(const Behaviour& owner, std::optional<std::string_view> name) {
-    for (auto& inv : invokes_)
-        if (inv.owner == &owner && (!name || inv.method->name == *name)) inv.owner = nullptr;
+    invokes_.Cancel(owner, name);
 }
 
 bool World::IsInvoking(const Behaviour& owner, std::optional<std::string_view> name) const {
-    for (const auto& inv : invokes_)
-        if (inv.owner == &owner && (!name || inv.method->name == *name)) return true;
-    return false;
-}
-
-void World::RunInvokes() {
-    if (invokes_.empty()) return;
-    // Calls due this frame run in order of due time, then of request; calls they request wait a frame.
-    std::vector<PendingInvoke> due;
-    for (auto& inv : invokes_)
-        if (inv.owner && inv.due <= clock_.time + 1e-9) {
-            due.push_back(inv);
-            inv.owner = nullptr;
-        }
-    std::erase_if(invokes_, [](const PendingInvoke& i) { return !i.owner; });
-    std::stable_sort(due.begin(), due.end(), [](const PendingInvoke& a, const PendingInvoke& b) {
-        return a.due != b.due ? a.due < b.due : a.seq < b.seq;
-    });
-    for (auto& inv : due) {
-        // Owners stay allocated until the end of the frame, and teardown cancels their calls.
-        Behaviour* b = inv.owner;
-        if (b->destroyPending()) continue;
-        try {
-            inv.method->call(*b);
-        } catch (const std::exception& e) {
-            Log::Exception("delayed call " + inv.method->name + ": " + e.what());
-        }
-    }
+    return invokes_.IsInvoking(owner, name);
 }
 
 }  // namespace eng

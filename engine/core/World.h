@@ -8,14 +8,18 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Clock.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/InvokeScheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SequenceScheduler.h"
 
 namespace eng {
 
 /// The engine instance: owns every scene object (live and template prototypes), runs the frame
-/// (see docs/architecture.md for its order), keeps time, timed sequences, delayed calls and scene loads.
+/// (see docs/architecture.md for its order), keeps time and scene loads, and owns the schedulers of
+/// timed sequences (SequenceScheduler) and delayed calls (InvokeScheduler).
 /// Constructing a World makes it the current one; tests make a fresh World per case.
 class World {
 public:
@@ -99,15 +103,7 @@ public:
     void ForEachBehaviour(uint32_t callbackBit, Fn&& fn);
 
     // Time (read through eng::Time).
-    struct Clock {
-        double time = 0, unscaledTime = 0, fixedTime = 0;
-        float deltaTime = 0, unscaledDeltaTime = 0, fixedDeltaTime = 0.02f, timeScale = 1,
-              maximumDeltaTime = 1.0f / 3;
-        uint64_t frameCount = 0;
-        int targetFrameRate = 60;
-        bool inFixedStep = false;
-        double accumulator = 0;
-    };
+    using Clock = eng::Clock;
     Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }
 
@@ -131,18 +127,6 @@ private:
         uint64_t seq;
         uint32_t callbacks;
     };
-    struct RunningSequence {
-        uint64_t id;
-        Behaviour* owner;
-        Sequence::Handle handle;
-        uint64_t startFrame;  // first resumed in the frame after this one
-    };
-    struct PendingInvoke {
-        Behaviour* owner;
-        const MethodInfo* method;
-        double due;
-        uint64_t seq;
-    };
     struct DelayedDestroy {
         ObjectId target;
         double due;
@@ -151,11 +135,6 @@ private:
     void RunStarts();
     template <class Fn>
     void Tick(uint32_t bit, Fn&& call);
-    void RunInvokes();
-    void RunSequences();
-    bool StepSequence(Sequence::Handle h);
-    bool RunStep(Sequence::Handle h, bool& stopped);
-    void Kill(RunningSequence& s);
     void ProcessDestroys();
     void TearDown(SceneObject& o);
     void TearDownComponent(Component& c);
@@ -176,12 +155,6 @@ private:
     std::vector<TickEntry> ticks_, pendingTicks_;
     bool anyUnstarted_ = false;
     bool anyTickRemoved_ = false;
-    std::vector<RunningSequence> sequences_, newSequences_;
-    uint64_t nextSequenceId_ = 1;
-    Sequence::Handle running_;
-    bool runningStopped_ = false;
-    std::vector<PendingInvoke> invokes_;
-    uint64_t nextInvokeSeq_ = 1;
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<SceneObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
@@ -189,6 +162,8 @@ private:
     std::function<void(const std::string&)> sceneBuilder_;
     std::vector<EngineSystem*> systems_;
     Clock clock_;
+    SequenceScheduler sequences_{clock_};
+    InvokeScheduler invokes_{clock_};
     bool quitRequested_ = false;
     bool shutDown_ = false;
     bool appPaused_ = false;

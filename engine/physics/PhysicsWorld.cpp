@@ -48,14 +48,12 @@ void CallSafely(Behaviour& b, const char* what, auto&& call) {
     }
 }
 
-// Calls fn on every live, enabled behaviour of o (by index: callbacks may add components).
+// Calls fn on every live, enabled behaviour of o, from the object's list of behaviours. The list is
+// asked for again at each step: a callback may attach a behaviour, which then hears this notice too.
 template <class Fn>
 void ForEachListener(SceneObject& o, Fn&& fn) {
-    const auto& comps = o.components();
-    for (size_t i = 0; i < comps.size(); ++i)
-        if (auto* b = dynamic_cast<Behaviour*>(comps[i]);
-            b && b->isActiveAndEnabled() && !b->destroyPending())
-            fn(*b);
+    for (size_t i = 0; i < o.behaviours().size(); ++i)
+        if (Behaviour* b = o.behaviours()[i]; b->isActiveAndEnabled() && !b->destroyPending()) fn(*b);
 }
 
 // The objects told about a contact of collider c: its own object, and its body's object when elsewhere.
@@ -133,6 +131,7 @@ void PhysicsWorld::Add(Collider& c) {
     RefreshProxy(p, true);
     p.body = c.attachedRigidbody();
     structureDirty_ = linksDirty_ = true;
+    c.gameObject().behaviours();  // the receivers of its contacts are found now, not during a step
 }
 
 void PhysicsWorld::Remove(Collider& c, bool notify) {
@@ -173,6 +172,7 @@ void PhysicsWorld::Add(Rigidbody& b) {
     b.bodyIndex_ = int(bodies_.size());
     bodies_.push_back({&b, {}});
     bodySetDirty_ = linksDirty_ = true;
+    b.gameObject().behaviours();  // as for colliders: told of its colliders' contacts
 }
 
 void PhysicsWorld::Remove(Rigidbody& b) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CoreTestTypes.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 using namespace coretest;
@@ -40,6 +41,18 @@ eng::Sequence DeactivateOwnObject(SceneObject& o, int& steps) {
     o.SetActive(false);  // stops this very sequence
     co_await eng::NextFrame{};
     ++steps;
+}
+
+// Notes "freed" when the sequence frame holding it is destroyed.
+struct FrameGuard {
+    std::vector<std::string>& log;
+    ~FrameGuard() { log.push_back("freed"); }
+};
+
+eng::Sequence GuardedWait(std::vector<std::string>& log) {
+    FrameGuard guard{log};
+    co_await eng::WaitSeconds{10};
+    log.push_back("resumed");
 }
 
 }  // namespace
@@ -121,6 +134,19 @@ TEST_F(Sequences, StopOneAndStopAll) {
     EXPECT_EQ(b, 3);
 }
 
+TEST_F(Sequences, ATornDownWorldFreesItsSequencesWithoutResumingThem) {
+    std::vector<std::string> log;
+    {
+        eng::World inner;
+        Recorder& r = SceneObject::Create("inner").AddComponent<Recorder>();
+        r.StartSequence(GuardedWait(log));
+        inner.Frame(1.0f / 60);
+        EXPECT_TRUE(log.empty());
+    }
+    EXPECT_EQ(log, std::vector<std::string>{"freed"});
+    EXPECT_EQ(&eng::World::Get(), &world) << "the outer world is current again";
+}
+
 class Invokes : public WorldTest {
 protected:
     Recorder& owner = SceneObject::Create("o").AddComponent<Recorder>();
@@ -141,10 +167,31 @@ TEST_F(Invokes, CallsRegisteredMethodAfterGameTimeDelay) {
     EXPECT_FALSE(owner.IsInvoking());
 }
 
-TEST_F(Invokes, UnknownNameDoesNothing) {
-    owner.Invoke("NoSuchMethod", 0);
+TEST_F(Invokes, UnknownNameDoesNothingButWarnOncePerTypeAndName) {
+    std::vector<std::string> warnings;
+    int listener = eng::Log::AddListener([&](eng::LogLevel level, std::string_view m) {
+        if (level == eng::LogLevel::Warning) warnings.emplace_back(m);
+    });
+    Recorder& second = SceneObject::Create("second").AddComponent<Recorder>();
+    UpdateOnly& other = SceneObject::Create("other").AddComponent<UpdateOnly>();
+    for (int frame = 0; frame < 3; ++frame) {  // as a call requested every frame would
+        owner.Invoke("NoSuchMethod", 0);
+        second.Invoke("NoSuchMethod", 0);
+        owner.Invoke("Pingg", 0.5f);
+        other.Invoke("NoSuchMethod", 0);
+        Frames(1);
+    }
+    eng::Log::RemoveListener(listener);
     EXPECT_FALSE(owner.IsInvoking());
-    Frames(2);
+    EXPECT_FALSE(other.IsInvoking());
+    ASSERT_EQ(warnings.size(), 3u) << "one per type and name, however often it is asked";
+    std::pair<const char*, const char*> named[] = {
+        {"Recorder", "\"NoSuchMethod\""}, {"Recorder", "\"Pingg\""}, {"UpdateOnly", "\"NoSuchMethod\""}};
+    for (size_t i = 0; i < warnings.size(); ++i) {
+        EXPECT_NE(warnings[i].find(named[i].first), std::string::npos) << warnings[i];
+        EXPECT_NE(warnings[i].find(named[i].second), std::string::npos) << warnings[i];
+    }
+    EXPECT_EQ(Count("o.Ping"), 0);
 }
 
 TEST_F(Invokes, CancelByNameOrAll) {

@@ -144,3 +144,37 @@ TEST_F(TriggerTest, CallbackThatDisablesAnotherTriggerIsSafe) {
     EXPECT_EQ(Count("Neighbour:enter:Runner"), 0);
     EXPECT_FALSE(neighbour.enabled());
 }
+
+TEST_F(TriggerTest, NoticesReachTheBehavioursTheObjectHasAtTheTime) {
+    // Added after the collider registered: heard. Disabled or destroyed: not heard.
+    struct Late : phystest::ContactRecorder {};
+    eng::Registry::Get().Add<Late, eng::Behaviour>("LateRecorderTest");
+    auto* first = gate->gameObject().GetComponent<phystest::ContactRecorder>();
+    Steps(1);
+    gate->gameObject().AddComponent<Late>();
+    RunTo(5);
+    EXPECT_EQ(Count("Gate:enter:Runner"), 2) << "the recorder the gate had and the one added later";
+    RunTo(8);
+    Notices().clear();
+    eng::Destroy(*first);
+    runner->gameObject().GetComponent<phystest::ContactRecorder>()->SetEnabled(false);
+    Steps(1);
+    RunTo(5);
+    EXPECT_EQ(Notices(), std::vector<std::string>{"Gate:enter:Runner"});
+}
+
+TEST_F(TriggerTest, ABehaviourAddedByACallbackHearsTheSameContact) {
+    struct AddsRecorder : eng::Behaviour {
+        void OnTriggerEnter(eng::Collider&) override {
+            if (!added) gameObject().AddComponent<phystest::ContactRecorder>();
+            added = true;
+        }
+        bool added = false;
+    };
+    eng::Registry::Get().Add<AddsRecorder, eng::Behaviour>("AddsRecorderTest");
+    eng::SceneObject& zone = Tile("Zone", {0, 1, 5}, {4, 2, 1}).gameObject();
+    zone.GetComponent<eng::BoxCollider>()->isTrigger(true);
+    zone.AddComponent<AddsRecorder>();
+    RunTo(5);
+    EXPECT_EQ(Count("Zone:enter:Runner"), 1);
+}
