@@ -1,6 +1,5 @@
 #include "game/level/LevelSpawner.h"
 
-#include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -11,6 +10,7 @@
 #include "game/gameplay/PlayerCollissionController.h"
 #include "game/main/GameController.h"
 #include "game/social/CommentManager.h"
+#include "game/social/Crowd.h"
 #include "game/social/FollowersShow.h"
 
 namespace game {
@@ -176,12 +176,7 @@ void LevelSpawner::CreateCrowds() {
             eng::Quaternion rot = right ? eng::Quaternion::Euler({0, 180, 0}) : pf->transform().rotation();
             eng::SceneObject& crowd = eng::Instantiate(*pf, pos, rot, &transform());
             // The crowd behaviour (when the template has one) shows this many fans as the gates ask.
-            for (eng::Component* c : crowd.components())
-                if (const eng::FieldInfo* f =
-                        c->typeInfo() ? c->typeInfo()->FindField("NumberOfFan") : nullptr) {
-                    eng::detail::NoReader reader;
-                    f->read(*c, GetCrowdNumber(i), reader);
-                }
+            if (Crowd* c = crowd.GetComponent<Crowd>()) c->NumberOfFan = GetCrowdNumber(i);
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "engine/render/TextMesh.h"
 #include "game/gameplay/Player.h"
 #include "game/main/ExtensionData.h"
+#include "game/social/Crowd.h"
 #include "tests/game/gameplay/GameWorld.h"
 
 using game::LevelSpawner;
@@ -136,6 +137,24 @@ TEST_F(Build, EachHackerSlotIsOneWalkingOrThreeStandingHackers) {
         }
         EXPECT_TRUE(known) << xs[0] << "," << xs[1] << "," << xs[2];
     }
+}
+
+TEST_F(Build, EachCrowdGetsTheFanCountOfItsPlaceInTheRow) {
+    LevelSpawner& ls = BuildLevel(2);
+    std::vector<eng::Transform*> crowds = Named(ls, "Crowd");
+    ASSERT_EQ(crowds.size(), 48u);
+    std::map<std::pair<float, float>, int> perRowSide;  // (x, y) -> crowds seen there
+    for (eng::Transform* t : crowds) {
+        eng::Vector3 p = t->localPosition();
+        auto* crowd = t->gameObject().GetComponent<game::Crowd>();
+        ASSERT_NE(crowd, nullptr);
+        // Index within its row: even on the right (x > 0), odd on the left, two per 20 units.
+        int i = int(std::lround(p.z / 20)) * 2 + (p.x > 0 ? 0 : 1);
+        EXPECT_EQ(crowd->NumberOfFan, LevelSpawner::GetCrowdNumber(i)) << p.x << " " << p.y << " " << p.z;
+        ++perRowSide[{p.x, p.y}];
+    }
+    EXPECT_EQ(perRowSide, (std::map<std::pair<float, float>, int>{
+                              {{-11, 2}, 12}, {{-9, 0}, 12}, {{9, 0}, 12}, {{11, 2}, 12}}));
 }
 
 TEST_F(Build, WithTheCrowdSwitchOffNoCrowdsAreBuilt) {
