@@ -42,7 +42,10 @@ if [[ ! -f "$BUILD/CMakeCache.txt" ]]; then
 fi
 grep -q '^SR_SANITIZE:BOOL=ON' "$BUILD/CMakeCache.txt" || fail "$BUILD is not a sanitizer build (SR_SANITIZE=ON)"
 grep -q '^SR_HEADLESS_ONLY:BOOL=ON' "$BUILD/CMakeCache.txt" && fail "$BUILD has no window (SR_HEADLESS_ONLY=ON)"
-ninja -C "$BUILD" -j"${SR_JOBS:-2}" spotlight-run > /dev/null || fail "build of $BUILD failed"
+if ! build_log="$(ninja -C "$BUILD" -j"${SR_JOBS:-2}" spotlight-run 2>&1)"; then
+    echo "$build_log" | grep -E -A5 'error|FAILED' | head -n 30 >&2
+    fail "build of $BUILD failed"
+fi
 BIN="$BUILD/game/spotlight-run"
 
 OUT="${SR_DRAWN_OUT:-}"
@@ -52,22 +55,29 @@ if [[ -z "$OUT" ]]; then
 fi
 mkdir -p "$OUT"
 
-# Every report stops the run with a non-zero exit; the logs are also searched, so a report that a
-# library swallowed still fails the test. Leaks end the run with their own exit code (23).
+# Every report stops the run with a non-zero exit (leaks with their own, 23); the logs are also
+# searched, so a report that a library swallowed still fails the test.
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_string_checks=1"
 export LSAN_OPTIONS="exitcode=23"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
-# Leak records with a caller (frames after the allocator's) in a module still loaded at exit: ours,
-# or a library we call. The GL driver that GLFW loads is unloaded by glfwTerminate before the leak
-# check, so its own allocations (a few KB) show only "<unknown module>" callers, or the sanitizer
-# runtime's, and are let pass.
-attributable_leaks() {
-    awk '/^(Direct|Indirect) leak of/ { if (rec != "" && known) print rec; rec = $0; known = 0; next }
-         /^    #[0-9]+ / && rec != "" { rec = rec "\n" $0; if ($1 != "#0" && $0 !~ /<unknown module>|\/lib(asan|ubsan)\.so/) known = 1 }
-         /^$/ { if (rec != "" && known) print rec; rec = ""; known = 0 }
-         END { if (rec != "" && known) print rec }' "$1"
-}
+# GLFW unloads the GL driver (Mesa's GLX library and its software rasteriser) in glfwTerminate,
+# before the leak check runs; the driver's live allocations, no longer reachable from its unmapped
+# globals, would then be reported as leaks. Preloading the driver pins it in memory, so the leak
+# check sees what it sees in any other library. The sanitizer runtime must come first in the list.
+PRELOAD=""
+glx="$(ldconfig -p 2> /dev/null | awk '/libGLX_mesa\.so\.0 / {print $NF; exit}')"
+asan_rt="$(ldd "$BIN" | awk '/libasan\.so/ {print $3; exit}')"
+if [[ -n "$glx" && -n "$asan_rt" ]]; then
+    PRELOAD="$asan_rt $glx"
+    for dri in "$(dirname "$glx")/dri/swrast_dri.so" "$(dirname "$glx")/dri/kms_swrast_dri.so"; do
+        if [[ -f "$dri" ]]; then PRELOAD="$PRELOAD $dri"; fi
+    done
+else
+    # Without Mesa's GLX library the driver is unknown: leaks cannot be told apart, so they are not checked.
+    echo "drawn-test: no libGLX_mesa found; leak checking off for the window runs" >&2
+    export ASAN_OPTIONS="${ASAN_OPTIONS/detect_leaks=1/detect_leaks=0}"
+fi
 
 # The assets: links to the game's own, but for the tile template, which gains the collectables.
 ASSETS="$OUT/assets"
@@ -94,7 +104,7 @@ run_to() {
     mkdir -p "$dir"
     local rc=0
     # A virtual screen larger than the window, so the framebuffer is exactly 540 x 960.
-    xvfb-run -a -s "-screen 0 1024x1024x24" "$BIN" --autoplay "$MODE" --seed "$SEED" \
+    xvfb-run -a -s "-screen 0 1024x1024x24" env LD_PRELOAD="$PRELOAD" "$BIN" --autoplay "$MODE" --seed "$SEED" \
         --prefs "$dir/prefs.json" --events "$dir/events.jsonl" --assets "$ASSETS" \
         --size 540x960 --frames "$frames" --screenshot "$OUT/shot-$frames.png" \
         > "$dir/stdout.log" 2> "$dir/stderr.log" || rc=$?
@@ -110,21 +120,13 @@ done
 for p in "${pids[@]}"; do wait "$p"; done
 
 status=0
-driver_leaks=0
 for f in "${SHOTS[@]}"; do
     dir="$OUT/run-$f"
     rc="$(cat "$dir/rc")"
-    leaks="$(attributable_leaks "$dir/stderr.log")"
-    if grep -qE 'ERROR: AddressSanitizer|runtime error:|SUMMARY: UndefinedBehaviorSanitizer' "$dir/stderr.log"; then
+    if grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: UndefinedBehaviorSanitizer' "$dir/stderr.log"; then
         echo "drawn-test: sanitizer report in the run to frame $f:" >&2
-        grep -m1 -A14 -E 'ERROR: AddressSanitizer|runtime error:' "$dir/stderr.log" >&2 || true
+        grep -m1 -A14 -E 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$dir/stderr.log" >&2 || true
         status=1
-    elif [[ -n "$leaks" ]]; then
-        echo "drawn-test: leaks in the run to frame $f:" >&2
-        echo -e "$leaks" | head -n 40 >&2
-        status=1
-    elif [[ "$rc" == 23 ]] && grep -q 'ERROR: LeakSanitizer' "$dir/stderr.log"; then
-        driver_leaks=$((driver_leaks + $(grep -cE '^(Direct|Indirect) leak of' "$dir/stderr.log")))
     elif [[ "$rc" != 0 ]]; then
         echo "drawn-test: the run to frame $f exited with $rc" >&2
         tail -n 5 "$dir/stderr.log" >&2
@@ -197,7 +199,7 @@ sys.exit(1 if bad else 0)
 EOF
 
 echo "drawn-test: OK: ${#SHOTS[@]} runs to frames ${SHOTS[*]} (seed $SEED, autoplay $MODE), level completed," \
-    "$gates gates passed, $labels collectables taken (a label each), no sanitizer report ($driver_leaks leak records of the unloaded GL driver" \
-    "let pass), $((SECONDS - start)) s"
-[[ -n "${SR_DRAWN_OUT:-}" ]] && echo "drawn-test: screenshots in $OUT"
+    "$gates gates passed, $labels collectables taken (a label each), no sanitizer report," \
+    "$((SECONDS - start)) s"
+if [[ -n "${SR_DRAWN_OUT:-}" ]]; then echo "drawn-test: screenshots in $OUT"; fi
 exit 0
