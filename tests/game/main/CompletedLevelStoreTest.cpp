@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -64,6 +65,11 @@ protected:
             ::dup2(null, 2);
             ::setenv("XDG_DATA_HOME", dataHome.c_str(),
                      1);  // the run's other files stay in the scratch folder
+            // In a sanitizer build the leak check cannot run in a traced process (it would end the
+            // run with exit 1); the kill points are what this test is about.
+            std::string asan = "detect_leaks=0";
+            if (const char* given = std::getenv("ASAN_OPTIONS")) asan = given + (":" + asan);
+            ::setenv("ASAN_OPTIONS", asan.c_str(), 1);
             std::vector<char*> argv;
             for (std::string& a : args) argv.push_back(a.data());
             argv.push_back(nullptr);
