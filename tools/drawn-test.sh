@@ -13,6 +13,9 @@
 #     tools/drawn-test.sh              # builds build-asan (the asan preset) when needed, then runs
 #     SR_ASAN_BUILD=build-x tools/drawn-test.sh    # another sanitizer build folder
 #     SR_DRAWN_OUT=shots tools/drawn-test.sh       # keep the screenshots and logs there
+#     SR_DRAWN_BUILD=0 ...                         # use the built binary as it is (ctest)
+#
+# Exit codes: 0 passed, 1 failed, 77 skipped (no xvfb-run or python3 on this machine).
 #
 # Each screenshot is its own run to that frame: with --screenshot the window runs fixed 1/60 s
 # frames, so the same seed replays the same game and the pictures are stills of one playthrough.
@@ -32,8 +35,13 @@ fail() {
     exit 1
 }
 
-command -v xvfb-run > /dev/null || fail "xvfb-run is not installed (Debian package xvfb)"
-command -v python3 > /dev/null || fail "python3 is needed to check the screenshots"
+skip() {
+    echo "drawn-test: SKIP: $*" >&2
+    exit 77
+}
+
+command -v xvfb-run > /dev/null || skip "xvfb-run is not installed (Debian package xvfb)"
+command -v python3 > /dev/null || skip "python3 is needed to check the screenshots"
 
 # Build (a no-op when up to date). A folder configured without the sanitizers is refused.
 if [[ ! -f "$BUILD/CMakeCache.txt" ]]; then
@@ -42,11 +50,12 @@ if [[ ! -f "$BUILD/CMakeCache.txt" ]]; then
 fi
 grep -q '^SR_SANITIZE:BOOL=ON' "$BUILD/CMakeCache.txt" || fail "$BUILD is not a sanitizer build (SR_SANITIZE=ON)"
 grep -q '^SR_HEADLESS_ONLY:BOOL=ON' "$BUILD/CMakeCache.txt" && fail "$BUILD has no window (SR_HEADLESS_ONLY=ON)"
-if ! build_log="$(ninja -C "$BUILD" -j"${SR_JOBS:-2}" spotlight-run 2>&1)"; then
+if [[ "${SR_DRAWN_BUILD:-1}" != 0 ]] && ! build_log="$(ninja -C "$BUILD" -j"${SR_JOBS:-2}" spotlight-run 2>&1)"; then
     echo "$build_log" | grep -E -A5 'error|FAILED' | head -n 30 >&2
     fail "build of $BUILD failed"
 fi
 BIN="$BUILD/game/spotlight-run"
+[[ -x "$BIN" ]] || fail "$BIN is not built"
 
 OUT="${SR_DRAWN_OUT:-}"
 if [[ -z "$OUT" ]]; then
