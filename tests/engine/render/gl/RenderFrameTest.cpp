@@ -1,6 +1,8 @@
 // Real frames through GL: a known cube and a text label land where expected. Without a display the
 // test binary restarts itself under xvfb-run; tests skip only where no display server can be started.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <limits.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -113,6 +115,21 @@ TEST_F(RenderFrame, ScreenshotWritesAPng) {
 
 }  // namespace eng::test
 
+namespace {
+
+// GLFW unloads the GL driver in glfwTerminate. With Mesa, LeakSanitizer's check at exit then finds
+// the software rasteriser's still-live allocations unreachable (or stumbles on its unmapped memory):
+// loaded once more with RTLD_NODELETE, the driver stays mapped until the process ends. Elsewhere
+// (another vendor's driver) the names are not found and nothing happens.
+void PinMesaDriver() {
+    void* glx = dlopen("libGLX_mesa.so.0", RTLD_NOW | RTLD_NODELETE);
+    char dir[PATH_MAX] = {};
+    if (!glx || dlinfo(glx, RTLD_DI_ORIGIN, dir) != 0) return;
+    dlopen((std::string(dir) + "/dri/swrast_dri.so").c_str(), RTLD_NOW | RTLD_NODELETE);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     bool listing = false;
     for (int i = 1; i < argc; ++i)
@@ -129,6 +146,7 @@ int main(int argc, char** argv) {
         }
         eng::test::g_noDisplay = true;
     }
+    PinMesaDriver();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
