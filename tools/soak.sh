@@ -67,8 +67,9 @@ peak_kb="$(awk '{if ($3 > m) m = $3} END {print m + 0}' "$WORK/rss")"
 echo "soak: levels played: ${ended:-0} (${completed:-0} completed) of $N asked, $FRAMES frames, seed $SEED, autoplay $MODE"
 echo "soak: sanitizer reports: $reports"
 echo "soak: peak resident memory: $((peak_kb / 1024)) MB; time: ${elapsed} s; exit code: $rc"
-# The memory curve at tenths of the run: levels run at a steady pace, so tenth k is about level k*N/10.
-awk -v n="$N" -v t="$elapsed" 'BEGIN {k = 1}
+# The memory curve at tenths of the run: levels run at a steady pace, so tenth k is about level k/10
+# of those played.
+awk -v n="${ended:-0}" -v t="$elapsed" 'BEGIN {k = 1}
     { while (k <= 10 && $1 >= t * k / 10) { printf "soak:   ~level %5d  resident %4d MB  peak %4d MB\n", n * k / 10, $2 / 1024, $3 / 1024; k++ } }
     END { if (k <= 10 && NR) printf "soak:   ~level %5d  resident %4d MB  peak %4d MB\n", n, $2 / 1024, $3 / 1024 }' "$WORK/rss"
 tail -n 1 "$WORK/stdout.log" | cut -c1-300 | sed 's/^/soak: summary: /'
