@@ -14,6 +14,7 @@
 #include "game/main/ExtensionData.h"
 #include "game/platform/Analytics.h"
 #include "game/toolkit/M.h"
+#include "game/ui/LevelCompleted.h"
 
 namespace game {
 
@@ -39,6 +40,7 @@ void GameController::SetState(GameState next) {
     GameState from = State;
     State = next;
     eng::Events::Emit("state", {{"state", GameStateName(next)}, {"from", GameStateName(from)}});
+    if (StateListener) StateListener(next);
 }
 
 const std::vector<std::pair<Data, DataValue>>& GameController::Datas() {
@@ -86,31 +88,6 @@ std::vector<eng::Color> GameController::DefaultBotCols() {
             Bytes(121, 85, 72, 255),  Bytes(158, 158, 158, 255), Bytes(96, 125, 139, 255)};
 }
 
-GameController::GameController(const GameController& o)
-    : Singleton<GameController>(o),
-      isStartButton(o.isStartButton),
-      isNewBest(o.isNewBest),
-      isPauseButton(o.isPauseButton),
-      gameTime(o.gameTime),
-      gameOverWaitTime(o.gameOverWaitTime),
-      levelCompletedWaitTime(o.levelCompletedWaitTime),
-      isLbhBgColConst(o.isLbhBgColConst),
-      LbhPlayerCol(o.LbhPlayerCol),
-      LbhBotCol(o.LbhBotCol),
-      isLbgNameUseCol(o.isLbgNameUseCol),
-      LbgPlayerCol(o.LbgPlayerCol),
-      LbgBotCol(o.LbgBotCol),
-      showFollowLive(o.showFollowLive),
-      followType(o.followType),
-      isNameUppercase(o.isNameUppercase),
-      playerCol(o.playerCol),
-      botCols(o.botCols),
-      companyName(o.companyName),
-      companyWebSite(o.companyWebSite),
-      productName(o.productName),
-      version(o.version),
-      screenshotName(o.screenshotName) {}
-
 void GameController::Awake() {
     eng::Time::targetFrameRate(60);
 }
@@ -155,10 +132,7 @@ void GameController::Play() {
     SetState(GameState::Playing);
     if (game::Player* player = A::Player()) player->MouseButtonDown();
     CanvasController::Instance().ShowHud();
-    // Subscribers may subscribe or leave while being called: iterate over a copy.
-    auto subscribers = OnGameStart;
-    for (auto& fn : subscribers)
-        if (fn) fn(*this);
+    OnGameStart.Raise(*this);
 }
 
 void GameController::GameOver(bool isComplete) {
@@ -186,10 +160,12 @@ void GameController::LevelCompleted() {
     ExtensionData::Set(Data::Score, Score);
     // The next level and the followers it starts with are stored in this frame, so they reach the store
     // in one write: a quit or kill during the result screen's wait keeps both or neither. Gates and
-    // pickups stop counting once the state has left Playing, so the total is final here.
+    // pickups stop counting once the state has left Playing, so the total is final here. As before,
+    // a scene without a level-completed screen keeps its followers out of the store.
+    CanvasController& cc = CanvasController::Instance();
     ExtensionData::Set(Data::Level, NextLevel(Level));
-    ExtensionData::Set(Data::Followers, Followers);
-    CanvasController::Instance().LevelCompleted(levelCompletedWaitTime, Level);
+    if (cc.levelCompleted) ExtensionData::Set(Data::Followers, Followers);
+    cc.LevelCompleted(levelCompletedWaitTime, Level);
 }
 
 void GameController::OnApplicationQuit() {

@@ -165,6 +165,18 @@ TEST_F(GameControllerTest, LevelCompletedStoresTheNextLevelButKeepsTheCompletedO
     EXPECT_EQ(ExtensionData::I(Data::Followers), 350);
 }
 
+TEST_F(GameControllerTest, WithoutALevelCompletedScreenTheFollowersAreNotStored) {
+    eng::Prefs::SetInt("Level", 2);
+    eng::Prefs::SetInt("Followers", 100);
+    cc->levelCompleted = nullptr;
+    StartPlaying();
+    GameController::Followers = 350;
+    gc->LevelCompleted();
+    Frames(2);
+    EXPECT_EQ(ExtensionData::I(Data::Level), 3);
+    EXPECT_EQ(ExtensionData::I(Data::Followers), 100);
+}
+
 TEST_F(GameControllerTest, QuittingMidRunStoresScoreZeroAndRestoresTime) {
     eng::Prefs::SetFloat("Score", 6);
     StartPlaying();
