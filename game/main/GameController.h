@@ -14,6 +14,7 @@
 #include "game/main/FollowType.h"
 #include "game/main/GameState.h"
 #include "game/main/Singleton.h"
+#include "game/main/Subscribers.h"
 
 namespace game {
 
@@ -40,8 +41,12 @@ public:
     static inline bool IsVibration = true;
     static inline bool Crowd = true;
 
-    /// Sets State and reports the change on the event stream ("state": {state, from}).
+    /// Sets State, reports the change on the event stream ("state": {state, from}) and tells
+    /// StateListener.
     static void SetState(GameState next);
+    /// Told of every change made through SetState, after State is set, with the new state (the
+    /// headless runner stops a run on one). One listener at a time: whoever sets it clears it.
+    static inline std::function<void(GameState next)> StateListener;
 
     /// Every persisted key with its typed default, in the order IsWin, Score, Best, Level, Diamond,
     /// Coin, PlayerName, IsVibration, PlayerSkinIdx, LevelIdx, ShiftLerp, Crowd, Followers.
@@ -81,11 +86,8 @@ public:
 
     /// Raised when play starts, with this controller as sender. Subscribers (the player, the collision
     /// rules) attach themselves on their first frame; they live in the same scene as the controller.
-    std::vector<std::function<void(GameController& sender)>> OnGameStart;
-
-    GameController() = default;
-    /// Copies the settings, not the subscribers (they belong to the original's scene).
-    GameController(const GameController& o);
+    /// A copy of the controller copies its settings and starts with no subscribers (Subscribers' copy).
+    Subscribers<GameController&> OnGameStart;
 
     void Awake() override;
     void Start() override;
