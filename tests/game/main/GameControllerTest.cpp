@@ -104,6 +104,29 @@ TEST_F(GameControllerTest, PlayRaisesOnGameStartWithTheControllerAsSender) {
     EXPECT_EQ(sender, gc);
 }
 
+// Templates and services are copied field by field: every setting goes with the copy, the subscribers
+// stay with the original's scene.
+TEST_F(GameControllerTest, ACopyHasEverySettingAndNoSubscribers) {
+    gc->isStartButton = true;
+    gc->gameTime = 30;
+    gc->LbgBotCol = eng::Color::white();
+    gc->followType = game::FollowType::HudPointer;
+    gc->botCols = {eng::Color::white()};
+    gc->version = "2.5";
+    gc->screenshotName = "shot";
+    int raised = 0;
+    gc->OnGameStart.push_back([&](GameController&) { ++raised; });
+    GameController* copy = eng::Instantiate(gc->gameObject()).GetComponent<GameController>();
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy, gc);
+    for (const eng::FieldInfo& f : gc->typeInfo()->fields) EXPECT_EQ(f.write(*copy), f.write(*gc)) << f.name;
+    EXPECT_TRUE(copy->OnGameStart.empty());
+    copy->Play();
+    EXPECT_EQ(raised, 0);
+    gc->Play();
+    EXPECT_EQ(raised, 1);
+}
+
 TEST_F(GameControllerTest, GameOverStoresLossKeepsLevelAndFollowersAndEndsOnce) {
     eng::Prefs::SetInt("Level", 3);
     eng::Prefs::SetInt("Followers", 500);
