@@ -30,6 +30,21 @@ T Number(const std::string& flag, const std::string& text, T min) {
     return v;
 }
 
+// A state by the name the event stream gives it ("LevelCompleted").
+game::GameState StateNamed(const std::string& flag, const std::string& name) {
+    constexpr game::GameState states[] = {
+        game::GameState::Starting,       game::GameState::Playing,  game::GameState::Pause,
+        game::GameState::LevelCompleted, game::GameState::GameOver, game::GameState::Settings,
+        game::GameState::Shifting,
+    };
+    std::string names;
+    for (game::GameState s : states) {
+        if (name == game::GameStateName(s)) return s;
+        names += std::string(names.empty() ? "" : ", ") + game::GameStateName(s);
+    }
+    throw CommandLineError(flag + " expects one of " + names + ", got \"" + name + "\"");
+}
+
 }  // namespace
 
 const char* CommandLine::Usage() {
@@ -59,7 +74,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         else if (a == "--frames")
             c.frames = Number<int>(a, value(), 1);
         else if (a == "--until-state")
-            c.untilState = value();
+            c.untilState = StateNamed(a, value());
         else if (a == "--seed")
             c.seed = Number<uint64_t>(a, value(), 0);
         else if (a == "--input")

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/main/GameState.h"
+
 namespace app {
 
 /// What the command line asks for. `Parse` fills it or throws CommandLineError with one line; every
@@ -12,9 +14,9 @@ namespace app {
 struct CommandLine {
     bool headless = false;
     bool help = false;
-    std::string scene;                      // first scene (default: the boot scene)
-    std::optional<int> frames;              // stop after this many frames
-    std::optional<std::string> untilState;  // stop when the game reaches this state
+    std::string scene;                          // first scene (default: the boot scene)
+    std::optional<int> frames;                  // stop after this many frames
+    std::optional<game::GameState> untilState;  // stop when the game reaches this state
     std::optional<uint64_t> seed;
     std::string inputFile;       // JSON list of timed pointer events
     std::string prefsFile;       // preference store path

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "engine/core/Events.h"
 #include "engine/core/Input.h"
@@ -23,6 +24,7 @@
 #include "game/app/EventStream.h"
 #include "game/app/GameSetup.h"
 #include "game/app/InputScript.h"
+#include "game/main/GameController.h"
 #include "game/platform/Analytics.h"
 #include "game/platform/RunOptions.h"
 
@@ -32,24 +34,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What the runner learns from the stream as it goes by.
+// What the runner learns as the run goes by.
 struct RunLog {
     EventStream stream;
-    std::string reachedState;
+    bool reachedState = false;
     int warnings = 0, errors = 0;
 };
 
-// Feeds the stream and counts the log's warnings and errors from construction on, so that what the
-// store says while it loads is reported too; stops listening when the run ends, whichever way.
+// Feeds the stream, counts the log's warnings and errors from construction on (so that what the store
+// says while it loads is reported too) and watches the game state for `until`; stops listening when
+// the run ends, whichever way.
 class RunListeners {
 public:
-    RunListeners(RunLog& log, const std::string& until) {
-        eng::Events::SetSink([&log, until, wanted = "\"state\":\"" + until + "\""](const std::string& line) {
-            log.stream.Add(line);
-            if (!until.empty() && line.find("\"type\":\"state\"") != std::string::npos &&
-                line.find(wanted) != std::string::npos)
-                log.reachedState = until;
-        });
+    RunListeners(RunLog& log, std::optional<game::GameState> until) {
+        eng::Events::SetSink([&log](const std::string& line) { log.stream.Add(line); });
+        if (until)
+            game::GameController::StateListener = [&log, until](game::GameState next) {
+                if (next == *until) log.reachedState = true;
+            };
         logListener_ = eng::Log::AddListener([&log](eng::LogLevel level, std::string_view message) {
             if (level == eng::LogLevel::Info) return;
             (level == eng::LogLevel::Warning ? log.warnings : log.errors)++;
@@ -60,6 +62,7 @@ public:
     RunListeners(const RunListeners&) = delete;
     RunListeners& operator=(const RunListeners&) = delete;
     ~RunListeners() {
+        game::GameController::StateListener = nullptr;
         eng::Log::RemoveListener(logListener_);
         eng::Events::ClearSink();
     }
@@ -126,8 +129,7 @@ int RunGame(const CommandLine& options) {
         std::fprintf(stderr, "spotlight-run: cannot write events to %s\n", options.eventsFile.c_str());
         return 1;
     }
-    const std::string until = options.untilState.value_or("");
-    RunListeners listeners(log, until);
+    RunListeners listeners(log, options.untilState);
 
     if (!options.assetsDir.empty()) eng::Resources::SetRoot(options.assetsDir);
     eng::Prefs::UseFile(prefsPath);
@@ -183,7 +185,7 @@ int RunGame(const CommandLine& options) {
                     stopped = "quit";
                     break;
                 }
-                if (!log.reachedState.empty()) {
+                if (log.reachedState) {
                     stopped = "state";
                     break;
                 }
@@ -192,7 +194,9 @@ int RunGame(const CommandLine& options) {
                     break;
                 }
             }
-            if (until.size() && stopped == "frames") stopped = "frames (state " + until + " not reached)";
+            if (options.untilState && stopped == "frames")
+                stopped = std::string("frames (state ") + game::GameStateName(*options.untilState) +
+                          " not reached)";
             world.Shutdown();
             summary["frames"] = frame;
             summary["stopped"] = stopped;

@@ -92,6 +92,7 @@ TEST_F(Headless, BadInputGivesOneLineAndTouchesNothing) {
         {"--headless --scene NoSuchScene", "NoSuchScene.json: file not found"},
         // Text that is not UTF-8 could not be written to the event stream or the summary.
         {"--headless --until-state 'Play\xff'", "--until-state expects UTF-8 text"},
+        {"--headless --until-state playing", "--until-state expects one of Starting, Playing, Pause,"},
         {"--headless --scene 'Ma\xc3in'", "--scene expects UTF-8 text"},
         {"--headless --input '" + Path("\xed\xa0\x80.json") + "'", "--input expects UTF-8 text"},
         // A folder where a file is expected is left as it is.
@@ -114,6 +115,32 @@ TEST_F(Headless, BadInputGivesOneLineAndTouchesNothing) {
     EXPECT_EQ(Slurp(Path("folder/keep.txt")), "mine");
     EXPECT_FALSE(fs::exists(Path("folder.corrupt")));
     EXPECT_FALSE(fs::exists(Path("user-data")));
+}
+
+// The run ends in the frame the game enters the state asked for, or runs its frames when it never does.
+TEST_F(Headless, UntilStateEndsTheRunInTheFrameTheStateIsEntered) {
+    struct Case {
+        std::string state, stopped;
+    } cases[] = {
+        {"Playing", "state"},
+        {"LevelCompleted", "state"},
+        {"GameOver", "frames (state GameOver not reached)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        fs::remove(Path("prefs.json"));
+        nlohmann::json summary = Play("--seed 7 --autoplay good --frames 3000 --until-state " + c.state);
+        EXPECT_EQ(summary["stopped"], c.stopped);
+        std::vector<nlohmann::json> states = Of("state");
+        ASSERT_FALSE(states.empty());
+        if (c.stopped != "state") {
+            EXPECT_EQ(summary["frames"], 3000);
+            continue;
+        }
+        EXPECT_EQ(states.back()["state"], c.state);
+        EXPECT_EQ(summary["frames"], states.back()["frame"]);
+        EXPECT_EQ(summary["state"], c.state);
+    }
 }
 
 TEST_F(Headless, WarningsOfTheStoreLoadReachTheStreamAndTheSummary) {
