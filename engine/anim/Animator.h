@@ -7,7 +7,6 @@
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 
 namespace eng {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldCodec.h"
+
 namespace eng {
 
 Gradient::Gradient(std::vector<Key> keys) : keys_(std::move(keys)) {

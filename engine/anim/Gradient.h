@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/FieldCodecFwd.h"
 #include "engine/math/Color.h"
 
 namespace eng {

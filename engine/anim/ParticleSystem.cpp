@@ -5,7 +5,9 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/Geometry_internal.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace eng {

@@ -5,9 +5,9 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/Gradient.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Registry.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 namespace eng {
 
@@ -51,7 +51,7 @@ public:
     bool collision = false;
     int collisionMask = -1;
     bool sendCollisionMessages = true;
-    int randomSeed = 0;  ///< 0: derived from the object, so runs repeat
+    int randomSeed = 0;     ///< 0: derived from the object, so runs repeat
     bool additive = false;  ///< drawn with additive blending (glows, sparks) instead of alpha blending
 
     /// Starts emitting (from the cycle start when stopped); a playing system is left alone.

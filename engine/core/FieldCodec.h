@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/EnumSlot.h"
+#include "engine/core/FieldCodecFwd.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Color.h"
@@ -52,12 +54,6 @@ public:
 private:
     static uint64_t Key(ObjectId id) { return (uint64_t(id.index) << 32) | id.generation; }
     std::unordered_map<uint64_t, Object*> map_;
-};
-
-/// Names of an enum's values, registered once per enum type.
-template <class E>
-struct EnumSlot {
-    static inline std::vector<std::pair<int, std::string>> names;
 };
 
 /// The component of type T on o: by type name when given, else the first one that is a T.
@@ -124,9 +120,8 @@ Color ParseColor(const nlohmann::json& j);
 
 }  // namespace codec
 
-/// JSON form of one field type. Specialised below for every supported type.
-template <class T, class Enable = void>
-struct FieldCodec;
+// FieldCodec<T, Enable> (declared in FieldCodecFwd.h) is the JSON form of one field type; specialised
+// below for every type the engine supports, and in a type's own header for types of its own.
 
 template <>
 struct FieldCodec<bool> {

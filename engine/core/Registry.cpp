@@ -2,6 +2,26 @@
 
 namespace eng {
 
+namespace {
+
+// Reads the fields of a copy without any reference resolution: fields holding references are skipped.
+class NoReader final : public FieldReader {
+public:
+    void ResolveLater(const std::string&, std::function<void(SceneObject*, std::string_view)>) override {}
+    SceneObject* LoadTemplate(const std::string&) override { return nullptr; }
+};
+
+}  // namespace
+
+std::unique_ptr<Component> detail::CopyByFields(const TypeInfo& type, const Component& from,
+                                                std::unique_ptr<Component> blank) {
+    NoReader reader;
+    for (const TypeInfo* t = &type; t; t = t->base)
+        for (const FieldInfo& f : t->fields)
+            if (!f.remap) f.read(*blank, f.write(from), reader);
+    return blank;
+}
+
 Registry& Registry::Get() {
     static Registry registry;
     return registry;

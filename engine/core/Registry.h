@@ -29,12 +29,10 @@ uint32_t CallbackMask() {
     }
 }
 
-// Reads fields of a copy without any reference resolution (copies of non-copyable types).
-class NoReader final : public FieldReader {
-public:
-    void ResolveLater(const std::string&, std::function<void(SceneObject*, std::string_view)>) override {}
-    SceneObject* LoadTemplate(const std::string&) override { return nullptr; }
-};
+// Copies of types without a copy constructor: every field of type and its bases that holds no
+// references is written from `from` and read into `blank`, which is returned.
+std::unique_ptr<Component> CopyByFields(const TypeInfo& type, const Component& from,
+                                        std::unique_ptr<Component> blank);
 
 }  // namespace detail
 
@@ -131,12 +129,7 @@ TypeInfo& Registry::Add(std::string name) {
         } else {
             TypeInfo* self = info.get();
             info->clone = [self](const Component& c) {
-                std::unique_ptr<Component> copy(new T());
-                detail::NoReader reader;
-                for (const TypeInfo* t = self; t; t = t->base)
-                    for (const FieldInfo& f : t->fields)
-                        if (!f.remap) f.read(*copy, f.write(c), reader);
-                return copy;
+                return detail::CopyByFields(*self, c, std::unique_ptr<Component>(new T()));
             };
         }
     }

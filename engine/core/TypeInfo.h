@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Object.h"
 
@@ -14,6 +14,11 @@ namespace eng {
 class Component;
 class FieldReader;
 class RefRemap;
+
+/// Declares a type's fields, methods and order in its `Bind`; defined in engine/core/Registry.h. Named here
+/// so that a component's header can declare `static void Bind(TypeBuilder<T>&)` without the codecs.
+template <class T>
+class TypeBuilder;
 
 /// Bits of the per-frame callbacks a type overrides; only overriding behaviours are ticked by them.
 enum CallbackBits : uint32_t {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Registry.h"
 #include "engine/physics/Geometry_internal.h"
 
 namespace eng {

@@ -2,7 +2,6 @@
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Registry.h"
 #include "engine/math/Vector3.h"
 
 namespace eng {

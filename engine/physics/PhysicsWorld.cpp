@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/Geometry_internal.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace eng {
@@ -65,6 +66,19 @@ void ForEachNotifiedObject(Collider& c, Fn&& fn) {
 }
 
 }  // namespace
+
+struct PhysicsWorld::Proxy {
+    Collider* collider = nullptr;
+    Rigidbody* body = nullptr;
+    geom::Shape shape;
+    geom::Aabb box;
+    uint64_t hash = 0;
+    int layer = 0;
+    bool trigger = false;
+    bool live = false;
+    bool large = false;
+    bool sorted = false;
+};
 
 Rigidbody* RaycastHit::rigidbody() const {
     return collider ? collider->attachedRigidbody() : nullptr;

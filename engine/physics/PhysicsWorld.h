@@ -5,12 +5,14 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Geometry_internal.h"
 #include "engine/physics/Physics.h"
 
 namespace eng {
 
 class SceneObject;
+namespace geom {
+struct Aabb;
+}
 
 /// The physics step, run by the World once per fixed step after FixedUpdate: moves rigid bodies
 /// (gravity, velocity, requested moves) and stops them at solid colliders, then reports trigger enter /
@@ -67,18 +69,7 @@ public:
     void Remove(Rigidbody& b);
 
 private:
-    struct Proxy {
-        Collider* collider = nullptr;
-        Rigidbody* body = nullptr;
-        geom::Shape shape;
-        geom::Aabb box;
-        uint64_t hash = 0;
-        int layer = 0;
-        bool trigger = false;
-        bool live = false;
-        bool large = false;
-        bool sorted = false;
-    };
+    struct Proxy;  // a collider's placed shape and bounds (PhysicsWorld.cpp)
     struct Pair {
         uint64_t key;
         Collider* a;

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Input.h"
 #include "engine/core/SceneFile.h"
 

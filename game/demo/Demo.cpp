@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "game/demo/DemoSpawner.h"
 #include "game/demo/DemoSpinner.h"

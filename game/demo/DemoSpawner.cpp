@@ -3,6 +3,7 @@
 #include "engine/core/Events.h"
 #include "engine/core/Input.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 

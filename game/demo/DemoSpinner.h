@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/Registry.h"
 
 namespace demo {
 
@@ -9,9 +8,7 @@ class DemoSpinner : public eng::Behaviour {
 public:
     float degreesPerSecond = 90;
     void FixedUpdate() override;
-    static void Bind(eng::TypeBuilder<DemoSpinner>& t) {
-        t.field("degreesPerSecond", &DemoSpinner::degreesPerSecond);
-    }
+    static void Bind(eng::TypeBuilder<DemoSpinner>& t);
 };
 
 }  // namespace demo

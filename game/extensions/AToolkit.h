@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/FieldCodec.h"
+#include "engine/core/EnumSlot.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"

@@ -5,6 +5,7 @@
 
 #include "engine/core/Events.h"
 #include "engine/core/Random.h"
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/AnimationController.h"

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/core/Registry.h"
 #include "game/main/MB.h"
 
 namespace eng {

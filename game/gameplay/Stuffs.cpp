@@ -1,5 +1,6 @@
 #include "game/gameplay/Stuffs.h"
 
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "game/gameplay/Girl.h"
 

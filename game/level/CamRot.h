@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/core/Registry.h"
 #include "game/main/MB.h"
 
 namespace game {

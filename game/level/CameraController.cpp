@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/core/Ref.h"
-#include "engine/core/Registry.h"
 #include "engine/core/Sequence.h"
 #include "engine/math/Vector3.h"
 #include "game/main/Singleton.h"

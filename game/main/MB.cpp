@@ -1,6 +1,7 @@
 #include "game/main/MB.h"
 
 #include "engine/core/Input.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "game/main/GameController.h"
 

@@ -1,5 +1,6 @@
 #include "game/main/UIButton.h"
 
+#include "engine/core/Registry.h"
 #include "game/main/A.h"
 #include "game/main/CanvasController.h"
 

@@ -1,6 +1,7 @@
 #include "game/platform/ABTestManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "game/platform/Analytics.h"
 

@@ -2,8 +2,6 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 namespace game {
 
 /// Progression status of an analytics event.

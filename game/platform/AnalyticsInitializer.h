@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/Registry.h"
 
 namespace game {
 
@@ -9,7 +8,7 @@ namespace game {
 class AnalyticsInitializer : public eng::Behaviour {
 public:
     void Start() override;
-    static void Bind(eng::TypeBuilder<AnalyticsInitializer>& t) { t.order(-100); }
+    static void Bind(eng::TypeBuilder<AnalyticsInitializer>& t);
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/Events.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/Player.h"

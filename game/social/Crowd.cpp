@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Random.h"
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "game/gameplay/Player.h"
 #include "game/gameplay/PlayerCollissionController.h"

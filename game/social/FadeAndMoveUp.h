@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Registry.h"
 #include "engine/core/Sequence.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"

@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Registry.h"
 #include "engine/math/Vector3.h"
 
 namespace eng {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Events.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 
 namespace game {
@@ -10,6 +11,10 @@ void Losing::Scale() {
     eng::Vector3 s = transform().localScale();
     float d = ScaleUp ? -0.1f : 0.1f;
     transform().localScale({std::clamp(s.x + d, 1.0f, 1.3f), std::clamp(s.y + d, 1.0f, 1.3f), 1});
+}
+
+void Losing::Bind(eng::TypeBuilder<Losing>& t) {
+    t.method("Scale", &Losing::Scale);
 }
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/Registry.h"
 
 namespace game {
 
@@ -9,7 +8,7 @@ class Losing : public eng::Behaviour {
 public:
     bool ScaleUp = false;
     void Scale();
-    static void Bind(eng::TypeBuilder<Losing>& t) { t.method("Scale", &Losing::Scale); }
+    static void Bind(eng::TypeBuilder<Losing>& t);
 };
 
 }  // namespace game

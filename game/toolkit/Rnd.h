@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/EnumSlot.h"
 #include "engine/core/Random.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"

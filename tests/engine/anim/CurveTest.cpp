@@ -6,7 +6,7 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/Gradient.h"
 #include "engine/core/FieldCodec.h"
-#include "engine/core/Registry.h"
+#include "support/ValueReader.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ TEST(AnimationCurveTest, OutTangentShapesTheSegment) {
 }
 
 TEST(AnimationCurveTest, ReadFromSceneJson) {
-    eng::detail::NoReader reader;
+    testsupport::ValueReader reader;
     eng::AnimationCurve linear, smooth;
     eng::FieldCodec<eng::AnimationCurve>::Read(linear, nlohmann::json::parse("[[0, 0], [1, 1], [3, 0]]"),
                                                reader);
@@ -75,7 +75,7 @@ TEST(GradientTest, BlendsBetweenKeysAndHoldsTheEnds) {
     EXPECT_NEAR(mid.a, 0.5f, 1e-5f);
     EXPECT_EQ(g.Evaluate(2), eng::Color(0, 0, 1, 0));
     EXPECT_EQ(eng::Gradient().Evaluate(0.3f), eng::Color::white());
-    eng::detail::NoReader reader;
+    testsupport::ValueReader reader;
     eng::Gradient read;
     eng::FieldCodec<eng::Gradient>::Read(read, nlohmann::json::parse(R"([[0, "#FF0000"], [1, [0, 1, 0]]])"),
                                          reader);

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/FieldCodec.h"
-#include "engine/core/Registry.h"
+#include "support/ValueReader.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ template <class T>
 std::function<void()> ReadAs(const char* text) {
     return [text] {
         T value{};
-        eng::detail::NoReader reader;
+        testsupport::ValueReader reader;
         eng::FieldCodec<T>::Read(value, nlohmann::json::parse(text), reader);
     };
 }
@@ -49,7 +49,7 @@ TEST(FieldCodecs, NumbersBeyondTheFieldsRangeAreRefusedNotNarrowed) {
 }
 
 TEST(FieldCodecs, NumbersAtTheEdgesOfTheirRangeAreKept) {
-    eng::detail::NoReader reader;
+    testsupport::ValueReader reader;
     int i = 0;
     eng::FieldCodec<int>::Read(i, nlohmann::json::parse("-2147483648"), reader);
     EXPECT_EQ(i, INT_MIN);

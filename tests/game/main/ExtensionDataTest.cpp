@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Prefs.h"
 #include "game/extensions/ExtensionTypeCast.h"
 #include "game/main/GameController.h"
