@@ -1,7 +1,7 @@
 #pragma once
 // Registration of the game's component types, one function per subsystem folder.
 #include "engine/anim/Anim.h"
-#include "engine/core/Registry.h"
+#include "engine/core/CoreTypes.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"

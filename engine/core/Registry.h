@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CoreTypes.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/TypeInfo.h"
 
@@ -143,8 +144,5 @@ TypeInfo& Registry::Add(std::string name) {
     }
     return ref;
 }
-
-/// Registers Component, Behaviour and Transform.
-void RegisterCoreTypes();
 
 }  // namespace eng

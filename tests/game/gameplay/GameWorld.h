@@ -11,7 +11,6 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
-#include "engine/core/Registry.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
