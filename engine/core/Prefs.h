@@ -24,9 +24,9 @@ public:
     virtual std::string Refusal() const { return ""; }
 };
 
-/// A JSON file written atomically: temp file, flush, fsync, rename. Only a regular file (or a link to
-/// one) is the store's: a directory, pipe or device at the path is refused, never opened for reading,
-/// renamed or replaced.
+/// A JSON file written atomically (AtomicFile: temp file, fsync, rename, fsync of the folder). Only a regular
+/// file (or a link to one) is the store's: a directory, pipe or device at the path is refused, never opened
+/// for reading, renamed or replaced.
 class FilePrefsStorage final : public PrefsStorage {
 public:
     explicit FilePrefsStorage(std::string path) : path_(std::move(path)) {}

@@ -1,35 +1,23 @@
 #include "game/app/EventStream.h"
 
-#include <cstdio>
-
 namespace app {
-
-EventStream::~EventStream() {
-    if (tmp_.empty() || committed_) return;
-    out_.close();
-    std::remove(tmp_.c_str());
-}
 
 bool EventStream::Open(const std::string& path) {
     if (path.empty()) return true;
-    path_ = path;
-    tmp_ = path + ".tmp";
-    out_.open(tmp_, std::ios::binary | std::ios::trunc);
-    return bool(out_);
+    file_ = std::make_unique<eng::AtomicFile>(path);
+    return file_->Open();
 }
 
 void EventStream::Add(const std::string& line) {
     ++lines_;
-    if (tmp_.empty()) return;
-    out_ << line << '\n';
-    out_.flush();
+    if (!file_) return;
+    line_.assign(line);
+    line_.push_back('\n');
+    file_->Append(line_);
 }
 
 bool EventStream::Commit() {
-    if (tmp_.empty()) return true;
-    out_.close();
-    committed_ = !out_.fail() && std::rename(tmp_.c_str(), path_.c_str()) == 0;
-    return committed_;
+    return !file_ || file_->Commit();
 }
 
 }  // namespace app
