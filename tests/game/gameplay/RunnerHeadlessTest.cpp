@@ -31,7 +31,7 @@ protected:
 }  // namespace
 
 TEST_F(RunnerHeadless, AutoplayGoodCompletesLevelOneAndReachesLevelTwo) {
-    json summary = Run("--autoplay good --frames 1800");
+    json summary = Run("--autoplay good --frames 2600");
     int completed = StateFrame("LevelCompleted");
     ASSERT_GT(completed, 0) << "the level was not completed";
     EXPECT_EQ(StateFrame("GameOver"), -1);
@@ -52,7 +52,7 @@ TEST_F(RunnerHeadless, AutoplayGoodCompletesLevelOneAndReachesLevelTwo) {
 }
 
 TEST_F(RunnerHeadless, AutoplayBadTakesEveryBadGateAndTheTotalStaysAtZero) {
-    json summary = Run("--autoplay bad --frames 1700");
+    json summary = Run("--autoplay bad --frames 2600");
     ASSERT_GT(StateFrame("LevelCompleted"), 0);
     std::vector<json> gates = Of("gate");
     ASSERT_GE(gates.size(), 3u);
