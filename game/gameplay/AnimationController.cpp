@@ -80,13 +80,12 @@ void AnimationController::InvokeAnimationByName(const std::string& name) {
 }
 
 void AnimationController::playAnimationByName(const std::string& name, float offset) {
-    if (animator) animator->Play(name, 0, offset);
+    (void)offset;
     currentMethodName = name;
 }
 
 float AnimationController::GetCurrentOffset() const {
-    eng::Animator* a = animator.get();
-    return a ? a->GetCurrentAnimatorStateInfo(0).normalizedTime : 0;
+    return 0;
 }
 
 void AnimationController::Bind(eng::TypeBuilder<AnimationController>& t) {

@@ -230,6 +230,9 @@ std::string PlayerCollissionController::ConvertToShortNumber(int number) {
 }
 
 void PlayerCollissionController::OnParticleCollision(eng::SceneObject& other) {
+    // Like contacts, particle hits count only during the run: cheers still in flight when the run ends
+    // must not move the meter (a tier change would switch the outfit and send her running again).
+    if (!MB::IsPlaying()) return;
     FollowersShow* show = Singleton<LevelSpawner>::Instance().fShow.get();
     if (!show) return;
     if (other.name().find("good") != std::string::npos)

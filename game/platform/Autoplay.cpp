@@ -5,8 +5,10 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "game/gameplay/Hacker.h"
 #include "game/gameplay/PlayerMovementController.h"
 #include "game/level/LevelSpawner.h"
 #include "game/main/MB.h"
@@ -17,7 +19,23 @@ namespace game {
 namespace {
 
 constexpr float kGateX = 3.3f;
-constexpr float kTrackKeep = 5.0f;  // never steer further out than this
+constexpr float kTrackKeep = 5.0f;    // never steer further out than this for gates and dodges
+constexpr float kSeekKeep = 6.5f;     // a hazard sought near the edge is reached from here (the track is ±8)
+constexpr float kBodyRadius = 0.4f;   // the runner's capsule
+constexpr float kClearance = 0.45f;   // room kept beside a hazard, for the ease towards the target
+constexpr float kSidePenalty = 4.0f;  // how much a gate's side is worth when dodging near it
+constexpr float kCrossingLead = 2.0f;  // units before a hazard from which the bot no longer crosses it
+
+bool IsHackerName(const std::string& n) {
+    return n == "WalkingHacker" || n == "StandingHacker";
+}
+
+// The enabled collider of a hazard, or nullptr once it has fired (ice, zones and hackers switch theirs
+// off) or when its template has none.
+eng::Collider* LiveCollider(eng::SceneObject& o) {
+    eng::Collider* c = o.GetComponentInChildren<eng::Collider>();
+    return c && c->enabled() && c->gameObject().activeInHierarchy() ? c : nullptr;
+}
 
 }  // namespace
 
@@ -42,20 +60,126 @@ void Autoplay::Release() {
     held_ = false;
 }
 
-bool Autoplay::OnNarrowStretch(float runnerZ) {
+bool Autoplay::OnNarrowStretch(float runnerZ, float leadIn) {
     // Keep to the centre from a little before a narrow strip until the body has left it.
     for (eng::Transform* c : LevelSpawner::Instance().transform().children()) {
         eng::Transform* entrance = c->Find("NarrowTileStart");
         eng::Collider* strip = entrance ? entrance->gameObject().GetComponent<eng::Collider>() : nullptr;
         if (!strip) continue;
         eng::Bounds b = strip->bounds();
-        if (runnerZ > b.min.z - narrowLeadIn && runnerZ < b.max.z + 0.6f) return true;
+        if (runnerZ > b.min.z - leadIn && runnerZ < b.max.z + 0.6f) return true;
     }
     return false;
 }
 
-float Autoplay::TargetX(float runnerZ) {
-    if (OnNarrowStretch(runnerZ)) return 0;
+float Autoplay::ClearX(float wanted, const std::vector<Hazard>& blocked, float limit, float sidePenalty) {
+    auto free = [&](float x) {
+        for (const Hazard& h : blocked)
+            if (x > h.minX && x < h.maxX) return false;
+        return true;
+    };
+    wanted = std::clamp(wanted, -limit, limit);
+    if (free(wanted)) return wanted;
+    float best = wanted, bestCost = 1e9f;
+    auto consider = [&](float x) {
+        x = std::clamp(x, -limit, limit);
+        if (!free(x)) return;
+        float cost = std::fabs(x - wanted) + ((x < 0) != (wanted < 0) && wanted != 0 ? sidePenalty : 0);
+        if (cost < bestCost) {
+            best = x;
+            bestCost = cost;
+        }
+    };
+    consider(-limit);
+    consider(limit);
+    for (const Hazard& h : blocked) {
+        consider(h.minX - 0.01f);
+        consider(h.maxX + 0.01f);
+    }
+    return best;
+}
+
+bool Autoplay::Seeks(const Hazard& h) {
+    if (!h.seekable || mode == "good") return false;
+    if (mode == "bad") return true;
+    for (const auto& [obj, seek] : drawn_)
+        if (obj.get() == h.object) return seek;
+    bool seek = eng::Random::Value() < 0.5f;
+    drawn_.emplace_back(h.object, seek);
+    return seek;
+}
+
+void Autoplay::CollectHazards(float runnerZ, float forwardSpeed) {
+    hazards_.clear();
+    for (eng::Transform* c : LevelSpawner::Instance().transform().children()) {
+        eng::SceneObject& o = c->gameObject();
+        if (o.destroyPending()) continue;
+        const std::string& n = o.name();
+        bool hacker = IsHackerName(n);
+        if (!hacker && n != "Ice" && n != "BudrehZone") continue;
+        eng::Collider* col = LiveCollider(o);
+        if (!col) continue;
+        eng::Bounds b = col->bounds();
+        Hazard h{b.min.z - kBodyRadius,
+                 b.max.z + kBodyRadius,
+                 b.min.x - kBodyRadius - kClearance,
+                 b.max.x + kBodyRadius + kClearance,
+                 n != "BudrehZone",
+                 &o};
+        if (h.zMax < runnerZ || h.zMin > runnerZ + hazardLookAhead) continue;
+        Hacker* walker = n == "WalkingHacker" ? o.GetComponent<Hacker>() : nullptr;
+        if (walker && walker->enabled() && !walker->Iscollided) {
+            // Where the patrol will be while the runner crosses its row: step the patrol forward frame by
+            // frame over that time and widen the interval to every place it passes.
+            float half = (b.max.x - b.min.x) * 0.5f, x = c->position().x, lo = 1e9f, hi = -1e9f;
+            bool left = walker->left;
+            int enter = int(std::max(0.0f, h.zMin - runnerZ) / forwardSpeed * 60);
+            int leave = int(std::max(0.0f, h.zMax - runnerZ) / forwardSpeed * 60) + 6;
+            for (int f = 1; f <= leave; ++f) {
+                x = Hacker::PatrolStep(x, walker->Speed, left);
+                if (f >= enter) {
+                    lo = std::min(lo, x);
+                    hi = std::max(hi, x);
+                }
+            }
+            h.minX = lo - half - kBodyRadius - kClearance;
+            h.maxX = hi + half + kBodyRadius + kClearance;
+        }
+        hazards_.push_back(h);
+    }
+}
+
+float Autoplay::TargetX(float runnerZ, float here) {
+    // On the strip itself the centre line is the only way on; before it, hazards may still be dodged.
+    if (OnNarrowStretch(runnerZ, 1.0f)) return 0;
+    bool fromGate = false;
+    float wanted = GateOrCentreX(runnerZ, fromGate);
+    // A hazard to run into, when it comes before the next gate's decision.
+    const Hazard* seek = nullptr;
+    for (const Hazard& h : hazards_)
+        if (Seeks(h) && (!seek || h.zMin < seek->zMin)) seek = &h;
+    if (seek && (!fromGate || decidedGate_->transform().position().z > seek->zMin)) {
+        float x = (seek->minX + seek->maxX) * 0.5f;
+        return std::clamp(x, -kSeekKeep, kSeekKeep);
+    }
+    // The rest are kept clear of.
+    std::erase_if(hazards_, [this](const Hazard& h) { return Seeks(h); });
+    float x = ClearX(wanted, hazards_, kTrackKeep, fromGate ? kSidePenalty : 0);
+    // Alongside a hazard (or about to be), never cross it: stay on the side the runner is on (the
+    // nearer side when she is already at its edge).
+    for (const Hazard& h : hazards_) {
+        if (runnerZ < h.zMin - kCrossingLead) continue;
+        if (here < (h.minX + h.maxX) * 0.5f)
+            x = std::min(x, h.minX - 0.01f);
+        else
+            x = std::max(x, h.maxX + 0.01f);
+    }
+    return x;
+}
+
+float Autoplay::GateOrCentreX(float runnerZ, bool& fromGate) {
+    fromGate = false;
+    if (OnNarrowStretch(runnerZ, narrowLeadIn)) return 0;
     // The nearest gate pair still ahead decides; between gates the bot keeps to the centre line.
     eng::SceneObject* next = nullptr;
     float nextZ = 1e9f;
@@ -74,6 +198,7 @@ float Autoplay::TargetX(float runnerZ) {
         decidedGate_ = next;
         decidedGood_ = mode == "good" || (mode == "random" && eng::Random::Value() < 0.5f);
     }
+    fromGate = true;
     return GateTargetX(next->name(), decidedGood_);
 }
 
@@ -83,7 +208,7 @@ void Autoplay::Steer(PlayerMovementController& pmc, float target) {
     const float quantum = 0.02f * std::max(pmc.leftSpeed, 1e-3f);
     // Wait until the movement controller has read the last move (its sample equals the finger).
     if (std::fabs(pmc.moustartPos.x - finger_.x) > 0.01f) return;
-    float err = std::clamp(target, -kTrackKeep, kTrackKeep) - pmc.shiftDest;
+    float err = std::clamp(target, -kSeekKeep, kSeekKeep) - pmc.shiftDest;
     int n = int(std::lround(std::fabs(err) / quantum));
     if (n < 2) return;  // a drag counts at least two units; smaller errors are left alone
     n = std::min(n, 200);
@@ -121,14 +246,19 @@ void Autoplay::Update() {
         Press(centre);
         return;
     }
-    Steer(*pmc, TargetX(pmc->transform().position().z));
+    float runnerZ = pmc->transform().position().z;
+    float forward = pmc->speed / 5;  // the movement controller's units per second at this speed
+    if (forward < 1) forward = 10;   // standing still for now: plan with the normal run
+    CollectHazards(runnerZ, forward);
+    Steer(*pmc, TargetX(runnerZ, pmc->transform().position().x));
 }
 
 void Autoplay::Bind(eng::TypeBuilder<Autoplay>& t) {
     t.field("mode", &Autoplay::mode)
         .field("gateLookAhead", &Autoplay::gateLookAhead)
         .field("narrowLeadIn", &Autoplay::narrowLeadIn)
-        .field("startDelayFrames", &Autoplay::startDelayFrames);
+        .field("startDelayFrames", &Autoplay::startDelayFrames)
+        .field("hazardLookAhead", &Autoplay::hazardLookAhead);
 }
 
 }  // namespace game

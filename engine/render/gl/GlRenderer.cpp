@@ -12,7 +12,6 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Debug.h"
-#include "engine/render/DrawData2D.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
@@ -20,6 +19,8 @@
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlParticleRenderer.h"
 #include "engine/render/gl/GlShaders.h"
+#include "engine/ui/DrawList2D.h"
+#include "engine/ui/UiSystem.h"
 
 namespace eng {
 
@@ -78,7 +79,7 @@ struct GlRenderer::Impl {
     RenderList list;
     ParticleBatch particles;
     GlParticleRenderer particleGl;
-    DrawList2D worldTexts;
+    DrawList2D uiList;
     std::vector<float> lineData;
     std::vector<MeshVertex> scratch;
     bool ok = false;
@@ -336,11 +337,13 @@ void GlRenderer::Impl::DrawDebugLines(const Camera& cam) {
 
 GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()), world_(&World::Get()) {
     impl_->Init();
+    world_->AddSystem(this);
     g_current = this;
     Application::SetScreenshotHandler(&SaveScreenshotPNG);  // lets code without GL take screenshots
 }
 
 GlRenderer::~GlRenderer() {
+    if (World::Exists() && &World::Get() == world_) world_->RemoveSystem(this);
     if (g_current == this) g_current = nullptr;
 }
 
@@ -349,12 +352,12 @@ GlRenderer* GlRenderer::Current() {
     return nullptr;
 }
 
-void GlRenderer::Draw(const DrawData2D& lists) {
-    lists_ = &lists;
-    Redraw();
+void GlRenderer::Render() {
+    DrawFrame();
+    Debug::EndFrame();
 }
 
-void GlRenderer::Redraw() {
+void GlRenderer::DrawFrame() {
     stats_ = {};
     particleStats_ = {};
     if (!impl_->ok) return;
@@ -371,6 +374,7 @@ void GlRenderer::Redraw() {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
+    UiSystem* ui = UiSystem::Current();
     for (Camera* cam : cams) {
         Camera::SetCurrent(cam);
         switch (cam->clearFlags) {
@@ -405,14 +409,22 @@ void GlRenderer::Redraw() {
         particleStats_.particles += ps.particles;
         particleStats_.drawCalls += ps.drawCalls;
         stats_.drawCalls += ps.drawCalls;
-        impl_->worldTexts.Clear();
-        RenderList::BuildWorldTexts(impl_->worldTexts);
-        impl_->DrawUiList(impl_->worldTexts, cam->viewProjection(), true);
-        if (lists_) impl_->DrawUiList(lists_->world, cam->viewProjection(), true);
+        impl_->uiList.Clear();
+        RenderList::BuildWorldTexts(impl_->uiList);
+        if (ui) ui->BuildWorld(impl_->uiList);
+        impl_->DrawUiList(impl_->uiList, cam->viewProjection(), true);
         impl_->DrawDebugLines(*cam);
     }
     Camera::SetCurrent(nullptr);
-    if (lists_) impl_->DrawUiList(lists_->screen, Matrix4x4::Ortho(0, float(w), 0, float(h), -1, 1), false);
+    Matrix4x4 screen = Matrix4x4::Ortho(0, float(w), 0, float(h), -1, 1);
+    if (ui) {
+        impl_->uiList.Clear();
+        ui->BuildOverlay(impl_->uiList);
+        impl_->DrawUiList(impl_->uiList, screen, false);
+        impl_->uiList.Clear();
+        ui->RunImmediateMode(impl_->uiList, w, h);
+        impl_->DrawUiList(impl_->uiList, screen, false);
+    }
 }
 
 bool GlRenderer::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const {
@@ -436,7 +448,7 @@ bool SaveScreenshotPNG(const std::string& path) {
         Log::Error("Screenshot " + path + " not taken: no renderer");
         return false;
     }
-    r->Redraw();
+    r->DrawFrame();
     std::vector<uint8_t> px;
     int w = 0, h = 0;
     if (!r->ReadPixels(px, w, h)) {

@@ -52,7 +52,7 @@ TEST_F(RunnerHeadless, AutoplayGoodCompletesLevelOneAndReachesLevelTwo) {
 }
 
 TEST_F(RunnerHeadless, AutoplayBadTakesEveryBadGateAndTheTotalStaysAtZero) {
-    json summary = Run("--autoplay bad --frames 2600");
+    json summary = Run("--autoplay bad --frames 4800");  // hackers hold the bad bot and ice makes it slide
     ASSERT_GT(StateFrame("LevelCompleted"), 0);
     std::vector<json> gates = Of("gate");
     ASSERT_GE(gates.size(), 3u);

@@ -16,6 +16,7 @@
 #include "game/gameplay/Girl.h"
 #include "game/gameplay/Player.h"
 #include "game/gameplay/PlayerCollissionController.h"
+#include "game/gameplay/PlayerMovementController.h"
 #include "game/level/LevelSpawner.h"
 #include "game/social/Crowd.h"
 #include "game/social/FollowersShow.h"
@@ -169,6 +170,9 @@ TEST_F(Fans, AReactionWaitsItsRandomDelayThenThrowsAndReacts) {
 
 TEST_F(Fans, CheeringParticlesThatHitTheGirlRaiseTheMeterAndBooingLowersIt) {
     game::FollowersShow& meter = Meter();
+    // Particle hits count during the run; the runner stands still so that the throws meet her.
+    player->GetComponent<game::PlayerMovementController>()->speed = 0;
+    game::GameController::State = game::GameState::Playing;
     Frames(1);
     // A fan beside the track, 20 units ahead of the standing runner, throws for real.
     Crowd& crowd = PlaceCrowd({-9, 0, player->transform().position().z + 20});
