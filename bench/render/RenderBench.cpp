@@ -1,6 +1,6 @@
 // CPU cost of preparing a frame: the 3D draw list of a 600-object level (culling, batching), the
-// layout and triangles of a 200-element UI, and text layout of 1,000 labels. No GL is involved: this
-// is the work the renderer does before it hands buffers to the driver.
+// layout and triangles of a 200-element UI (the UI phase), and text layout of 1,000 labels. No GL is
+// involved: this is the work a frame does before the renderer hands buffers to the driver.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -16,7 +16,6 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/DrawList2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -46,7 +45,8 @@ Camera& BuildLevel() {
     const char* meshes[] = {"Cube", "Sphere", "Cylinder", "Capsule", "Quad", "Plane"};
     std::vector<std::shared_ptr<Material>> mats;
     for (int i = 0; i < 12; ++i)
-        mats.push_back(Material::Create(Color(0.08f * i, 0.6f, 0.4f), i >= 10 ? BlendMode::Fade : BlendMode::Opaque));
+        mats.push_back(
+            Material::Create(Color(0.08f * i, 0.6f, 0.4f), i >= 10 ? BlendMode::Fade : BlendMode::Opaque));
     for (int i = 0; i < 600; ++i) {
         SceneObject& o = SceneObject::Create("Obj");
         o.transform().position({float(i % 9) - 4, float(i % 3) * 0.5f, float(i) * 0.5f});
@@ -94,14 +94,12 @@ void BM_Ui200Elements(benchmark::State& state) {
         t.text = "Player " + std::to_string(i) + "  <color=#FFD23F>" + std::to_string(i * 1234) + "</color>";
         t.fontSize = 16;
     }
-    DrawList2D list;
     for (auto _ : state) {
         ui.Refresh(true);
-        list.Clear();
-        ui.BuildOverlay(list);
-        benchmark::DoNotOptimize(list.vertices().data());
+        ui.BuildDrawData();  // the frame's UI phase: the draw lists and OnGUI
+        benchmark::DoNotOptimize(ui.drawData().screen.vertices().data());
     }
-    state.counters["vertices"] = double(list.vertices().size());
+    state.counters["vertices"] = double(ui.drawData().screen.vertices().size());
 }
 BENCHMARK(BM_Ui200Elements)->Unit(benchmark::kMicrosecond);
 

@@ -8,7 +8,16 @@
 namespace eng {
 
 bool GlParticleRenderer::Init(std::string& error) {
-    if (!program_.Build(kParticleVertexShader, kParticleFragmentShader, error)) return false;
+    if (!program_.Build(kParticleVertexShader, kParticleFragmentShader,
+                        {{"uViewProj", &loc_.viewProj},
+                         {"uCamRight", &loc_.camRight},
+                         {"uCamUp", &loc_.camUp},
+                         {"uCamPos", &loc_.camPos},
+                         {"uFog", &loc_.fog},
+                         {"uFogColor", &loc_.fogColor},
+                         {"uFogRange", &loc_.fogRange}},
+                        error))
+        return false;
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -37,16 +46,16 @@ void GlParticleRenderer::Draw(const Camera& camera, const ParticleBatch& batch) 
 
     glUseProgram(program_.id);
     Matrix4x4 vp = camera.viewProjection();
-    glUniformMatrix4fv(program_.Loc("uViewProj"), 1, GL_FALSE, &vp.m[0][0]);
+    glUniformMatrix4fv(loc_.viewProj, 1, GL_FALSE, &vp.m[0][0]);
     Vector3 right = camera.transform().right(), up = camera.transform().up(),
             cp = camera.transform().position();
-    glUniform3f(program_.Loc("uCamRight"), right.x, right.y, right.z);
-    glUniform3f(program_.Loc("uCamUp"), up.x, up.y, up.z);
-    glUniform3f(program_.Loc("uCamPos"), cp.x, cp.y, cp.z);
+    glUniform3f(loc_.camRight, right.x, right.y, right.z);
+    glUniform3f(loc_.camUp, up.x, up.y, up.z);
+    glUniform3f(loc_.camPos, cp.x, cp.y, cp.z);
     const RenderEnvironment& env = RenderEnvironment::Current();
-    glUniform1i(program_.Loc("uFog"), env.fog ? 1 : 0);
-    glUniform3f(program_.Loc("uFogColor"), env.fogColor.r, env.fogColor.g, env.fogColor.b);
-    glUniform2f(program_.Loc("uFogRange"), env.fogStart, env.fogEnd);
+    glUniform1i(loc_.fog, env.fog ? 1 : 0);
+    glUniform3f(loc_.fogColor, env.fogColor.r, env.fogColor.g, env.fogColor.b);
+    glUniform2f(loc_.fogRange, env.fogStart, env.fogEnd);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

@@ -26,6 +26,9 @@ public:
 
 private:
     GlProgram program_;
+    struct {
+        GLint viewProj = -1, camRight = -1, camUp = -1, camPos = -1, fog = -1, fogColor = -1, fogRange = -1;
+    } loc_;
     GLuint vao_ = 0, vbo_ = 0;
     size_t capacity_ = 0;  // instances the buffer holds
 };

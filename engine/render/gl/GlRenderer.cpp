@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Debug.h"
+#include "engine/render/DrawData2D.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
@@ -19,8 +20,6 @@
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlParticleRenderer.h"
 #include "engine/render/gl/GlShaders.h"
-#include "engine/ui/DrawList2D.h"
-#include "engine/ui/UiSystem.h"
 
 namespace eng {
 
@@ -71,15 +70,34 @@ void Upload(const float* m, GLint loc) {
 
 }  // namespace
 
+// Uniform locations of each program, looked up when it is linked.
+struct MeshUniforms {
+    GLint viewProj = -1, lightDir = -1, lightColor = -1, ambient = -1, camPos = -1, fog = -1, fogColor = -1,
+          fogRange = -1, tex = -1, lit = -1, useTex = -1, cutoff = -1;
+};
+struct UiUniforms {
+    GLint mvp = -1, tex = -1;
+};
+struct SkyUniforms {
+    GLint invViewProj = -1, camPos = -1, top = -1, horizon = -1;
+};
+struct LineUniforms {
+    GLint viewProj = -1;
+};
+
 struct GlRenderer::Impl {
     GlProgram mesh, ui, sky, lines;
+    MeshUniforms meshLoc;
+    UiUniforms uiLoc;
+    SkyUniforms skyLoc;
+    LineUniforms lineLoc;
     std::unordered_map<const Mesh*, GpuMesh> meshes;
     std::unordered_map<const Texture*, GpuTexture> textures;
     GLuint instanceVbo = 0, uiVao = 0, uiVbo = 0, uiIbo = 0, skyVao = 0, lineVao = 0, lineVbo = 0;
     RenderList list;
     ParticleBatch particles;
     GlParticleRenderer particleGl;
-    DrawList2D uiList;
+    DrawList2D worldTexts;
     std::vector<float> lineData;
     std::vector<MeshVertex> scratch;
     bool ok = false;
@@ -95,10 +113,32 @@ struct GlRenderer::Impl {
 
 bool GlRenderer::Impl::Init() {
     std::string err;
-    if (!mesh.Build(kMeshVertexShader, kMeshFragmentShader, err) ||
-        !ui.Build(kUiVertexShader, kUiFragmentShader, err) ||
-        !sky.Build(kSkyVertexShader, kSkyFragmentShader, err) ||
-        !lines.Build(kLineVertexShader, kLineFragmentShader, err) || !particleGl.Init(err)) {
+    MeshUniforms& m = meshLoc;
+    bool built =
+        mesh.Build(kMeshVertexShader, kMeshFragmentShader,
+                   {{"uViewProj", &m.viewProj},
+                    {"uLightDir", &m.lightDir},
+                    {"uLightColor", &m.lightColor},
+                    {"uAmbient", &m.ambient},
+                    {"uCamPos", &m.camPos},
+                    {"uFog", &m.fog},
+                    {"uFogColor", &m.fogColor},
+                    {"uFogRange", &m.fogRange},
+                    {"uTex", &m.tex},
+                    {"uLit", &m.lit},
+                    {"uUseTex", &m.useTex},
+                    {"uCutoff", &m.cutoff}},
+                   err) &&
+        ui.Build(kUiVertexShader, kUiFragmentShader, {{"uMVP", &uiLoc.mvp}, {"uTex", &uiLoc.tex}}, err) &&
+        sky.Build(kSkyVertexShader, kSkyFragmentShader,
+                  {{"uInvViewProj", &skyLoc.invViewProj},
+                   {"uCamPos", &skyLoc.camPos},
+                   {"uTop", &skyLoc.top},
+                   {"uHorizon", &skyLoc.horizon}},
+                  err) &&
+        lines.Build(kLineVertexShader, kLineFragmentShader, {{"uViewProj", &lineLoc.viewProj}}, err) &&
+        particleGl.Init(err);
+    if (!built) {
         Log::Error("Renderer shaders failed: " + err);
         return false;
     }
@@ -208,11 +248,11 @@ void GlRenderer::Impl::DrawSky(const Camera& cam) {
     const RenderEnvironment& env = RenderEnvironment::Current();
     glUseProgram(sky.id);
     Matrix4x4 inv = cam.viewProjection().inverse();
-    Upload(&inv.m[0][0], sky.Loc("uInvViewProj"));
+    Upload(&inv.m[0][0], skyLoc.invViewProj);
     Vector3 p = cam.transform().position();
-    glUniform3f(sky.Loc("uCamPos"), p.x, p.y, p.z);
-    glUniform3f(sky.Loc("uTop"), env.skyTopColor.r, env.skyTopColor.g, env.skyTopColor.b);
-    glUniform3f(sky.Loc("uHorizon"), env.skyHorizonColor.r, env.skyHorizonColor.g, env.skyHorizonColor.b);
+    glUniform3f(skyLoc.camPos, p.x, p.y, p.z);
+    glUniform3f(skyLoc.top, env.skyTopColor.r, env.skyTopColor.g, env.skyTopColor.b);
+    glUniform3f(skyLoc.horizon, env.skyHorizonColor.r, env.skyHorizonColor.g, env.skyHorizonColor.b);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
@@ -228,21 +268,20 @@ void GlRenderer::Impl::DrawBatches(const Camera& cam) {
                  GL_STREAM_DRAW);
     glUseProgram(mesh.id);
     Matrix4x4 vp = cam.viewProjection();
-    Upload(&vp.m[0][0], mesh.Loc("uViewProj"));
+    Upload(&vp.m[0][0], meshLoc.viewProj);
     const RenderEnvironment& env = RenderEnvironment::Current();
     Light* sun = Light::main();
     Vector3 dir = sun ? sun->transform().forward() : Vector3{0.3f, -1, 0.5f}.normalized();
     Color lc = sun ? sun->color * sun->intensity : Color(0, 0, 0, 1);
-    glUniform3f(mesh.Loc("uLightDir"), dir.x, dir.y, dir.z);
-    glUniform3f(mesh.Loc("uLightColor"), lc.r, lc.g, lc.b);
-    glUniform3f(mesh.Loc("uAmbient"), env.ambientColor.r, env.ambientColor.g, env.ambientColor.b);
+    glUniform3f(meshLoc.lightDir, dir.x, dir.y, dir.z);
+    glUniform3f(meshLoc.lightColor, lc.r, lc.g, lc.b);
+    glUniform3f(meshLoc.ambient, env.ambientColor.r, env.ambientColor.g, env.ambientColor.b);
     Vector3 cp = cam.transform().position();
-    glUniform3f(mesh.Loc("uCamPos"), cp.x, cp.y, cp.z);
-    glUniform1i(mesh.Loc("uFog"), env.fog ? 1 : 0);
-    glUniform3f(mesh.Loc("uFogColor"), env.fogColor.r, env.fogColor.g, env.fogColor.b);
-    glUniform2f(mesh.Loc("uFogRange"), env.fogStart, env.fogEnd);
-    glUniform1i(mesh.Loc("uTex"), 0);
-    GLint locLit = mesh.Loc("uLit"), locUseTex = mesh.Loc("uUseTex"), locCut = mesh.Loc("uCutoff");
+    glUniform3f(meshLoc.camPos, cp.x, cp.y, cp.z);
+    glUniform1i(meshLoc.fog, env.fog ? 1 : 0);
+    glUniform3f(meshLoc.fogColor, env.fogColor.r, env.fogColor.g, env.fogColor.b);
+    glUniform2f(meshLoc.fogRange, env.fogStart, env.fogEnd);
+    glUniform1i(meshLoc.tex, 0);
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -265,9 +304,9 @@ void GlRenderer::Impl::DrawBatches(const Camera& cam) {
             glEnable(GL_CULL_FACE);
             glCullFace(GL_BACK);
         }
-        glUniform1i(locLit, b.lit ? 1 : 0);
-        glUniform1i(locUseTex, b.texture ? 1 : 0);
-        glUniform1f(locCut, b.blend == BlendMode::Cutout ? b.cutoff : -1.0f);
+        glUniform1i(meshLoc.lit, b.lit ? 1 : 0);
+        glUniform1i(meshLoc.useTex, b.texture ? 1 : 0);
+        glUniform1f(meshLoc.cutoff, b.blend == BlendMode::Cutout ? b.cutoff : -1.0f);
         glBindTexture(GL_TEXTURE_2D, TextureFor(b.texture));
         uint32_t start = 0, count = uint32_t(b.mesh->indices.size());
         if (b.subMesh < b.mesh->subMeshes.size()) {
@@ -286,8 +325,8 @@ void GlRenderer::Impl::DrawBatches(const Camera& cam) {
 void GlRenderer::Impl::DrawUiList(const DrawList2D& l, const Matrix4x4& mvp, bool depthTest) {
     if (l.empty()) return;
     glUseProgram(ui.id);
-    Upload(&mvp.m[0][0], ui.Loc("uMVP"));
-    glUniform1i(ui.Loc("uTex"), 0);
+    Upload(&mvp.m[0][0], uiLoc.mvp);
+    glUniform1i(uiLoc.tex, 0);
     glBindVertexArray(uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(l.vertices().size() * sizeof(UiVertex)), l.vertices().data(),
@@ -323,7 +362,7 @@ void GlRenderer::Impl::DrawDebugLines(const Camera& cam) {
     }
     glUseProgram(lines.id);
     Matrix4x4 vp = cam.viewProjection();
-    Upload(&vp.m[0][0], lines.Loc("uViewProj"));
+    Upload(&vp.m[0][0], lineLoc.viewProj);
     glBindVertexArray(lineVao);
     glBindBuffer(GL_ARRAY_BUFFER, lineVbo);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(lineData.size() * sizeof(float)), lineData.data(),
@@ -337,13 +376,11 @@ void GlRenderer::Impl::DrawDebugLines(const Camera& cam) {
 
 GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()), world_(&World::Get()) {
     impl_->Init();
-    world_->AddSystem(this);
     g_current = this;
     Application::SetScreenshotHandler(&SaveScreenshotPNG);  // lets code without GL take screenshots
 }
 
 GlRenderer::~GlRenderer() {
-    if (World::Exists() && &World::Get() == world_) world_->RemoveSystem(this);
     if (g_current == this) g_current = nullptr;
 }
 
@@ -352,12 +389,12 @@ GlRenderer* GlRenderer::Current() {
     return nullptr;
 }
 
-void GlRenderer::Render() {
-    DrawFrame();
-    Debug::EndFrame();
+void GlRenderer::Draw(const DrawData2D& lists) {
+    lists_ = &lists;
+    Redraw();
 }
 
-void GlRenderer::DrawFrame() {
+void GlRenderer::Redraw() {
     stats_ = {};
     particleStats_ = {};
     if (!impl_->ok) return;
@@ -374,7 +411,6 @@ void GlRenderer::DrawFrame() {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    UiSystem* ui = UiSystem::Current();
     for (Camera* cam : cams) {
         Camera::SetCurrent(cam);
         switch (cam->clearFlags) {
@@ -409,22 +445,14 @@ void GlRenderer::DrawFrame() {
         particleStats_.particles += ps.particles;
         particleStats_.drawCalls += ps.drawCalls;
         stats_.drawCalls += ps.drawCalls;
-        impl_->uiList.Clear();
-        RenderList::BuildWorldTexts(impl_->uiList);
-        if (ui) ui->BuildWorld(impl_->uiList);
-        impl_->DrawUiList(impl_->uiList, cam->viewProjection(), true);
+        impl_->worldTexts.Clear();
+        RenderList::BuildWorldTexts(impl_->worldTexts);
+        impl_->DrawUiList(impl_->worldTexts, cam->viewProjection(), true);
+        if (lists_) impl_->DrawUiList(lists_->world, cam->viewProjection(), true);
         impl_->DrawDebugLines(*cam);
     }
     Camera::SetCurrent(nullptr);
-    Matrix4x4 screen = Matrix4x4::Ortho(0, float(w), 0, float(h), -1, 1);
-    if (ui) {
-        impl_->uiList.Clear();
-        ui->BuildOverlay(impl_->uiList);
-        impl_->DrawUiList(impl_->uiList, screen, false);
-        impl_->uiList.Clear();
-        ui->RunImmediateMode(impl_->uiList, w, h);
-        impl_->DrawUiList(impl_->uiList, screen, false);
-    }
+    if (lists_) impl_->DrawUiList(lists_->screen, Matrix4x4::Ortho(0, float(w), 0, float(h), -1, 1), false);
 }
 
 bool GlRenderer::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const {
@@ -448,7 +476,7 @@ bool SaveScreenshotPNG(const std::string& path) {
         Log::Error("Screenshot " + path + " not taken: no renderer");
         return false;
     }
-    r->DrawFrame();
+    r->Redraw();
     std::vector<uint8_t> px;
     int w = 0, h = 0;
     if (!r->ReadPixels(px, w, h)) {

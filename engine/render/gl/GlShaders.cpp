@@ -26,7 +26,8 @@ GLuint Compile(GLenum type, const char* src, std::string& error) {
 
 }  // namespace
 
-bool GlProgram::Build(const char* vs, const char* fs, std::string& error) {
+bool GlProgram::Build(const char* vs, const char* fs, std::initializer_list<GlUniform> uniforms,
+                      std::string& error) {
     GLuint v = Compile(GL_VERTEX_SHADER, vs, error), f = Compile(GL_FRAGMENT_SHADER, fs, error);
     if (!v || !f) return false;
     id = glCreateProgram();
@@ -43,15 +44,8 @@ bool GlProgram::Build(const char* vs, const char* fs, std::string& error) {
         error += std::string("link: ") + log;
         return false;
     }
+    for (const GlUniform& u : uniforms) *u.location = glGetUniformLocation(id, u.name);
     return true;
-}
-
-GLint GlProgram::Loc(const char* name) {
-    auto it = locations_.find(name);
-    if (it != locations_.end()) return it->second;
-    GLint l = glGetUniformLocation(id, name);
-    locations_.emplace(name, l);
-    return l;
 }
 
 const char* const kMeshVertexShader = R"(#version 300 es

@@ -1,19 +1,26 @@
 #pragma once
 #include <GLES3/gl3.h>
 
+#include <initializer_list>
 #include <string>
-#include <unordered_map>
 
 namespace eng {
 
-/// A linked GLSL ES 3.00 program with cached uniform locations.
+/// A uniform a program looks up once, when it is linked: its name and where its location goes.
+struct GlUniform {
+    const char* name;
+    GLint* location;
+};
+
+/// A linked GLSL ES 3.00 program. Its users keep the uniform locations they need in their own
+/// fields, filled at link time, so a frame sets uniforms without looking names up.
 struct GlProgram {
     GLuint id = 0;
-    bool Build(const char* vertexSource, const char* fragmentSource, std::string& error);
-    GLint Loc(const char* name);
-
-private:
-    std::unordered_map<std::string, GLint> locations_;
+    /// Compiles and links the program, then stores each listed uniform's location (-1 where the
+    /// linked program has no such uniform: setting it then does nothing). False, with the reason
+    /// appended to error, when a stage does not compile or the program does not link.
+    bool Build(const char* vertexSource, const char* fragmentSource,
+               std::initializer_list<GlUniform> uniforms, std::string& error);
 };
 
 extern const char* const kMeshVertexShader;
