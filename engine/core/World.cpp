@@ -78,7 +78,7 @@ void World::Frame(float unscaledDelta) {
     ProcessDestroys();
     if (pendingScene_) DoSceneLoad();
     Prefs::Flush();
-    for (EngineSystem* s : systems_) s->Render();
+    for (EngineSystem* s : systems_) s->BuildDrawData();
 }
 
 void World::MergePendingTicks() {

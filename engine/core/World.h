@@ -98,7 +98,7 @@ public:
     void AddSystem(EngineSystem* system) { systems_.push_back(system); }
     void RemoveSystem(EngineSystem* system);
 
-    /// Live behaviours ticked by a given callback bit, in execution order (renderers use kCallOnGUI).
+    /// Live behaviours ticked by a given callback bit, in execution order (the UI phase uses kCallOnGUI).
     template <class Fn>
     void ForEachBehaviour(uint32_t callbackBit, Fn&& fn);
 

@@ -8,8 +8,8 @@ namespace eng {
 class UiSystem;
 
 /// The headless backend: no window, no GL. Frames advance by a fixed time step (1/60 s by default) so
-/// runs are reproducible; the UI still lays out, takes the pointer and runs OnGUI (its drawing is
-/// dropped), so scripted presses on buttons work exactly as in a window.
+/// runs are reproducible. The UI runs as in any backend (layout, the pointer, OnGUI, the draw lists);
+/// only nothing draws the lists, so scripted presses on buttons work exactly as in a window.
 class NullBackend : public Backend {
 public:
     NullBackend(int width = 540, int height = 960, float frameTime = 1.0f / 60);
@@ -21,7 +21,6 @@ public:
 
 private:
     std::unique_ptr<UiSystem> ui_;
-    std::unique_ptr<class NullRenderer> renderer_;
     float frameTime_;
     int frames_ = 0;
     bool shutDown_ = false;

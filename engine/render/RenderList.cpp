@@ -6,10 +6,10 @@
 #include "engine/core/World.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList2D.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
-#include "engine/ui/DrawList2D.h"
 
 namespace eng {
 

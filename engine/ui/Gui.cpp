@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/math/MathUtil.h"
+#include "engine/render/DrawList2D.h"
 #include "engine/render/Font.h"
-#include "engine/ui/DrawList2D.h"
 
 namespace eng {
 

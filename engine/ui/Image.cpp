@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/math/MathUtil.h"
-#include "engine/ui/DrawList2D.h"
+#include "engine/render/DrawList2D.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {

@@ -1,7 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/DrawList2D.h"
+#include "engine/render/DrawList2D.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {

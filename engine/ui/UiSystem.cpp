@@ -7,10 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList2D.h"
 #include "engine/render/Font.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/DrawList2D.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/InputField.h"
@@ -50,6 +50,7 @@ Selectable* UiSystem::focused() const {
 }
 
 void UiSystem::BeforeSceneUnload() {
+    drawData_.Clear();
     elements_.clear();
     canvases_.clear();
     openLists_.clear();
@@ -348,16 +349,14 @@ void UiSystem::EmitElements(bool worldSpace, DrawList2D& out) {
             if (Graphic* g = e.graphic.get()) Emit(*g, e.selectable.get(), out);
 }
 
-void UiSystem::BuildOverlay(DrawList2D& out) {
-    Refresh();
-    EmitElements(false, out);
+void UiSystem::BuildDrawData() {
+    Refresh();  // lays out again only when a scene load cleared the layout since LateFrame
+    drawData_.Clear();
+    EmitElements(true, drawData_.world);
+    EmitElements(false, drawData_.screen);
     for (const Ref<Dropdown>& ref : openLists_)
-        if (Dropdown* d = ref.get()) EmitDropdownList(*d, out);
-}
-
-void UiSystem::BuildWorld(DrawList2D& out) {
-    Refresh();
-    EmitElements(true, out);
+        if (Dropdown* d = ref.get()) EmitDropdownList(*d, drawData_.screen);
+    RunImmediateMode(drawData_.screen, std::max(Screen::width(), 1), std::max(Screen::height(), 1));
 }
 
 void UiSystem::RunImmediateMode(DrawList2D& out, int screenWidth, int screenHeight) {

@@ -6,11 +6,11 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/DrawData2D.h"
 
 namespace eng {
 
 class Canvas;
-class DrawList2D;
 class Dropdown;
 class Graphic;
 class RectTransform;
@@ -19,9 +19,14 @@ class Transform;
 class World;
 
 /// Runs the UI of the current world: lays out every canvas, sends the pointer to the top-most
-/// element under it (presses, drags, clicks), gives the keyboard to the focused input field, and
-/// builds the draw lists the renderer draws. Backends create one per world; tests make their own.
-/// Pointer events are handled after LateUpdate, so a button's action runs in the frame it is released.
+/// element under it (presses, drags, clicks), gives the keyboard to the focused input field, runs
+/// OnGUI and builds the frame's 2D draw lists (drawData()), which a backend hands to its renderer.
+/// Backends create one per world; tests make their own.
+///
+/// Two points of the frame: pointer events are handled after LateUpdate (LateFrame), so a button's
+/// action runs in the frame it is released and what it destroys or loads goes at that frame's end;
+/// the draw lists are built after end-of-frame destruction and scene loads (BuildDrawData), from the
+/// objects that are still alive, with OnGUI's drawing on top.
 class UiSystem : public EngineSystem {
 public:
     /// Registers with the current world.
@@ -34,7 +39,12 @@ public:
     static UiSystem* Current();
 
     void LateFrame(float deltaTime) override;
+    void BuildDrawData() override;
     void BeforeSceneUnload() override;
+
+    /// The lists the last BuildDrawData filled (world-space canvases; screen-space canvases, open
+    /// popups and OnGUI's drawing).
+    const DrawData2D& drawData() const { return drawData_; }
 
     /// Lays out every canvas and lists its visible elements in drawing order (once per frame unless forced).
     void Refresh(bool force = false);
@@ -45,20 +55,14 @@ public:
     /// True when the point lies on an open dropdown's option list.
     bool OverOpenList(Vector2 screen);
 
-    /// Triangles of the screen-space canvases, open dropdown lists and the input caret (screen pixels).
-    void BuildOverlay(DrawList2D& out);
-    /// Triangles of the world-space canvases (world units), drawn with the 3D camera.
-    void BuildWorld(DrawList2D& out);
-    /// Calls every OnGUI; their drawing goes into out (screen pixels).
-    void RunImmediateMode(DrawList2D& out, int screenWidth, int screenHeight);
-
     /// Widget under the pointer press in progress, and the one holding the keyboard.
     Selectable* pressed() const;
     Selectable* focused() const;
 
 private:
-    // The list is collected in LateFrame, before end-of-frame destruction, and drawn in Render, after
-    // it: elements hold handles, so what was torn down in between resolves to nothing and is skipped.
+    // The list is collected in LateFrame, before end-of-frame destruction, and drawn in BuildDrawData,
+    // after it: elements hold handles, so what was torn down in between resolves to nothing and is
+    // skipped. A scene load in between clears it, and BuildDrawData lays the new scene out.
     struct Element {
         Ref<Graphic> graphic;
         Ref<Canvas> canvas;
@@ -73,11 +77,13 @@ private:
     void EmitElements(bool worldSpace, DrawList2D& out);
     void Emit(Graphic& g, Selectable* sel, DrawList2D& out);
     void EmitDropdownList(Dropdown& d, DrawList2D& out);
+    void RunImmediateMode(DrawList2D& out, int screenWidth, int screenHeight);
 
     World* world_;
     std::vector<Element> elements_;
     std::vector<Canvas*> canvases_;  // scratch of Refresh only: never read outside it
     std::vector<Ref<Dropdown>> openLists_;
+    DrawData2D drawData_;
     uint64_t refreshedFrame_ = ~0ull;
     Ref<Selectable> pressed_;
     Ref<Selectable> focused_;

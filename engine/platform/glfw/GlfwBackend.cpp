@@ -7,6 +7,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/Debug.h"
 #include "engine/render/RichText.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/UiSystem.h"
@@ -147,6 +148,8 @@ bool GlfwBackend::Frame() {
     float dt = fixedFrameTime_ > 0 ? fixedFrameTime_ : float(now - lastTime_);
     lastTime_ = now;
     w.Frame(dt);
+    renderer_->Draw(ui_->drawData());
+    Debug::EndFrame();
     ++frames_;
     glfwSwapBuffers(window_);
     return true;

@@ -13,7 +13,9 @@ class GlRenderer;
 class UiSystem;
 
 /// The desktop backend: a resizable GLFW window with an OpenGL ES 3.0 context and vsync, the mouse
-/// as the primary pointer and the keyboard for text fields.
+/// as the primary pointer and the keyboard for text fields. It owns the window, the input and the
+/// frame's pacing; the UI system and the GL renderer are separate objects: after each World::Frame
+/// it hands the UI's draw lists to the renderer, then shows the frame.
 ///
 ///     eng::GlfwBackend backend(540, 960, "Spotlight Run");
 ///     if (!backend.ok()) return 1;            // the reason is in the log
@@ -21,8 +23,8 @@ class UiSystem;
 ///     eng::SaveScreenshotPNG("shot.png");     // after any Frame() call
 class GlfwBackend : public Backend {
 public:
-    /// Opens the window (hidden when `visible` is false: tests, screenshots) and makes the renderer
-    /// and UI system for the current world.
+    /// Opens the window (hidden when `visible` is false: tests, screenshots) and makes the UI system
+    /// and the renderer for the current world.
     GlfwBackend(int width = 540, int height = 960, const std::string& title = "Spotlight Run",
                 bool visible = true);
     ~GlfwBackend() override;
@@ -31,7 +33,8 @@ public:
 
     /// False when no window or GL context could be made.
     bool ok() const { return window_ != nullptr; }
-    /// Events, one World::Frame with the real elapsed time (or the fixed step when set), present.
+    /// Events, one World::Frame with the real elapsed time (or the fixed step when set), the UI's
+    /// lists drawn by the renderer, present.
     bool Frame() override;
     int frameCount() const override { return frames_; }
     /// Calls Frame() until it returns false; `afterFrame` runs after each (frame number from 1).

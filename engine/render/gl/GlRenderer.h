@@ -1,32 +1,38 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "engine/core/EngineSystem.h"
 #include "engine/render/ParticleBatch.h"
 #include "engine/render/RenderList.h"
 
 namespace eng {
 
+struct DrawData2D;
 class World;
 
-/// The OpenGL ES 3 renderer. Needs a current GL context (the window backend makes one). Each frame,
-/// for every enabled camera in depth order: the sky or clear colour, the 3D batches, the particles,
-/// world texts and world-space canvases, debug lines; then the screen-space UI and the immediate-mode layer on top.
-class GlRenderer : public EngineSystem {
+/// The OpenGL ES 3 renderer. Needs a current GL context (the window backend makes one, and hands it
+/// each frame after World::Frame). It draws the scene as it stands and the 2D lists it is given; it
+/// runs no game code and knows nothing of the UI. Each frame, for every enabled camera in depth
+/// order: the sky or clear colour, the 3D batches, the particles, world texts and the world-space
+/// 2D list, debug lines; then the screen-space 2D list on top.
+class GlRenderer {
 public:
-    /// Registers with the current world.
+    /// Compiles the shaders and becomes the renderer of the current world (screenshots).
     GlRenderer();
-    ~GlRenderer() override;
+    ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     /// The renderer of the current world, or nullptr.
     static GlRenderer* Current();
 
-    void Render() override;
-    /// Draws the current state into the bound framebuffer without advancing anything but OnGUI.
-    void DrawFrame();
+    /// Draws a frame into the bound framebuffer. The lists are remembered for Redraw: they must
+    /// outlive the next Draw call or this renderer.
+    void Draw(const DrawData2D& lists);
+    /// Draws the last frame again (the scene as it stands, the last lists); nothing advances.
+    void Redraw();
     /// What the last frame drew (summed over cameras); drawCalls includes the particle draws.
     const RenderStats& stats() const { return stats_; }
     /// The particle part of the last frame (summed over cameras).
@@ -38,13 +44,14 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     World* world_;
+    const DrawData2D* lists_ = nullptr;
     RenderStats stats_;
     ParticleStats particleStats_;
 };
 
-/// Draws the current frame again and writes it to a PNG file: call it after World::Frame and before the
-/// backend shows the frame, or at any time between frames (the frame is redrawn). False when there
-/// is no renderer or the file cannot be written.
+/// Draws the last frame again and writes it to a PNG file: call it after a backend's Frame() and
+/// before the next, or at any time between frames. False when there is no renderer or the file
+/// cannot be written.
 bool SaveScreenshotPNG(const std::string& path);
 
 }  // namespace eng

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/DrawList2D.h"
+#include "engine/platform/NullBackend.h"
+#include "engine/render/DrawList2D.h"
 #include "engine/ui/Gui.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace eng::test {
@@ -25,6 +27,16 @@ public:
     Vector2 size;
 };
 
+/// Counts its OnGUI calls and draws one square each time.
+class CountingHud : public Behaviour {
+public:
+    void OnGUI() override {
+        ++calls;
+        GUI::DrawTexture({0, 0, 8, 8}, nullptr);
+    }
+    int calls = 0;
+};
+
 }  // namespace
 
 class GuiTest : public UiWorld {
@@ -32,12 +44,12 @@ protected:
     GuiTest() { Registry::Get().Add<Hud, Behaviour>("TestHud"); }
 };
 
+// OnGUI runs in the frame's UI phase, without any renderer: its drawing is the screen list's (no
+// canvas here, so nothing comes before it).
 TEST_F(GuiTest, DrawsInTopLeftPixelsWithTintRotationAndLabels) {
     Hud& hud = SceneObject::Create("Hud").AddComponent<Hud>();
-    DrawList2D list;
     world.Frame(1.0f / 60);
-    ui.RunImmediateMode(list, 540, 960);
-    const auto& v = list.vertices();
+    const auto& v = ui.drawData().screen.vertices();
     ASSERT_GE(v.size(), 8u);
     // First quad: corners bottom-left, top-left, top-right, bottom-right in screen pixels (y up).
     EXPECT_NEAR(v[0].pos.x, 10, 1e-3f);
@@ -65,10 +77,36 @@ TEST_F(GuiTest, DrawsInTopLeftPixelsWithTintRotationAndLabels) {
 }
 
 TEST_F(GuiTest, DrawingOutsideOnGuiDoesNothing) {
-    GUI::DrawTexture({0, 0, 10, 10}, nullptr);  // must not crash or draw into a stale list
-    DrawList2D list;
-    ui.RunImmediateMode(list, 540, 960);
-    EXPECT_TRUE(list.empty());
+    world.Frame(1.0f / 60);
+    GUI::DrawTexture({0, 0, 10, 10}, nullptr);  // must not crash or draw into the last frame's list
+    EXPECT_TRUE(ui.drawData().screen.empty());
+    world.Frame(1.0f / 60);
+    EXPECT_TRUE(ui.drawData().screen.empty());
+}
+
+// The screen size OnGUI draws for is the one of the frame it runs in.
+TEST_F(GuiTest, FollowsTheScreenSizeOfItsFrame) {
+    SceneObject::Create("Hud").AddComponent<Hud>();
+    Screen::SetSize(300, 500);
+    world.Frame(1.0f / 60);
+    const auto& v = ui.drawData().screen.vertices();
+    ASSERT_GE(v.size(), 4u);
+    EXPECT_NEAR(v[0].pos.y, 500 - 70, 1e-3f);  // 20 px from the top, 50 px high
+}
+
+// The headless backend has no renderer, yet OnGUI runs once a frame in the UI phase as in a window,
+// and its drawing is in the lists a renderer would be handed.
+class HeadlessGui : public RenderWorld {};
+
+TEST_F(HeadlessGui, OnGuiRunsOnceAFrameIntoTheDrawLists) {
+    Registry::Get().Add<CountingHud, Behaviour>("TestCountingHud");
+    NullBackend backend(540, 960);
+    CountingHud& hud = SceneObject::Create("Hud").AddComponent<CountingHud>();
+    for (int frame = 1; frame <= 3; ++frame) {
+        ASSERT_TRUE(backend.Frame());
+        EXPECT_EQ(hud.calls, frame);
+        EXPECT_EQ(backend.ui().drawData().screen.vertices().size(), 4u);
+    }
 }
 
 }  // namespace eng::test

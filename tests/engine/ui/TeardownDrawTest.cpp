@@ -1,12 +1,12 @@
-// UI objects torn down at the end of a frame are not drawn (or hit) by that frame's render phase,
-// which runs after end-of-frame destruction, as the GL renderer's does.
+// UI objects torn down at the end of a frame are not in that frame's draw lists, which the UI phase
+// builds after end-of-frame destruction, nor hit by a query after the frame (where a renderer draws).
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
 
+#include "engine/render/DrawList2D.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/DrawList2D.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -32,30 +32,10 @@ const char* kWorldUi = R"({"objects": [
   {"name": "Sign", "components": [{"type": "RectTransform", "sizeDelta": [4, 2]}, {"type": "Canvas", "renderMode": "WorldSpace"}],
    "children": [{"name": "Hacked", "components": [{"type": "RectTransform"}, {"type": "Text", "text": "H", "fontSize": 1}]}]}]})";
 
-/// Stands in for the GL renderer: builds both draw lists and asks for a hit in the render phase.
-class RenderPhaseProbe : public EngineSystem {
-public:
-    RenderPhaseProbe(World& world, UiSystem& ui) : world_(world), ui_(ui) { world_.AddSystem(this); }
-    ~RenderPhaseProbe() override { world_.RemoveSystem(this); }
-    void Render() override {
-        overlay.Clear();
-        worldList.Clear();
-        ui_.BuildOverlay(overlay);
-        ui_.BuildWorld(worldList);
-        hit = ui_.HitGraphic(hitAt);
-    }
-    DrawList2D overlay, worldList;
-    Vector2 hitAt{270, 580};
-    Graphic* hit = nullptr;
-
-private:
-    World& world_;
-    UiSystem& ui_;
-};
-
-/// What a frame's render phase produced: the colour of every vertex of both lists, and the hit.
+/// What a renderer would be handed after a frame: the colour of every vertex of both lists, and
+/// what a press at a point would hit then.
 struct Drawn {
-    std::vector<uint32_t> overlay, world;
+    std::vector<uint32_t> screen, world;
     Graphic* hit;
     bool operator==(const Drawn&) const = default;
 };
@@ -64,6 +44,12 @@ std::vector<uint32_t> Colours(const DrawList2D& list) {
     std::vector<uint32_t> out;
     for (const UiVertex& v : list.vertices()) out.push_back(v.rgba);
     return out;
+}
+
+/// Stands in for the GL renderer at the seam a backend gives it: the UI's draw data after
+/// World::Frame, and a hit query at that time (a screenshot's redraw, the game's next question).
+Drawn Draw(const DrawData2D& lists, UiSystem& ui, Vector2 hitAt) {
+    return {Colours(lists.screen), Colours(lists.world), ui.HitGraphic(hitAt)};
 }
 
 struct TeardownCase {
@@ -80,9 +66,8 @@ class TeardownDraw : public UiWorld, public ::testing::WithParamInterface<Teardo
 protected:
     Drawn Frame() {
         world.Frame(1.0f / 60);
-        return {Colours(probe.overlay), Colours(probe.worldList), probe.hit};
+        return Draw(ui.drawData(), ui, {270, 580});
     }
-    RenderPhaseProbe probe{world, ui};
 };
 
 }  // namespace

@@ -43,7 +43,7 @@ protected:
         SceneFile::BuildScene(SceneFile::Parse(json, "particles.json"), "particles.json", world);
     }
     void Draw() {
-        backend_->renderer().DrawFrame();
+        backend_->renderer().Redraw();
         ASSERT_TRUE(backend_->renderer().ReadPixels(pixels_, w_, h_));
     }
     /// The pixel where the main camera sees a world point, plus an offset in pixels (x right, y up).

@@ -14,6 +14,7 @@
 #include "engine/platform/glfw/GlfwBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/ui/Gui.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace eng::test {
@@ -43,7 +44,7 @@ protected:
     /// Pixel (x, y) from the top-left of the frame just drawn.
     Pixel At(int x, int y) {
         if (pixels_.empty()) {
-            backend_->renderer().DrawFrame();
+            backend_->renderer().Redraw();
             backend_->renderer().ReadPixels(pixels_, w_, h_);
         }
         const uint8_t* p = &pixels_[(size_t(y) * w_ + x) * 4];
@@ -52,6 +53,17 @@ protected:
     std::unique_ptr<GlfwBackend> backend_;
     std::vector<uint8_t> pixels_;
     int w_ = 0, h_ = 0;
+};
+
+/// Draws a red square at the top-left of the screen from OnGUI and counts its calls.
+class RedCorner : public Behaviour {
+public:
+    void OnGUI() override {
+        ++calls;
+        GUI::color = Color(1, 0, 0, 1);
+        GUI::DrawTexture({0, 0, 20, 20}, nullptr);
+    }
+    int calls = 0;
 };
 
 }  // namespace
@@ -97,6 +109,27 @@ TEST_F(RenderFrame, TextLabelDrawsInsideItsRectOnly) {
         }
     EXPECT_GT(inside, 60);
     EXPECT_EQ(outside, 0);
+}
+
+// OnGUI is game code: it runs in the frame's UI phase, once, and the renderer only draws what it left
+// in the lists. A redraw (a screenshot, a pixel read) shows the same drawing without calling it again.
+TEST_F(RenderFrame, OnGuiRunsOnceAFrameAndARedrawOnlyDrawsItsLists) {
+    Registry::Get().Add<RedCorner, Behaviour>("TestRedCorner");
+    Build(R"({"objects": [{"name": "Cam", "tag": "MainCamera",
+      "components": [{"type": "Camera", "clearFlags": "SolidColor", "backgroundColor": [0, 0, 1]}]}]})");
+    RedCorner& hud = SceneObject::Create("Hud").AddComponent<RedCorner>();
+    backend_->Frame();
+    EXPECT_EQ(hud.calls, 1);
+    Pixel corner = At(5, 5), away = At(100, 100);
+    EXPECT_GT(corner.r, 240);
+    EXPECT_LT(corner.b, 15);
+    EXPECT_GT(away.b, 240);
+    std::string path = ::testing::TempDir() + "sr_render_test_gui.png";
+    ASSERT_TRUE(SaveScreenshotPNG(path));
+    std::remove(path.c_str());
+    EXPECT_EQ(hud.calls, 1);
+    backend_->Frame();
+    EXPECT_EQ(hud.calls, 2);
 }
 
 TEST_F(RenderFrame, ScreenshotWritesAPng) {

@@ -1,4 +1,4 @@
-#include "engine/ui/DrawList2D.h"
+#include "engine/render/DrawList2D.h"
 
 #include <algorithm>
 #include <cmath>
