@@ -7,8 +7,6 @@
 
 namespace eng {
 class Animator;
-template <class T>
-class TypeBuilder;
 }  // namespace eng
 
 namespace game {

@@ -5,6 +5,7 @@
 #include "engine/core/Events.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"

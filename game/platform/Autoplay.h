@@ -7,11 +7,6 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 
-namespace eng {
-template <class T>
-class TypeBuilder;
-}  // namespace eng
-
 namespace game {
 
 class PlayerMovementController;
