@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ExpectedChildren.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 
 namespace game {
+
+void CameraController::Awake() {
+    eng::ExpectChildren(*this, {"0"});  // the shake moves the camera inside the rig
+}
 
 void CameraController::Start() {
     IsZoom = false;

@@ -35,6 +35,8 @@ public:
     float finishPitch = 12;
     float finishDuration = 2;
 
+    /// Reports a rig without its camera (the first child) once, as the scene loads.
+    void Awake() override;
     void Start() override;
     void Update() override;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Events.h"
+#include "engine/core/ExpectedChildren.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -37,6 +38,10 @@ void FollowersShow::Tint(eng::Color c) {
     if (bar) bar->color = c;
     if (emphText) Vis::SetTextColor(*emphText, c);
     if (typeTxt) typeTxt->color = c;
+}
+
+void FollowersShow::Awake() {
+    eng::ExpectChildren(*this, {"0"});
 }
 
 void FollowersShow::Start() {

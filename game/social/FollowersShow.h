@@ -38,6 +38,8 @@ public:
     /// "Nano Influencer" ... "Mega Influencer".
     static std::string BannerTitle(int tier);
 
+    /// Reports a display without its slider (the first child) once, as the scene loads.
+    void Awake() override;
     void Start() override;
 
     /// Adds number (signed) to the count, picks the tier and refreshes the display; a tier whose girl

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ExpectedChildren.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -9,6 +10,10 @@
 #include "game/social/TextAnimate.h"
 
 namespace game {
+
+void TextParentMoveMent::Awake() {
+    eng::ExpectChildren(*this, {"3", "4"});  // kGainContainer, kLossContainer
+}
 
 void TextParentMoveMent::Start() {
     pcc = eng::FindObjectOfType<PlayerCollissionController>();

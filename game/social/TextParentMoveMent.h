@@ -37,6 +37,8 @@ public:
     static constexpr int kGainContainer = 3;
     static constexpr int kLossContainer = 4;
 
+    /// Reports a group without its two label containers once, as the scene loads.
+    void Awake() override;
     void Start() override;
     void Update() override;
 
