@@ -24,7 +24,9 @@ void Canvas::OnDisable() {
     std::erase_if(EnabledList(), [this](const Ref<Canvas>& r) { return !r || r.get() == this; });
 }
 
-const std::vector<Ref<Canvas>>& Canvas::Enabled() { return EnabledList(); }
+const std::vector<Ref<Canvas>>& Canvas::Enabled() {
+    return EnabledList();
+}
 
 float Canvas::ScaleFactorFor(Vector2 screen, Vector2 ref, float match) {
     if (ref.x <= 0 || ref.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;

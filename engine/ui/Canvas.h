@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Ref.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
 #include "engine/math/Vector2.h"
 

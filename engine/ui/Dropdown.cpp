@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "engine/render/DrawList2D.h"
+#include "engine/render/Font.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -33,6 +37,41 @@ void Dropdown::Refresh() {
         const std::string& shown =
             (value >= 0 && value < int(options.size())) ? options[size_t(value)] : std::string();
         if (t->text != shown) t->text = shown;
+    }
+}
+
+bool Dropdown::PopupContains(Vector2 local) const {
+    for (int i = 0; i < int(options.size()); ++i)
+        if (ItemRect(i).Contains(local)) return true;
+    return false;
+}
+
+void Dropdown::OnPopupPress(Vector2 local) {
+    for (int i = 0; i < int(options.size()); ++i)
+        if (ItemRect(i).Contains(local)) SetValue(i);
+}
+
+void Dropdown::PopulatePopup(DrawList2D& out) {
+    if (!rect()) return;
+    Matrix4x4 m = transform().localToWorldMatrix();
+    const Texture* white = Texture::White().get();
+    Font& font = Font::Default();
+    for (int i = 0; i < int(options.size()); ++i) {
+        Rect r = ItemRect(i);
+        out.AddQuad(m, {r.xMin(), r.yMin()}, {r.xMax(), r.yMax()}, {0, 0}, {1, 1},
+                    i == value ? selectedItemColor : listColor, white);
+        TextSettings s;
+        s.fontSize = (captionText ? captionText->fontSize : r.height * 0.45f);
+        s.alignment = TextAnchor::MiddleLeft;
+        s.wrap = false;
+        s.color = itemTextColor;
+        thread_local TextLayout layout;
+        float pad = r.height * 0.25f;
+        layout.Build(options[size_t(i)], s, {r.width - 2 * pad, r.height}, font);
+        for (const GlyphQuad& q : layout.quads())
+            out.AddQuad(m, {r.x + pad + q.x0, r.y + q.y0}, {r.x + pad + q.x1, r.y + q.y1}, {q.u0, q.v0},
+                        {q.u1, q.v1}, q.color, font.atlas().get(),
+                        font.isPlaceholder() ? UiShade::Texture : UiShade::Sdf, 0.5f, q.shear);
     }
 }
 

@@ -30,8 +30,17 @@ public:
     /// Rect of option i in this dropdown's local frame (the list hangs below the dropdown).
     Rect ItemRect(int i) const;
     /// Writes the chosen option into the caption.
-    void Refresh();
+    void Refresh() override;
     void OnPointerUp(bool overThis) override;
+
+    // The open option list is the dropdown's popup.
+    bool popupOpen() const override { return expanded_; }
+    bool PopupContains(Vector2 local) const override;
+    /// Chooses the option under the press.
+    void OnPopupPress(Vector2 local) override;
+    void ClosePopup() override { Hide(); }
+    /// The option rows (the chosen one highlighted) with their texts.
+    void PopulatePopup(DrawList2D& out) override;
     static void Bind(TypeBuilder<Dropdown>& t);
 
 private:

@@ -21,6 +21,8 @@ public:
     RectTransform* rectTransform() const;
     /// Appends this element's triangles; m maps its local rect frame to the list's space.
     virtual void Populate(DrawList2D& list, const Matrix4x4& m, Color tint) = 0;
+    /// Populate, beneath it the copy a Shadow on the same object asks for.
+    void PopulateWithShadow(DrawList2D& list, const Matrix4x4& m, Color tint);
     /// The colour drawn: `color` times the tint of a Selectable driving this graphic.
     Color drawColor(Color tint) const { return color * tint; }
 

@@ -1,8 +1,15 @@
 #include "engine/ui/InputField.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Input.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/render/DrawList2D.h"
+#include "engine/render/Font.h"
 #include "engine/render/RichText.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -75,6 +82,21 @@ float InputField::CaretX() {
     int col = int(t->alignment) % 3;
     float start = col == 0 ? 0 : (col == 1 ? (box.width - full) * 0.5f : box.width - full);
     return box.x + start + prefix;
+}
+
+void InputField::PopulateOver(const Graphic& drawn, const Matrix4x4& m, DrawList2D& out) {
+    Text* txt = textComponent.get();
+    if (!focused_ || txt != &drawn) return;
+    // A blinking caret after the character at the caret position, on unscaled time (it blinks
+    // while the game is paused).
+    float t = float(World::Get().clock().unscaledTime);
+    if (std::fmod(t, 1.0f) >= 0.6f) return;
+    Rect r = txt->rectTransform()->rect();
+    float x = CaretX();
+    float h = txt->fontSize * Font::Default().lineHeight();
+    float yMid = r.center().y;
+    out.AddQuad(m, {x, yMid - h * 0.5f}, {x + std::max(2.0f, txt->fontSize * 0.06f), yMid + h * 0.5f}, {0, 0},
+                {1, 1}, caretColor, Texture::White().get());
 }
 
 void InputField::OnPointerUp(bool overThis) {

@@ -28,11 +28,13 @@ public:
     size_t caretPosition() const { return caret_; }
     void SetText(std::string t);
     /// Shows the text and the placeholder (the UI system calls this each frame).
-    void Refresh();
+    void Refresh() override;
     /// Caret x in the text component's rect frame (for drawing).
     float CaretX();
 
     bool TakesKeyboard() const override { return true; }
+    /// While focused: a blinking caret after the text component.
+    void PopulateOver(const Graphic& drawn, const Matrix4x4& m, DrawList2D& out) override;
     void OnPointerUp(bool overThis) override;
     void OnSelectedUpdate() override;
     void OnDeselect() override;

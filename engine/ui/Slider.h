@@ -29,7 +29,7 @@ public:
     float normalizedValue() const;
     void normalizedValue(float t) { SetValue(minValue + (maxValue - minValue) * t); }
     /// Places fill and handle (the UI system calls this before layout each frame).
-    void Refresh();
+    void Refresh() override;
     void OnPointerDown(Vector2 local) override;
     void OnDrag(Vector2 local) override;
     static void Bind(TypeBuilder<Slider>& t);

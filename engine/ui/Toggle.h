@@ -18,7 +18,7 @@ public:
     void SetIsOn(bool on, bool notify = true);
     void OnPointerUp(bool overThis) override;
     /// Shows or hides the check mark (the UI system calls this each frame).
-    void Refresh();
+    void Refresh() override;
     static void Bind(TypeBuilder<Toggle>& t);
 };
 

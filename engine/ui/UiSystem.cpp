@@ -8,18 +8,12 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList2D.h"
-#include "engine/render/Font.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Dropdown.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Gui.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
-#include "engine/ui/Shadow.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/Selectable.h"
 
 namespace eng {
 
@@ -53,7 +47,7 @@ void UiSystem::BeforeSceneUnload() {
     drawData_.Clear();
     elements_.clear();
     canvases_.clear();
-    openLists_.clear();
+    openPopups_.clear();
     pressed_.reset();
     focused_.reset();
     refreshedFrame_ = ~0ull;
@@ -71,13 +65,8 @@ void UiSystem::Visit(Transform& t, Canvas* canvas, Selectable* sel, bool world, 
     if (Selectable* s = o.GetComponent<Selectable>(); s && s->enabled()) {
         sel = s;
         // Widgets place their parts (fill, handle, check mark, caption) before those are laid out.
-        if (auto* sl = detail::ComponentAs<Slider>(s)) sl->Refresh();
-        if (auto* tg = detail::ComponentAs<Toggle>(s)) tg->Refresh();
-        if (auto* dd = detail::ComponentAs<Dropdown>(s)) {
-            dd->Refresh();
-            if (dd->expanded()) openLists_.push_back(dd);
-        }
-        if (auto* in = detail::ComponentAs<InputField>(s)) in->Refresh();
+        s->Refresh();
+        if (s->popupOpen()) openPopups_.push_back(s);
     }
     if (rt) {
         if (o.GetComponent<SafeArea>() && !world) {
@@ -105,7 +94,7 @@ void UiSystem::Refresh(bool force) {
     if (!force && frame == refreshedFrame_) return;
     refreshedFrame_ = frame;
     elements_.clear();
-    openLists_.clear();
+    openPopups_.clear();
     canvases_.clear();
     for (const Ref<Canvas>& ref : Canvas::Enabled()) {
         Canvas* c = ref.get();
@@ -177,15 +166,17 @@ bool UiSystem::LocalPoint(const Element& e, Vector2 screen, Vector2& local) cons
     return rt && LocalPointIn(*rt, e.worldSpace, screen, local);
 }
 
-bool UiSystem::OverOpenList(Vector2 screen) {
+bool UiSystem::PopupLocalPoint(Selectable& s, Vector2 screen, Vector2& local) const {
+    RectTransform* rt = s.GetComponent<RectTransform>();
+    return rt && LocalPointIn(*rt, false, screen, local);
+}
+
+bool UiSystem::OverOpenPopup(Vector2 screen) {
     Refresh();
-    for (const Ref<Dropdown>& ref : openLists_) {
-        Dropdown* d = ref.get();
-        RectTransform* rt = d ? d->GetComponent<RectTransform>() : nullptr;
+    for (const Ref<Selectable>& ref : openPopups_) {
+        Selectable* s = ref.get();
         Vector2 local;
-        if (!rt || !LocalPointIn(*rt, false, screen, local)) continue;
-        for (int i = 0; i < int(d->options.size()); ++i)
-            if (d->ItemRect(i).Contains(local)) return true;
+        if (s && PopupLocalPoint(*s, screen, local) && s->PopupContains(local)) return true;
     }
     return false;
 }
@@ -223,25 +214,20 @@ void UiSystem::HandlePointer() {
     Vector3 p3 = Input::PointerPosition();
     Vector2 p{p3.x, p3.y};
     if (Input::PointerDown()) {
-        // An open option list takes the press first.
-        bool onList = false;
-        for (const Ref<Dropdown>& ref : openLists_) {
-            Dropdown* d = ref.get();
-            RectTransform* rt = d ? d->GetComponent<RectTransform>() : nullptr;
+        // An open popup takes the press first; any press closes every open popup.
+        bool onPopup = false;
+        for (const Ref<Selectable>& ref : openPopups_) {
+            Selectable* s = ref.get();
             Vector2 local;
-            if (rt && LocalPointIn(*rt, false, p, local)) {
-                for (int i = 0; i < int(d->options.size()); ++i) {
-                    if (d->ItemRect(i).Contains(local)) {
-                        d->SetValue(i);
-                        onList = true;
-                    }
-                }
+            if (s && PopupLocalPoint(*s, p, local) && s->PopupContains(local)) {
+                s->OnPopupPress(local);
+                onPopup = true;
             }
         }
-        for (const Ref<Dropdown>& ref : openLists_)
-            if (Dropdown* d = ref.get()) d->Hide();
-        if (onList) {
-            openLists_.clear();
+        for (const Ref<Selectable>& ref : openPopups_)
+            if (Selectable* s = ref.get()) s->ClosePopup();
+        if (onPopup) {
+            openPopups_.clear();
             return;
         }
         Selectable* s = HitSelectable(p);
@@ -292,55 +278,8 @@ void UiSystem::Emit(Graphic& g, Selectable* sel, DrawList2D& out) {
     Color tint = Color::white();
     if (sel && sel->target() == &g) tint = sel->stateTint();
     Matrix4x4 m = g.transform().localToWorldMatrix();
-    if (Shadow* sh = g.GetComponent<Shadow>(); sh && sh->enabled()) {
-        // The shadow is the same triangles offset and recoloured.
-        Color saved = g.color;
-        g.color = Color(sh->effectColor.r, sh->effectColor.g, sh->effectColor.b, sh->effectColor.a * saved.a);
-        Matrix4x4 offset = m * Matrix4x4::TRS({sh->effectDistance.x, sh->effectDistance.y, 0},
-                                              Quaternion::identity(), Vector3::one());
-        g.Populate(out, offset, Color::white());
-        g.color = saved;
-    }
-    g.Populate(out, m, tint);
-    if (auto* in = detail::ComponentAs<InputField>(sel);
-        in && in->isFocused() && in->textComponent.get() == &g) {
-        // A blinking caret after the character at the caret position.
-        float t = float(world_->clock().unscaledTime);
-        if (std::fmod(t, 1.0f) < 0.6f) {
-            Text& txt = *in->textComponent;
-            Rect r = txt.rectTransform()->rect();
-            float x = in->CaretX();
-            float h = txt.fontSize * Font::Default().lineHeight();
-            float yMid = r.center().y;
-            out.AddQuad(m, {x, yMid - h * 0.5f}, {x + std::max(2.0f, txt.fontSize * 0.06f), yMid + h * 0.5f},
-                        {0, 0}, {1, 1}, in->caretColor, Texture::White().get());
-        }
-    }
-}
-
-void UiSystem::EmitDropdownList(Dropdown& d, DrawList2D& out) {
-    RectTransform* rt = d.GetComponent<RectTransform>();
-    if (!rt) return;
-    Matrix4x4 m = d.transform().localToWorldMatrix();
-    const Texture* white = Texture::White().get();
-    Font& font = Font::Default();
-    for (int i = 0; i < int(d.options.size()); ++i) {
-        Rect r = d.ItemRect(i);
-        out.AddQuad(m, {r.xMin(), r.yMin()}, {r.xMax(), r.yMax()}, {0, 0}, {1, 1},
-                    i == d.value ? d.selectedItemColor : d.listColor, white);
-        TextSettings s;
-        s.fontSize = (d.captionText ? d.captionText->fontSize : r.height * 0.45f);
-        s.alignment = TextAnchor::MiddleLeft;
-        s.wrap = false;
-        s.color = d.itemTextColor;
-        thread_local TextLayout layout;
-        float pad = r.height * 0.25f;
-        layout.Build(d.options[size_t(i)], s, {r.width - 2 * pad, r.height}, font);
-        for (const GlyphQuad& q : layout.quads())
-            out.AddQuad(m, {r.x + pad + q.x0, r.y + q.y0}, {r.x + pad + q.x1, r.y + q.y1}, {q.u0, q.v0},
-                        {q.u1, q.v1}, q.color, font.atlas().get(),
-                        font.isPlaceholder() ? UiShade::Texture : UiShade::Sdf, 0.5f, q.shear);
-    }
+    g.PopulateWithShadow(out, m, tint);
+    if (sel) sel->PopulateOver(g, m, out);
 }
 
 void UiSystem::EmitElements(bool worldSpace, DrawList2D& out) {
@@ -354,8 +293,8 @@ void UiSystem::BuildDrawData() {
     drawData_.Clear();
     EmitElements(true, drawData_.world);
     EmitElements(false, drawData_.screen);
-    for (const Ref<Dropdown>& ref : openLists_)
-        if (Dropdown* d = ref.get()) EmitDropdownList(*d, drawData_.screen);
+    for (const Ref<Selectable>& ref : openPopups_)
+        if (Selectable* s = ref.get()) s->PopulatePopup(drawData_.screen);
     RunImmediateMode(drawData_.screen, std::max(Screen::width(), 1), std::max(Screen::height(), 1));
 }
 
@@ -377,14 +316,14 @@ bool UI::IsPointerOverUI() {
     UiSystem* ui = UiSystem::Current();
     if (!ui) return false;
     Vector3 p = Input::PointerPosition();
-    return ui->HitGraphic({p.x, p.y}) != nullptr || ui->OverOpenList({p.x, p.y});
+    return ui->HitGraphic({p.x, p.y}) != nullptr || ui->OverOpenPopup({p.x, p.y});
 }
 
 bool UI::PointerOverInteractive() {
     UiSystem* ui = UiSystem::Current();
     if (!ui) return false;
     Vector3 p = Input::PointerPosition();
-    return ui->HitSelectable({p.x, p.y}) != nullptr || ui->OverOpenList({p.x, p.y});
+    return ui->HitSelectable({p.x, p.y}) != nullptr || ui->OverOpenPopup({p.x, p.y});
 }
 
 bool UI::PointerDownForGame() {

@@ -11,7 +11,6 @@
 namespace eng {
 
 class Canvas;
-class Dropdown;
 class Graphic;
 class RectTransform;
 class Selectable;
@@ -52,8 +51,8 @@ public:
     Graphic* HitGraphic(Vector2 screen);
     /// The interactable widget that a press at a screen point would reach, or nullptr.
     Selectable* HitSelectable(Vector2 screen);
-    /// True when the point lies on an open dropdown's option list.
-    bool OverOpenList(Vector2 screen);
+    /// True when the point lies on an open popup (a dropdown's option list).
+    bool OverOpenPopup(Vector2 screen);
 
     /// Widget under the pointer press in progress, and the one holding the keyboard.
     Selectable* pressed() const;
@@ -75,14 +74,14 @@ private:
     bool LocalPointIn(RectTransform& rt, bool world, Vector2 screen, Vector2& local) const;
     void HandlePointer();
     void EmitElements(bool worldSpace, DrawList2D& out);
+    bool PopupLocalPoint(Selectable& s, Vector2 screen, Vector2& local) const;
     void Emit(Graphic& g, Selectable* sel, DrawList2D& out);
-    void EmitDropdownList(Dropdown& d, DrawList2D& out);
     void RunImmediateMode(DrawList2D& out, int screenWidth, int screenHeight);
 
     World* world_;
     std::vector<Element> elements_;
     std::vector<Canvas*> canvases_;  // scratch of Refresh only: never read outside it
-    std::vector<Ref<Dropdown>> openLists_;
+    std::vector<Ref<Selectable>> openPopups_;
     DrawData2D drawData_;
     uint64_t refreshedFrame_ = ~0ull;
     Ref<Selectable> pressed_;
