@@ -80,12 +80,13 @@ void AnimationController::InvokeAnimationByName(const std::string& name) {
 }
 
 void AnimationController::playAnimationByName(const std::string& name, float offset) {
-    (void)offset;
+    if (animator) animator->Play(name, 0, offset);
     currentMethodName = name;
 }
 
 float AnimationController::GetCurrentOffset() const {
-    return 0;
+    eng::Animator* a = animator.get();
+    return a ? a->GetCurrentAnimatorStateInfo(0).normalizedTime : 0;
 }
 
 void AnimationController::Bind(eng::TypeBuilder<AnimationController>& t) {

@@ -1,12 +1,21 @@
 #include "engine/core/Registry.h"
 #include "game/GameTypes.h"
 #include "game/gameplay/AnimationController.h"
+#include "game/gameplay/BudrehMod.h"
 #include "game/gameplay/Girl.h"
 #include "game/gameplay/Hacker.h"
+#include "game/gameplay/Ice.h"
+#include "game/gameplay/MakeUp.h"
+#include "game/gameplay/NarrowTileStart.h"
+#include "game/gameplay/ParticleCollider.h"
+#include "game/gameplay/PickAbleClothes.h"
 #include "game/gameplay/Player.h"
 #include "game/gameplay/PlayerCollissionController.h"
 #include "game/gameplay/PlayerMovementController.h"
+#include "game/gameplay/RandMatChooser.h"
 #include "game/gameplay/Stuffs.h"
+#include "game/gameplay/TravelCollect.h"
+#include "game/gameplay/TravelCollectParent.h"
 #include "game/main/MB.h"
 #include "game/platform/Autoplay.h"
 
@@ -21,6 +30,16 @@ void RegisterGameplayTypes() {
     r.Add<AnimationController, eng::Behaviour>("AnimationController");
     r.Add<Stuffs, eng::Behaviour>("Stuffs");
     r.Add<Hacker, eng::Behaviour>("Hacker");
+    r.Add<Ice, eng::Behaviour>("Ice");
+    r.Add<BudrehMod, Ice>("BudrehMod");
+    r.Add<NarrowTileStart, eng::Behaviour>("NarrowTileStart");
+    r.Enum<TravelItems>({{TravelItems::Hat, "Hat"}, {TravelItems::Chemodan, "Chemodan"}});
+    r.Add<TravelCollect, eng::Behaviour>("TravelCollect");
+    r.Add<TravelCollectParent, eng::Behaviour>("TravelCollectParent");
+    r.Add<MakeUp, eng::Behaviour>("MakeUp");
+    r.Add<PickAbleClothes, eng::Behaviour>("PickAbleClothes");
+    r.Add<RandMatChooser, eng::Behaviour>("RandMatChooser");
+    r.Add<ParticleCollider, eng::Behaviour>("ParticleCollider");
     // The autoplay bot rides with the runner's template; it acts only when --autoplay is given.
     r.Add<Autoplay, eng::Behaviour>("Autoplay");
 }

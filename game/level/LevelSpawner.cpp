@@ -1,13 +1,17 @@
 #include "game/level/LevelSpawner.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 #include "game/gameplay/Girl.h"
+#include "game/gameplay/PickAbleClothes.h"
 #include "game/gameplay/Player.h"
 #include "game/gameplay/PlayerCollissionController.h"
+#include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
 #include "game/social/CommentManager.h"
 #include "game/social/Crowd.h"
@@ -214,6 +218,51 @@ void LevelSpawner::CreateCollectableGroups() {
     }
 }
 
+int LevelSpawner::GetLevelIdx() {
+    int count = int(levels.size());
+    if (count >= GameController::Level) return GameController::Level - 1;
+    int stored = ExtensionData::Get<int>(Data::LevelIdx);
+    if (stored >= 0 && !GameController::IsWin()) return stored;
+    if (count < 2) {
+        ExtensionData::Set(Data::LevelIdx, DataValue(0));
+        return 0;
+    }
+    int previous = stored < 0 ? count - 1 : stored;
+    int next = previous;
+    while (next == previous) next = RangeInclusive(0, count - 1);
+    ExtensionData::Set(Data::LevelIdx, DataValue(next));
+    return next;
+}
+
+void LevelSpawner::CreateCollectable() {
+    eng::SceneObject* pf = GoodCollectable.get();
+    struct Line {
+        int base, minX, maxX;
+    };
+    for (Line line : {Line{10, 1, 3}, Line{15, -3, -1}, Line{20, -2, 2}, Line{25, -3, 3}}) {
+        BX = RangeInclusive(line.minX, line.maxX);
+        if (!pf) continue;
+        for (int k = 0; k < 3; ++k) {
+            eng::Vector3 pos{float(BX), 1.5f, float(line.base + k)};
+            eng::Instantiate(*pf, pos, eng::Quaternion::identity(), &transform()).name("Good");
+        }
+    }
+}
+
+void LevelSpawner::SpawnClothes() {
+    LoadTemplates();
+    std::vector<int> given;
+    for (int n = 0; n < 3; ++n) {
+        eng::SceneObject* pickup = Place(kClothes, {float(RangeInclusive(-6, 6)), 0.51f, ClothesSpawn});
+        ClothesSpawn += 33;
+        int index = RangeInclusive(1, 4);
+        while (std::find(given.begin(), given.end(), index) != given.end()) index = RangeInclusive(1, 4);
+        given.push_back(index);
+        if (PickAbleClothes* c = pickup ? pickup->GetComponent<PickAbleClothes>() : nullptr)
+            c->SetCurrentClothesIndex(index);
+    }
+}
+
 void LevelSpawner::LateUpdate() {
     if (!player) return;
     float limit = player->transform().position().z - 23;
@@ -225,7 +274,8 @@ void LevelSpawner::LateUpdate() {
 }
 
 void LevelSpawner::Bind(eng::TypeBuilder<LevelSpawner>& t) {
-    t.field("TileSpawn", &LevelSpawner::TileSpawn)
+    t.field("levels", &LevelSpawner::levels)
+        .field("TileSpawn", &LevelSpawner::TileSpawn)
         .field("CollectableSpawn", &LevelSpawner::CollectableSpawn)
         .field("GatesSpawn", &LevelSpawner::GatesSpawn)
         .field("HackerSpawn", &LevelSpawner::HackerSpawn)
@@ -250,6 +300,8 @@ void LevelSpawner::Bind(eng::TypeBuilder<LevelSpawner>& t) {
         .method("Init", &LevelSpawner::Init)
         .method("LoadLevel", &LevelSpawner::LoadLevel)
         .method("CreateCollectableGroups", &LevelSpawner::CreateCollectableGroups)
+        .method("CreateCollectable", &LevelSpawner::CreateCollectable)
+        .method("SpawnClothes", &LevelSpawner::SpawnClothes)
         .order(-100);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Registry.h"
 #include "engine/math/Vector3.h"
 #include "game/level/HackerX.h"
+#include "game/level/Level.h"
 #include "game/main/Singleton.h"
 
 namespace game {
@@ -26,6 +27,8 @@ public:
     static constexpr int kTile = 0, kGateFirst = 5, kGateLast = 9, kFinishModel = 10, kHacker = 11,
                          kNarrowTile = 12, kIce = 13, kClothes = 14;
 
+    /// Level records; only their number counts (GetLevelIdx).
+    std::vector<Level> levels;
     std::vector<eng::Ref<eng::SceneObject>> tilePfs;
     float TileSpawn = -15;
     float CollectableSpawn = 50;
@@ -65,6 +68,15 @@ public:
     eng::SceneObject* SpawnTravelCollect(eng::Vector3 pos);
     /// The make-up pickup group at pos (scene root); nullptr when the template is missing.
     eng::SceneObject* SpawnMakeUpCollect(eng::Vector3 pos);
+    /// The index of the level record to play (not used by the build): Level - 1 while there are that
+    /// many records; past them, the stored LevelIdx, redrawn (different from the stored one) when it is
+    /// unset or the last level was won.
+    int GetLevelIdx();
+    /// Four short lines of three GoodCollectable copies named "Good" (not used by the build).
+    void CreateCollectable();
+    /// Three clothes pickups from z = ClothesSpawn, each previewing a different outfit of 1..4 (not used
+    /// by the build).
+    void SpawnClothes();
     /// Six collectable groups from z = CollectableSpawn (not used by the build).
     void CreateCollectableGroups();
     /// Fans per crowd of the i-th crowd of a row: 1 up to 6, 2 up to 12, 3 up to 18, then 4.

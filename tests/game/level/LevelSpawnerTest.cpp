@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <set>
 
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/render/TextMesh.h"
+#include "game/gameplay/PickAbleClothes.h"
 #include "game/gameplay/Player.h"
 #include "game/main/ExtensionData.h"
 #include "game/social/Crowd.h"
@@ -171,4 +174,103 @@ TEST_F(Build, WhatTheRunnerLeaves23UnitsBehindIsRemovedExceptTheLastChild) {
     Frames(2);
     ASSERT_EQ(ls.transform().childCount(), 1) << "only the last child is never examined";
     player->transform().position({0, 0.5f, 0});
+}
+
+TEST_F(Build, TheBuildPlacesNoClothesAndNoCollectables) {
+    LevelSpawner& ls = BuildLevel(7);
+    EXPECT_TRUE(Named(ls, "Clothes").empty());
+    EXPECT_TRUE(Named(ls, "Good").empty());
+    EXPECT_EQ(ls.ClothesSpawn, 35);
+}
+
+TEST_F(Build, SpawnClothesPlacesThreePickupsPreviewingDifferentOutfits) {
+    BuildLevel(1);
+    for (uint64_t seed = 1; seed <= 10; ++seed) {
+        eng::Random::InitState(seed);
+        LevelSpawner& ls = eng::SceneObject::Create("Spawner").AddComponent<LevelSpawner>();
+        ls.SpawnClothes();
+        std::vector<eng::Transform*> clothes = Named(ls, "Clothes");
+        ASSERT_EQ(clothes.size(), 3u);
+        EXPECT_EQ(Zs(clothes), (std::vector<float>{35, 68, 101}));
+        EXPECT_EQ(ls.ClothesSpawn, 134);
+        std::set<int> indices;
+        for (eng::Transform* t : clothes) {
+            EXPECT_EQ(t->position().y, 0.51f);
+            EXPECT_EQ(t->position().x, std::round(t->position().x));
+            EXPECT_LE(std::fabs(t->position().x), 6);
+            int index = t->gameObject().GetComponent<game::PickAbleClothes>()->GetCurrentClothesIndex();
+            EXPECT_GE(index, 1);
+            EXPECT_LE(index, 4);
+            indices.insert(index);
+        }
+        EXPECT_EQ(indices.size(), 3u) << "seed " << seed << ": each pickup a different outfit";
+        eng::Destroy(ls.gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(Build, CreateCollectablePutsFourLinesOfThreeGoodCopies) {
+    eng::SceneObject& good = eng::SceneObject::Create("Coin");
+    LevelSpawner& ls = eng::SceneObject::Create("Spawner").AddComponent<LevelSpawner>();
+    ls.GoodCollectable = &good;
+    struct Line {
+        float z, minX, maxX;
+    } lines[] = {{10, 1, 3}, {15, -3, -1}, {20, -2, 2}, {25, -3, 3}};
+    for (uint64_t seed = 1; seed <= 10; ++seed) {
+        eng::Random::InitState(seed);
+        ls.CreateCollectable();
+        std::vector<eng::Transform*> goods = Named(ls, "Good");
+        ASSERT_EQ(goods.size(), 12u);
+        for (size_t i = 0; i < goods.size(); ++i) {
+            const Line& line = lines[i / 3];
+            eng::Vector3 p = goods[i]->position();
+            EXPECT_EQ(p.z, line.z + float(i % 3));
+            EXPECT_EQ(p.y, 1.5f);
+            EXPECT_EQ(p.x, goods[i / 3 * 3]->position().x) << "one x per line";
+            EXPECT_EQ(p.x, std::round(p.x));
+            EXPECT_GE(p.x, line.minX);
+            EXPECT_LE(p.x, line.maxX);
+        }
+        EXPECT_EQ(float(ls.BX), goods.back()->position().x);
+        for (eng::Transform* t : goods) eng::Destroy(t->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(Build, GetLevelIdxFollowsTheLevelThenTheStoredIndex) {
+    LevelSpawner& ls = eng::SceneObject::Create("Spawner").AddComponent<LevelSpawner>();
+    struct Case {
+        int count, level, stored;
+        bool won;
+        int result;  // -1: any index other than `avoid`
+        int avoid;
+    } cases[] = {
+        {3, 2, 2, true, 1, 0},     // within the records: Level - 1, the store untouched
+        {3, 3, -1, false, 2, 0},   // the last record
+        {3, 5, 1, false, 1, 0},    // past them: the stored index while the last level was lost
+        {3, 5, -1, false, -1, 2},  // unset: a new index, not count - 1
+        {3, 5, 2, true, -1, 2},    // won: a new index, not the stored one
+        {1, 5, -1, false, 0, -1},  // fewer than two records: 0
+        {0, 5, 4, true, 0, -1},
+    };
+    for (const Case& c : cases) {
+        for (uint64_t seed = 1; seed <= 8; ++seed) {
+            eng::Random::InitState(seed);
+            ls.levels.assign(size_t(c.count), game::Level{});
+            game::GameController::Level = c.level;
+            game::ExtensionData::Set(game::Data::LevelIdx, game::DataValue(c.stored));
+            game::ExtensionData::Set(game::Data::IsWin, game::DataValue(c.won));
+            int got = ls.GetLevelIdx();
+            int stored = game::ExtensionData::Get<int>(game::Data::LevelIdx);
+            if (c.result >= 0) {
+                EXPECT_EQ(got, c.result) << c.count << " " << c.level << " " << c.stored;
+            } else {
+                EXPECT_NE(got, c.avoid);
+                EXPECT_GE(got, 0);
+                EXPECT_LT(got, c.count);
+            }
+            EXPECT_EQ(stored, c.count >= c.level ? c.stored : got) << "persisted only past the records";
+        }
+    }
+    game::GameController::Level = 1;
 }

@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// One bot run of the first level and the start of the second; the same seed gives the same run.
-const std::vector<std::string> kRun = {"--headless", "--seed", "1", "--autoplay", "good", "--frames", "2000"};
+const std::vector<std::string> kRun = {"--headless", "--seed", "1", "--autoplay", "good", "--frames", "2600"};
 
 class CompletedLevelStore : public testsupport::HeadlessRun {
 protected:
@@ -143,7 +143,7 @@ TEST_F(CompletedLevelStore, AKillAtEveryStoreWriteLeavesALevelWithItsOwnFollower
 }
 
 TEST_F(CompletedLevelStore, AQuitAtAnyFrameAroundTheCompletionLeavesALevelWithItsOwnFollowers) {
-    Play("--seed 1 --autoplay good --frames 2000");
+    Play("--seed 1 --autoplay good --frames 2600");
     int completed = 0, screen = 0;
     for (const nlohmann::json& e : events) {
         if (e["type"] == "state" && e["state"] == "LevelCompleted") completed = e["frame"];

@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/core/FieldCodecFwd.h"
+
+namespace game {
+
+/// One level record of the level spawner's `levels` list. It carries nothing: only the number of
+/// records matters (LevelSpawner::GetLevelIdx).
+struct Level {};
+
+}  // namespace game
+
+namespace eng {
+
+/// A level record is written as an empty object.
+template <>
+struct FieldCodec<game::Level> {
+    static constexpr const char* kind = "level";
+    static void Read(game::Level& v, const nlohmann::json& j, FieldReader&);
+    static nlohmann::json Write(const game::Level& v);
+};
+
+}  // namespace eng
