@@ -1,0 +1,37 @@
+#include "game/platform/Autoplay.h"
+
+#include <gtest/gtest.h>
+
+using game::Autoplay;
+
+namespace {
+
+// What the runner's body would touch of a hacker at x (its trigger, her radius and the room kept).
+Autoplay::Hazard HackerAt(float x) {
+    return {29, 31, x - 1.45f, x + 1.45f, true, nullptr};
+}
+
+}  // namespace
+
+TEST(AutoplayClearX, PicksTheNearestFreeXWithinTheTrackAndKeepsTheGateSideWhenAsked) {
+    const std::vector<Autoplay::Hazard> trioA = {HackerAt(0), HackerAt(2), HackerAt(4)};   // 0, 2, 4
+    const std::vector<Autoplay::Hazard> trioE = {HackerAt(0), HackerAt(-2), HackerAt(2)};  // 0, -2, 2
+    const std::vector<Autoplay::Hazard> one = {HackerAt(1)};
+    struct Case {
+        const std::vector<Autoplay::Hazard>* hazards;
+        float wanted, sidePenalty, expected;
+    } cases[] = {
+        {&trioA, -3, 0, -3},        // already clear
+        {&trioA, 0, 0, -1.46f},     // the centre line is blocked: the nearest free edge
+        {&trioA, 3.3f, 4, -1.46f},  // no room on the right within the keep: the left, whatever the gate
+        {&trioE, 3.3f, 4, 3.46f},   // the good gate's spot is blocked: just beside it
+        {&trioE, -0.5f, 0, -3.46f}, {&one, 0.3f, 0, -0.46f},  // nearest is across the centre line ...
+        {&one, 0.3f, 4, 2.46f},                               // ... unless the gate's side is worth more
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(Autoplay::ClearX(c.wanted, *c.hazards, 5, c.sidePenalty), c.expected, 1e-3)
+            << c.wanted << " penalty " << c.sidePenalty;
+    // Nothing free within the limit: the bot keeps what it wanted.
+    const std::vector<Autoplay::Hazard> wall = {{0, 1, -6, 6, true, nullptr}};
+    EXPECT_FLOAT_EQ(Autoplay::ClearX(2, wall, 5, 0), 2);
+}
