@@ -1,5 +1,7 @@
 #include "engine/render/BlobShadow.h"
 
+#include "engine/core/Registry.h"
+
 namespace eng {
 
 void BlobShadow::Bind(TypeBuilder<BlobShadow>& t) {

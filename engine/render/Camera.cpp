@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Input.h"
+#include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 
 namespace eng {

@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Registry.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/render/Ray.h"

@@ -1,5 +1,6 @@
 #include "engine/render/Light.h"
 
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
 
 namespace eng {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/Registry.h"
 #include "engine/render/Mesh.h"
 
 namespace eng {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Registry.h"
 #include "engine/render/RenderList.h"
 
 namespace eng {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Registry.h"
 #include "engine/render/Material.h"
 
 namespace eng {

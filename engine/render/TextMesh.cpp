@@ -1,5 +1,7 @@
 #include "engine/render/TextMesh.h"
 
+#include "engine/core/Registry.h"
+
 namespace eng {
 
 TextMesh::TextMesh(const TextMesh& o)

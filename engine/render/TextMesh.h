@@ -2,7 +2,6 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Registry.h"
 #include "engine/render/TextLayout.h"
 
 namespace eng {

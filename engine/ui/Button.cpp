@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 
 namespace eng {

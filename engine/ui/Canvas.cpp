@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Input.h"
+#include "engine/core/Registry.h"
 #include "engine/math/MathUtil.h"
 
 namespace eng {

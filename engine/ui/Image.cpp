@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Registry.h"
 #include "engine/math/MathUtil.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/ui/RectTransform.h"

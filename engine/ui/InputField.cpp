@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Input.h"
+#include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/DrawList2D.h"

@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 
 namespace eng {

@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "engine/core/Registry.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 

@@ -1,5 +1,7 @@
 #include "engine/ui/Shadow.h"
 
+#include "engine/core/Registry.h"
+
 namespace eng {
 
 void Shadow::Bind(TypeBuilder<Shadow>& t) {

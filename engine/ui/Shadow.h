@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/Registry.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/MathUtil.h"
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/ui/RectTransform.h"

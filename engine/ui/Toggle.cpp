@@ -1,5 +1,6 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 
 namespace eng {

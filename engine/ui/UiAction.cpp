@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 
@@ -39,6 +40,21 @@ void UiAction::Invoke(const std::string& caller) const {
 
 void InvokeAll(const std::vector<UiAction>& actions, const std::string& caller) {
     for (const UiAction& a : actions) a.Invoke(caller);
+}
+
+void FieldCodec<UiAction>::Read(UiAction& v, const nlohmann::json& j, FieldReader& r) {
+    if (!j.is_object() || !j.contains("method") || !j["method"].is_string())
+        throw FieldError("expected {\"target\": \"/Path[:Type]\", \"method\": \"Name\"}");
+    v.method = j["method"].get<std::string>();
+    FieldCodec<Ref<Component>>::Read(v.target, j.value("target", nlohmann::json()), r);
+}
+
+nlohmann::json FieldCodec<UiAction>::Write(const UiAction& v) {
+    return {{"target", FieldCodec<Ref<Component>>::Write(v.target)}, {"method", v.method}};
+}
+
+void FieldCodec<UiAction>::Remap(UiAction& v, const RefRemap& m) {
+    FieldCodec<Ref<Component>>::Remap(v.target, m);
 }
 
 }  // namespace eng

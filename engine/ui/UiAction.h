@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/Component.h"
+#include "engine/core/FieldCodecFwd.h"
 #include "engine/core/Ref.h"
 
 namespace eng {
@@ -22,19 +23,16 @@ struct UiAction {
 /// Calls every wired action in order.
 void InvokeAll(const std::vector<UiAction>& actions, const std::string& caller);
 
+class RefRemap;
+
+/// Actions in scene files: {"target": "/Path[:Type]", "method": "Name"}; the target is remapped
+/// with the rest of a copied object's references.
 template <>
 struct FieldCodec<UiAction> {
     static constexpr const char* kind = "action";
-    static void Read(UiAction& v, const nlohmann::json& j, FieldReader& r) {
-        if (!j.is_object() || !j.contains("method") || !j["method"].is_string())
-            throw FieldError("expected {\"target\": \"/Path[:Type]\", \"method\": \"Name\"}");
-        v.method = j["method"].get<std::string>();
-        FieldCodec<Ref<Component>>::Read(v.target, j.value("target", nlohmann::json()), r);
-    }
-    static nlohmann::json Write(const UiAction& v) {
-        return {{"target", FieldCodec<Ref<Component>>::Write(v.target)}, {"method", v.method}};
-    }
-    static void Remap(UiAction& v, const RefRemap& m) { FieldCodec<Ref<Component>>::Remap(v.target, m); }
+    static void Read(UiAction& v, const nlohmann::json& j, FieldReader& r);
+    static nlohmann::json Write(const UiAction& v);
+    static void Remap(UiAction& v, const RefRemap& m);
 };
 
 }  // namespace eng

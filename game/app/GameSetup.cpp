@@ -1,5 +1,7 @@
 #include "game/app/GameSetup.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/World.h"
 
 #include "engine/anim/AnimationSystem.h"
@@ -25,7 +27,9 @@ std::vector<std::unique_ptr<eng::EngineSystem>> GameSetup::CreateSystems() {
     return systems;
 }
 
-std::string GameSetup::FirstScene() { return "Boot"; }
+std::string GameSetup::FirstScene() {
+    return "Boot";
+}
 
 nlohmann::json GameSetup::Summary() {
     nlohmann::json s = demo::DemoSummary();
@@ -33,7 +37,8 @@ nlohmann::json GameSetup::Summary() {
     s["state"] = game::GameStateName(game::GameController::State);
     s["level"] = game::GameController::Level;
     s["followersTotal"] = game::GameController::Followers;
-    if (auto* player = eng::World::Get().FindObjectOfType<game::Player>(true)) s["followers"] = player->Followers;
+    if (auto* player = eng::World::Get().FindObjectOfType<game::Player>(true))
+        s["followers"] = player->Followers;
     return s;
 }
 

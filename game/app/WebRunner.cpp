@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Events.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -107,11 +109,16 @@ void RecordEvent(PageStatus& st, const std::string& line) {
     nlohmann::json e = nlohmann::json::parse(line, nullptr, false);
     if (!e.is_object()) return;
     std::string type = e.value("type", "");
-    if (type == "state") st.state = e;
-    else if (type == "screen") st.screen = e;
-    else if (type == "followers") st.followers = e;
-    else if (type == "gate") st.gate = e;
-    else if (type == "activity") st.activity = e;
+    if (type == "state")
+        st.state = e;
+    else if (type == "screen")
+        st.screen = e;
+    else if (type == "followers")
+        st.followers = e;
+    else if (type == "gate")
+        st.gate = e;
+    else if (type == "activity")
+        st.activity = e;
     if (type == "state" || type == "gate" || type == "screen") std::printf("[event] %s\n", line.c_str());
 }
 
@@ -147,8 +154,8 @@ nlohmann::json GateAhead() {
 
 int RunWeb(const CommandLine& options) {
     eng::Prefs::UseStorage(std::make_unique<eng::WebPrefsStorage>());
-    eng::Random::InitState(options.seed ? *options.seed
-                                        : uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
+    eng::Random::InitState(
+        options.seed ? *options.seed : uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
     game::RunOptions::autoplay = options.autoplay;
     game::RunOptions::headless = false;
     GameSetup::RegisterTypes();
@@ -191,10 +198,16 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* sr_query() {
     if (!app::g_session) return "{}";
     app::PageStatus& st = app::g_session->status;
-    nlohmann::json q = {{"frame", st.frame},     {"drawn", st.drawn},   {"events", st.events},
-                        {"state", st.state},     {"screen", st.screen}, {"followers", st.followers},
-                        {"gate", st.gate},       {"activity", st.activity},
-                        {"prefs", eng::Prefs::All()}, {"screenWidth", eng::Screen::width()},
+    nlohmann::json q = {{"frame", st.frame},
+                        {"drawn", st.drawn},
+                        {"events", st.events},
+                        {"state", st.state},
+                        {"screen", st.screen},
+                        {"followers", st.followers},
+                        {"gate", st.gate},
+                        {"activity", st.activity},
+                        {"prefs", eng::Prefs::All()},
+                        {"screenWidth", eng::Screen::width()},
                         {"screenHeight", eng::Screen::height()},
                         {"paused", app::g_session->world.applicationPaused()},
                         {"gateAhead", app::GateAhead()}};
@@ -212,7 +225,9 @@ EMSCRIPTEN_KEEPALIVE void sr_set_hidden(int hidden) {
 
 namespace app {
 
-int RunWeb(const CommandLine&) { return 1; }
+int RunWeb(const CommandLine&) {
+    return 1;
+}
 
 }  // namespace app
 

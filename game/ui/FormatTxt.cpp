@@ -1,5 +1,6 @@
 #include "game/ui/FormatTxt.h"
 
+#include "engine/core/Registry.h"
 #include "game/extensions/ExtensionTypeCast.h"
 #include "game/main/A.h"
 

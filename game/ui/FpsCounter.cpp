@@ -1,5 +1,7 @@
 #include "game/ui/FpsCounter.h"
 
+#include "engine/core/Registry.h"
+
 namespace game {
 
 void FpsCounter::Update() {

@@ -1,5 +1,6 @@
 #include "game/ui/GameOver.h"
 
+#include "engine/core/Registry.h"
 #include "game/gameplay/Player.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "game/ui/HudTime.h"
 
+#include "engine/core/Registry.h"
 #include "game/main/A.h"
 
 namespace game {

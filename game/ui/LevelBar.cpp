@@ -1,5 +1,6 @@
 #include "game/ui/LevelBar.h"
 
+#include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"

@@ -1,5 +1,7 @@
 #include "game/ui/NewBest.h"
 
+#include "engine/core/Registry.h"
+
 namespace game {
 
 void NewBest::Data(float scoreValue, int /*level*/) {

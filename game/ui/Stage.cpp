@@ -1,5 +1,8 @@
 #include "game/ui/Stage.h"
 
+#include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
+
 namespace game {
 
 const char* StageStateName(StageState s) {

@@ -1,7 +1,8 @@
-#include "engine/render/gl/GlParticleRenderer.h"
+#include "engine/render/gl/GlParticleRenderer_internal.h"
 
 #include <cstddef>
 
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderEnvironment.h"
 

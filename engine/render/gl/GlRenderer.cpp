@@ -18,8 +18,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderEnvironment.h"
 #include "engine/render/Texture.h"
-#include "engine/render/gl/GlParticleRenderer.h"
-#include "engine/render/gl/GlShaders.h"
+#include "engine/render/gl/GlParticleRenderer_internal.h"
+#include "engine/render/gl/GlShaders_internal.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlShaders.h"
+#include "engine/render/gl/GlShaders_internal.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/render/ParticleBatch.h"
-#include "engine/render/gl/GlShaders.h"
+#include "engine/render/gl/GlShaders_internal.h"
 
 namespace eng {
 
