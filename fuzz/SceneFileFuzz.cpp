@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"

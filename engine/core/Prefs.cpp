@@ -13,6 +13,8 @@
 #include <limits>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 

@@ -1,6 +1,7 @@
 #include "game/gameplay/AnimationController.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "game/gameplay/Girl.h"
 #include "game/gameplay/Player.h"

@@ -3,7 +3,6 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Registry.h"
 
 namespace eng {
 class Animator;

@@ -1,6 +1,7 @@
 #include "game/main/CanvasController.h"
 
 #include "engine/core/Events.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"

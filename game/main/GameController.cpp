@@ -7,6 +7,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Registry.h"
 #include "game/gameplay/Player.h"
 #include "game/level/LevelSpawner.h"
 #include "game/main/A.h"
