@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Input.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "game/gameplay/AnimationController.h"
 #include "game/gameplay/Girl.h"
@@ -102,6 +103,7 @@ TEST_F(HackerAttack, FreezesTheRunnerDrainsTheMeterEachFrameAndReleasesHer) {
     Hacker& h = Place("StandingHacker", {0, 0, 5});
     ASSERT_TRUE(RunIntoIt(h));
     EXPECT_TRUE(pcc->HackerAttack);
+    EXPECT_EQ(h.Anim->GetInteger("Mode"), 2) << "the attack animation";
     EXPECT_EQ(game::GameController::Followers, 1000000 - 5000);
     const float frozenZ = player->transform().position().z;
     std::vector<int> drains;
@@ -201,4 +203,22 @@ TEST_F(HackerAttack, AfterTheGameOverNothingMovesTheMeter) {
     EXPECT_EQ(meter->followersCount, count);
     EXPECT_EQ(girl->currentModelIndex(), outfit) << "no new outfit";
     EXPECT_TRUE(pcc->HackerAttack) << "the runner is not released onto the result screen";
+}
+
+TEST_F(HackerAttack, APausedGameHoldsThePatrolAndTheAttack) {
+    Hacker& walker = Place("WalkingHacker", {0, 0, 60});
+    Hacker& h = Place("StandingHacker", {0, 0, 5});
+    ASSERT_TRUE(RunIntoIt(h));
+    // As the pause panel does it: the time stops and the game is paused.
+    eng::Time::timeScale(0);
+    game::GameController::State = game::GameState::Pause;
+    const float x = walker.transform().position().x;
+    const int count = meter->followersCount;
+    Frames(30);
+    EXPECT_FLOAT_EQ(walker.transform().position().x, x) << "the patrol steps per frame, but not while paused";
+    EXPECT_EQ(meter->followersCount, count) << "the drain is per frame, but not while paused";
+    eng::Time::timeScale(1);
+    game::GameController::State = game::GameState::Playing;
+    Frames(2);
+    EXPECT_LT(meter->followersCount, count);
 }
