@@ -10,6 +10,7 @@
 #include "game/gameplay/PlayerMovementController.h"
 #include "game/gameplay/Vis.h"
 #include "game/level/LevelSpawner.h"
+#include "game/main/MB.h"
 #include "game/social/CommentManager.h"
 #include "game/social/Fan.h"
 
@@ -21,6 +22,7 @@ void Ice::Start() {
 }
 
 void Ice::OnTriggerEnter(eng::Collider& other) {
+    if (!MB::IsPlaying()) return;  // the track acts only during the run
     if (!other.gameObject().CompareTag("Player")) return;
     LevelSpawner& ls = LevelSpawner::Instance();
     if (Girl* g = ls.girl.get()) g->Slide();

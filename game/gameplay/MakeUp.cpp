@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "game/gameplay/ObstacleAvoidance.h"
+#include "game/main/MB.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ void MakeUp::Start() {
 }
 
 void MakeUp::OnTriggerEnter(eng::Collider& other) {
+    if (!MB::IsPlaying()) return;  // the track acts only during the run
     if (!other.gameObject().CompareTag("Player")) return;
     if (particle) particle->Play();
     if (grx) grx->SetActive(false);

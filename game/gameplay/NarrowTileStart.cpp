@@ -7,6 +7,7 @@
 #include "game/gameplay/AnimationController.h"
 #include "game/gameplay/Player.h"
 #include "game/gameplay/PlayerMovementController.h"
+#include "game/main/MB.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ void NarrowTileStart::Start() {
 }
 
 void NarrowTileStart::OnTriggerEnter(eng::Collider& other) {
+    if (!MB::IsPlaying()) return;  // the track acts only during the run
     if (!other.gameObject().CompareTag("Player")) return;
     AnimationController* anim = player ? player->animationController.get() : nullptr;
     if (anim) {
@@ -27,6 +29,8 @@ void NarrowTileStart::OnTriggerEnter(eng::Collider& other) {
 }
 
 void NarrowTileStart::OnTriggerExit(eng::Collider&) {
+    // A runner falling off the strip after the run ended keeps her end-of-run speed and animation.
+    if (!MB::IsPlaying()) return;
     // Any collider leaving ends the slowdown: the strip is the runner's alone.
     if (AnimationController* anim = player ? player->animationController.get() : nullptr) {
         if (lastAnimationName == "TikTok" || lastAnimationName == "CautiousWalk")

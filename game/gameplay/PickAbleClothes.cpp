@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "game/gameplay/Girl.h"
 #include "game/level/LevelSpawner.h"
+#include "game/main/MB.h"
 #include "game/social/CommentManager.h"
 
 namespace game {
@@ -19,6 +20,7 @@ void PickAbleClothes::SetCurrentClothesIndex(int index) {
 }
 
 void PickAbleClothes::OnTriggerEnter(eng::Collider& other) {
+    if (!MB::IsPlaying()) return;  // the track acts only during the run
     if (!other.gameObject().CompareTag("Player")) return;
     LevelSpawner& ls = LevelSpawner::Instance();
     if (Girl* g = ls.girl.get()) g->ChangeGirl(currentClothesIndex, true);

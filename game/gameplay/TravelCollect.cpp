@@ -6,6 +6,7 @@
 #include "game/gameplay/Girl.h"
 #include "game/gameplay/ObstacleAvoidance.h"
 #include "game/level/LevelSpawner.h"
+#include "game/main/MB.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ void TravelCollect::Start() {
 }
 
 void TravelCollect::OnTriggerEnter(eng::Collider&) {
+    if (!MB::IsPlaying()) return;  // the track acts only during the run
     if (Girl* g = LevelSpawner::Instance().girl.get()) {
         if (item == TravelItems::Hat)
             g->ShowHat();

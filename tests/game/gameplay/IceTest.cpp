@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/gameplay/BudrehMod.h"
+#include "game/gameplay/PickAbleClothes.h"
 #include "game/social/Fan.h"
 #include "tests/game/gameplay/TrackWorld.h"
 
@@ -97,4 +98,30 @@ TEST_F(IcePatch, PsBackPlaysTheSharedGoodEffect) {
     game::Ice& ice = eng::SceneObject::Create("Ice").AddComponent<game::Ice>();
     ice.PsBack();
     EXPECT_TRUE(ps.isPlaying());
+}
+
+TEST_F(IcePatch, AfterTheGameOverTheTrackNoLongerActs) {
+    // A runner still sliding or falling after the run ended must not start activities or move the
+    // viewers: every patch, zone, tile and pickup stays as it is.
+    game::GameController::State = game::GameState::GameOver;
+    pmc->speed = 0;
+    struct Case {
+        const char* path;
+        float x;
+    } cases[] = {{"Ice", 0}, {"Zones/BudrehZone", 10}, {"Clothes", 20}, {"Tiles/TileNarrow", 30}};
+    for (const Case& c : cases)
+        eng::Instantiate(eng::Resources::Require(c.path), {c.x, 0.51f, 0}, eng::Quaternion::identity());
+    eng::SceneObject& clothes = *world.Find("Clothes");
+    clothes.GetComponent<game::PickAbleClothes>()->SetCurrentClothesIndex(3);
+    Frames(1);
+    for (const Case& c : cases) {
+        MoveRunner({c.x, 0.5f, 0});
+        MoveRunner({c.x, 0.5f, -20});
+    }
+    for (const char* activity : {"Slide", "Budreh", "CautiousWalk"})
+        EXPECT_NE(Anim().currentMethodName, activity);
+    EXPECT_EQ(pmc->speed, 0);
+    EXPECT_EQ(comm->watchCounter, 100);
+    EXPECT_EQ(girl->currentModelIndex(), 0);
+    EXPECT_TRUE(world.Find("Ice")->GetComponent<eng::Collider>()->enabled());
 }
