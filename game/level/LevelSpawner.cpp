@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ExpectedChildren.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -70,6 +71,11 @@ void LevelSpawner::LoadTemplates() {
     // A missing template is logged once by the resource loader and leaves an empty slot: what needs it
     // is skipped, the rest of the level is still built.
     for (const std::string& path : TemplatePaths()) tilePfs.emplace_back(eng::Resources::Load(path));
+    // The gates are placed at 0/0 and 0/1 of a pair, and the collision rules read their titles below.
+    for (int g = kGateFirst; g <= kGateLast && g < int(tilePfs.size()); ++g)
+        if (const eng::SceneObject* pair = tilePfs[g].get())
+            eng::ExpectChildren(*pair, "the gate rules (template " + TemplatePaths()[g] + ")",
+                                {"0/0/0/0", "0/1/0/0"});
 }
 
 void LevelSpawner::Init() {

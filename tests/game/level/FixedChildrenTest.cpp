@@ -1,13 +1,22 @@
 // Content that lacks the children its rules read by fixed index is reported once when it loads; play
 // then skips what is missing without a crash or a message per frame.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneFile.h"
+#include "game/level/LevelSpawner.h"
 #include "tests/game/gameplay/GameWorld.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -65,6 +74,29 @@ TEST_F(FixedChildren, EachBehaviourReportsTheChildrenItLacksOnceAtLoad) {
         eng::Destroy(*world.Find("Holder"));
         Frames(1);
     }
+}
+
+// A gate pair template without its bad gate: reported when the spawner loads its templates, and the
+// level is still built and played.
+TEST_F(FixedChildren, AGatePairWithoutItsSecondGateIsReportedWhenTheTemplatesLoad) {
+    const fs::path root = fs::temp_directory_path() / ("sr-fixed-children-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::copy(SR_ASSETS_DIR, root, fs::copy_options::recursive);
+    std::ofstream(root / "templates" / "Collectable" / "GateGroup-2.json") << R"({
+        "name": "GateGroup 2", "tag": "Door",
+        "children": [{"name": "Gates", "children": [{"name": "Good", "template": "Collectable/Gate"}]}]})";
+    eng::Resources::SetRoot(root.string());
+    game::LevelSpawner& spawner = eng::SceneObject::Create("Spawner").AddComponent<game::LevelSpawner>();
+    spawner.Init();
+    Frames(30);
+    eng::Resources::SetRoot(SR_ASSETS_DIR);
+    fs::remove_all(root);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(
+        warnings[0],
+        "/GateGroup 2 lacks the child at 0/1/0/0, read by the gate rules (template Collectable/GateGroup 2); "
+        "what needs it is skipped");
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 }  // namespace
