@@ -5,6 +5,7 @@
 #include "engine/core/ExpectedChildren.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/core/Registry.h"
 #include "engine/math/Vector3.h"
 #include "game/level/HackerX.h"
 #include "game/level/Level.h"
