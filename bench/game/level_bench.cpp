@@ -58,7 +58,8 @@ void BM_WholeLevel(benchmark::State& state) {
     int frames = 0;
     for (auto _ : state) frames = PlayLevel();
     state.counters["frames"] = frames;
-    state.counters["sim_fps"] = benchmark::Counter(double(frames) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["sim_fps"] =
+        benchmark::Counter(double(frames) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_WholeLevel)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -67,7 +67,9 @@ bool WebPrefsStorage::Write(const std::string&, std::string& error) {
     error = "local storage exists only in the web build";
     return false;
 }
-std::string WebPrefsStorage::MoveAside() { return ""; }
+std::string WebPrefsStorage::MoveAside() {
+    return "";
+}
 
 }  // namespace eng
 

@@ -41,7 +41,8 @@ Quaternion FromBasis(Vector3 xAxis, Vector3 yAxis, Vector3 zAxis) {
 
 Quaternion Quaternion::Euler(Vector3 d) {
     // qy * qx * qz written out: animation samples call this for every bone every frame.
-    float hx = d.x * math::kDeg2Rad * 0.5f, hy = d.y * math::kDeg2Rad * 0.5f, hz = d.z * math::kDeg2Rad * 0.5f;
+    float hx = d.x * math::kDeg2Rad * 0.5f, hy = d.y * math::kDeg2Rad * 0.5f,
+          hz = d.z * math::kDeg2Rad * 0.5f;
     float sx = std::sin(hx), cx = std::cos(hx), sy = std::sin(hy), cy = std::cos(hy), sz = std::sin(hz),
           cz = std::cos(hz);
     return {cz * cy * sx + cx * sy * sz, cz * cx * sy - cy * sx * sz, cy * cx * sz - cz * sy * sx,
@@ -86,7 +87,9 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
     return d > 1.0f - 1e-6f ? 0.0f : std::acos(d) * 2.0f * math::kRad2Deg;
 }
 
-Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, math::Clamp01(t)); }
+Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
+    return SlerpUnclamped(a, b, math::Clamp01(t));
+}
 
 Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
     float d = Dot(a, b);
@@ -108,7 +111,8 @@ Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
 Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
     t = math::Clamp01(t);
     if (Dot(a, b) < 0) b = {-b.x, -b.y, -b.z, -b.w};
-    return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
+    return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
+                      a.w + (b.w - a.w) * t}
         .normalized();
 }
 

@@ -77,9 +77,9 @@ TEST(TypeCast, TextFormsParseBack) {
 TEST(TypeCast, VectorParsersOnGoodTexts) {
     EXPECT_EQ(V2("(1, 2)"), Vector2(1, 2));
     EXPECT_EQ(V2("(1.5, 2)"), Vector2(1.5f, 2));
-    EXPECT_EQ(V2("3,4"), Vector2(3, 4));                    // parentheses optional
-    EXPECT_EQ(V3("(1, 2)"), Vector3(1, 2, 0));              // missing pieces are 0
-    EXPECT_EQ(V2("(1, 2, junk)"), Vector2(1, 2));           // extra pieces are ignored
+    EXPECT_EQ(V2("3,4"), Vector2(3, 4));           // parentheses optional
+    EXPECT_EQ(V3("(1, 2)"), Vector3(1, 2, 0));     // missing pieces are 0
+    EXPECT_EQ(V2("(1, 2, junk)"), Vector2(1, 2));  // extra pieces are ignored
     EXPECT_EQ(V4("( 1 ,2,3, 4 )"), Vector4(1, 2, 3, 4));
     EXPECT_EQ(V3("(-1e2, +0.5, .25)"), Vector3(-100, 0.5f, 0.25f));
     EXPECT_EQ(V2I("(3, -1)"), Vector2Int(3, -1));
