@@ -26,9 +26,9 @@ BUILD="${SR_ASAN_BUILD:-$ROOT/build-asan}"
 [[ "$BUILD" = /* ]] || BUILD="$ROOT/$BUILD"
 SEED="${SR_DRAWN_SEED:-7}"
 MODE="${SR_DRAWN_AUTOPLAY:-random}"  # random: good and bad gates, so gain and loss labels
-# Frame of each still: "+" labels just after the first gate, the level-completed panel, and the
+# Frame of each still: "+" labels just after the first gate, the finish stage, and the
 # next level's first frames after the reload (the longest run, which covers the whole level).
-SHOTS=(${SR_DRAWN_FRAMES:-620 1650 1900})
+SHOTS=(${SR_DRAWN_FRAMES:-620 2850 3200})
 
 fail() {
     echo "drawn-test: FAIL: $*" >&2
