@@ -7,9 +7,10 @@
 #     SR_ASAN_BUILD=build-x tools/soak.sh 200
 #     SR_SOAK_AUTOPLAY=random tools/soak.sh 200   # good and bad gates (default: good)
 #
-# The runner has no level count of its own: it is bounded by frames. A level takes 1,730 to 1,780
-# frames (start delay, run, finish, result panel, reload; longer when bad gates are taken), so the
-# run is given 1,800 frames a level: at least N levels are played, and the levels actually ended
+# The runner has no level count of its own: it is bounded by frames. A level takes about 1,800
+# frames when the bot keeps clear of the hazards (start delay, run, finish, result panel, reload) and
+# up to about 2,900 when hackers hold it and ice makes it slide, so the run is given 2,000 frames a
+# level in good mode and 3,200 otherwise: at least N levels are played, and the levels actually ended
 # (completed or lost) are counted from the event stream and printed.
 set -euo pipefail
 
@@ -23,7 +24,8 @@ BUILD="${SR_ASAN_BUILD:-$ROOT/build-asan}"
 [[ "$BUILD" = /* ]] || BUILD="$ROOT/$BUILD"
 SEED="${SR_SOAK_SEED:-1}"
 MODE="${SR_SOAK_AUTOPLAY:-good}"
-FRAMES_PER_LEVEL=1800
+FRAMES_PER_LEVEL=3200
+[[ "$MODE" = good ]] && FRAMES_PER_LEVEL=2000
 FRAMES=$((N * FRAMES_PER_LEVEL + 150))
 
 if [[ ! -f "$BUILD/CMakeCache.txt" ]]; then
