@@ -1,5 +1,9 @@
 #include "engine/core/FieldCodec.h"
 
+#include <cfloat>
+#include <climits>
+#include <string>
+
 namespace eng::codec {
 
 namespace {
@@ -12,6 +16,46 @@ int HexDigit(char c) {
 }
 
 }  // namespace
+
+bool InRange(const nlohmann::json& j, int64_t lo, int64_t hi) {
+    if (j.is_number_unsigned()) return hi >= 0 && j.get<uint64_t>() <= uint64_t(hi);
+    if (!j.is_number_integer()) return false;
+    int64_t v = j.get<int64_t>();
+    return v >= lo && v <= hi;
+}
+
+int Integer(const nlohmann::json& j, int lo, int hi) {
+    if (!j.is_number_integer()) throw FieldError("expected an integer, got " + std::string(j.type_name()));
+    if (!InRange(j, lo, hi))
+        throw FieldError("expected an integer from " + std::to_string(lo) + " to " + std::to_string(hi) +
+                         ", got " + j.dump());
+    return j.get<int>();
+}
+
+float Number(const nlohmann::json& j) {
+    if (!j.is_number()) throw FieldError("expected a number, got " + std::string(j.type_name()));
+    double d = j.get<double>();
+    if (!(d >= -double(FLT_MAX) && d <= double(FLT_MAX)))
+        throw FieldError("expected a number within float range, got " + j.dump());
+    return float(d);
+}
+
+void Floats(const nlohmann::json& j, float* out, size_t minCount, size_t maxCount) {
+    if (!j.is_array() || j.size() < minCount || j.size() > maxCount)
+        throw FieldError("expected an array of " + std::to_string(minCount) +
+                         (minCount == maxCount ? "" : " to " + std::to_string(maxCount)) + " numbers");
+    for (size_t i = 0; i < j.size(); ++i) out[i] = Number(j[i]);
+}
+
+void WholeNumbers(const nlohmann::json& j, int* out, size_t count) {
+    float f[4];
+    Floats(j, f, count, count);
+    for (size_t i = 0; i < count; ++i) {
+        if (!(f[i] >= -2147483648.0f && f[i] < 2147483648.0f))
+            throw FieldError("expected numbers from -2147483648 to 2147483647");
+        out[i] = int(f[i]);
+    }
+}
 
 Color ParseColor(const nlohmann::json& j) {
     if (j.is_string()) {
@@ -34,3 +78,104 @@ Color ParseColor(const nlohmann::json& j) {
 }
 
 }  // namespace eng::codec
+
+namespace eng {
+
+void FieldCodec<bool>::Read(bool& v, const nlohmann::json& j, FieldReader&) {
+    if (!j.is_boolean()) throw FieldError("expected true or false, got " + std::string(j.type_name()));
+    v = j.get<bool>();
+}
+
+nlohmann::json FieldCodec<bool>::Write(const bool& v) {
+    return v;
+}
+
+void FieldCodec<int>::Read(int& v, const nlohmann::json& j, FieldReader&) {
+    v = codec::Integer(j, INT_MIN, INT_MAX);
+}
+
+nlohmann::json FieldCodec<int>::Write(const int& v) {
+    return v;
+}
+
+void FieldCodec<float>::Read(float& v, const nlohmann::json& j, FieldReader&) {
+    v = codec::Number(j);
+}
+
+nlohmann::json FieldCodec<float>::Write(const float& v) {
+    return v;
+}
+
+void FieldCodec<std::string>::Read(std::string& v, const nlohmann::json& j, FieldReader&) {
+    if (!j.is_string()) throw FieldError("expected a text, got " + std::string(j.type_name()));
+    v = j.get<std::string>();
+}
+
+nlohmann::json FieldCodec<std::string>::Write(const std::string& v) {
+    return v;
+}
+
+void FieldCodec<Vector2>::Read(Vector2& v, const nlohmann::json& j, FieldReader&) {
+    codec::Floats(j, &v.x, 2, 2);
+}
+
+nlohmann::json FieldCodec<Vector2>::Write(const Vector2& v) {
+    return {v.x, v.y};
+}
+
+void FieldCodec<Vector3>::Read(Vector3& v, const nlohmann::json& j, FieldReader&) {
+    codec::Floats(j, &v.x, 3, 3);
+}
+
+nlohmann::json FieldCodec<Vector3>::Write(const Vector3& v) {
+    return {v.x, v.y, v.z};
+}
+
+void FieldCodec<Vector4>::Read(Vector4& v, const nlohmann::json& j, FieldReader&) {
+    codec::Floats(j, &v.x, 4, 4);
+}
+
+nlohmann::json FieldCodec<Vector4>::Write(const Vector4& v) {
+    return {v.x, v.y, v.z, v.w};
+}
+
+void FieldCodec<Vector2Int>::Read(Vector2Int& v, const nlohmann::json& j, FieldReader&) {
+    int n[2];
+    codec::WholeNumbers(j, n, 2);
+    v = {n[0], n[1]};
+}
+
+nlohmann::json FieldCodec<Vector2Int>::Write(const Vector2Int& v) {
+    return {v.x, v.y};
+}
+
+void FieldCodec<Vector3Int>::Read(Vector3Int& v, const nlohmann::json& j, FieldReader&) {
+    int n[3];
+    codec::WholeNumbers(j, n, 3);
+    v = {n[0], n[1], n[2]};
+}
+
+nlohmann::json FieldCodec<Vector3Int>::Write(const Vector3Int& v) {
+    return {v.x, v.y, v.z};
+}
+
+void FieldCodec<Quaternion>::Read(Quaternion& v, const nlohmann::json& j, FieldReader&) {
+    Vector3 e;
+    codec::Floats(j, &e.x, 3, 3);
+    v = Quaternion::Euler(e);
+}
+
+nlohmann::json FieldCodec<Quaternion>::Write(const Quaternion& v) {
+    Vector3 e = v.eulerAngles();
+    return {e.x, e.y, e.z};
+}
+
+void FieldCodec<Color>::Read(Color& v, const nlohmann::json& j, FieldReader&) {
+    v = codec::ParseColor(j);
+}
+
+nlohmann::json FieldCodec<Color>::Write(const Color& v) {
+    return {v.r, v.g, v.b, v.a};
+}
+
+}  // namespace eng

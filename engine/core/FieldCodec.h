@@ -73,156 +73,106 @@ T* RefCast(SceneObject* o, std::string_view typeName) {
 namespace codec {
 
 /// True when j is an integer from lo to hi (a value too large for 64 bits is not an integer here).
-inline bool InRange(const nlohmann::json& j, int64_t lo, int64_t hi) {
-    if (j.is_number_unsigned()) return hi >= 0 && j.get<uint64_t>() <= uint64_t(hi);
-    if (!j.is_number_integer()) return false;
-    int64_t v = j.get<int64_t>();
-    return v >= lo && v <= hi;
-}
+bool InRange(const nlohmann::json& j, int64_t lo, int64_t hi);
 
 /// An integer from lo to hi, else FieldError (never a silently narrowed value).
-inline int Integer(const nlohmann::json& j, int lo, int hi) {
-    if (!j.is_number_integer()) throw FieldError("expected an integer, got " + std::string(j.type_name()));
-    if (!InRange(j, lo, hi))
-        throw FieldError("expected an integer from " + std::to_string(lo) + " to " + std::to_string(hi) +
-                         ", got " + j.dump());
-    return j.get<int>();
-}
+int Integer(const nlohmann::json& j, int lo, int hi);
 
 /// A number that a float holds (beyond its range it would turn into infinity).
-inline float Number(const nlohmann::json& j) {
-    if (!j.is_number()) throw FieldError("expected a number, got " + std::string(j.type_name()));
-    double d = j.get<double>();
-    if (!(d >= -double(FLT_MAX) && d <= double(FLT_MAX)))
-        throw FieldError("expected a number within float range, got " + j.dump());
-    return float(d);
-}
+float Number(const nlohmann::json& j);
 
-inline void Floats(const nlohmann::json& j, float* out, size_t minCount, size_t maxCount) {
-    if (!j.is_array() || j.size() < minCount || j.size() > maxCount)
-        throw FieldError("expected an array of " + std::to_string(minCount) +
-                         (minCount == maxCount ? "" : " to " + std::to_string(maxCount)) + " numbers");
-    for (size_t i = 0; i < j.size(); ++i) out[i] = Number(j[i]);
-}
+/// minCount to maxCount numbers of an array, each a float (Number), into out.
+void Floats(const nlohmann::json& j, float* out, size_t minCount, size_t maxCount);
 
 /// `count` numbers of an integer vector, each cut toward zero; a number beyond int range is an error.
-inline void WholeNumbers(const nlohmann::json& j, int* out, size_t count) {
-    float f[4];
-    Floats(j, f, count, count);
-    for (size_t i = 0; i < count; ++i) {
-        if (!(f[i] >= -2147483648.0f && f[i] < 2147483648.0f))
-            throw FieldError("expected numbers from -2147483648 to 2147483647");
-        out[i] = int(f[i]);
-    }
-}
+void WholeNumbers(const nlohmann::json& j, int* out, size_t count);
 
 Color ParseColor(const nlohmann::json& j);
 
 }  // namespace codec
 
 // FieldCodec<T, Enable> (declared in FieldCodecFwd.h) is the JSON form of one field type; specialised
-// below for every type the engine supports, and in a type's own header for types of its own.
+// below for every type the engine supports, and in a type's own header for types of its own. The plain
+// types' Read and Write are defined in FieldCodec.cpp, so each file that binds fields does not compile
+// them again; the templates (enums, references, lists) stay here.
 
 template <>
 struct FieldCodec<bool> {
     static constexpr const char* kind = "bool";
-    static void Read(bool& v, const nlohmann::json& j, FieldReader&) {
-        if (!j.is_boolean()) throw FieldError("expected true or false, got " + std::string(j.type_name()));
-        v = j.get<bool>();
-    }
-    static nlohmann::json Write(const bool& v) { return v; }
+    static void Read(bool& v, const nlohmann::json& j, FieldReader&);
+    static nlohmann::json Write(const bool& v);
 };
 
 template <>
 struct FieldCodec<int> {
     static constexpr const char* kind = "int";
-    static void Read(int& v, const nlohmann::json& j, FieldReader&) {
-        v = codec::Integer(j, INT_MIN, INT_MAX);
-    }
-    static nlohmann::json Write(const int& v) { return v; }
+    static void Read(int& v, const nlohmann::json& j, FieldReader&);
+    static nlohmann::json Write(const int& v);
 };
 
 template <>
 struct FieldCodec<float> {
     static constexpr const char* kind = "float";
-    static void Read(float& v, const nlohmann::json& j, FieldReader&) { v = codec::Number(j); }
-    static nlohmann::json Write(const float& v) { return v; }
+    static void Read(float& v, const nlohmann::json& j, FieldReader&);
+    static nlohmann::json Write(const float& v);
 };
 
 template <>
 struct FieldCodec<std::string> {
     static constexpr const char* kind = "text";
-    static void Read(std::string& v, const nlohmann::json& j, FieldReader&) {
-        if (!j.is_string()) throw FieldError("expected a text, got " + std::string(j.type_name()));
-        v = j.get<std::string>();
-    }
-    static nlohmann::json Write(const std::string& v) { return v; }
+    static void Read(std::string& v, const nlohmann::json& j, FieldReader&);
+    static nlohmann::json Write(const std::string& v);
 };
 
 template <>
 struct FieldCodec<Vector2> {
     static constexpr const char* kind = "vector2";
-    static void Read(Vector2& v, const nlohmann::json& j, FieldReader&) { codec::Floats(j, &v.x, 2, 2); }
-    static nlohmann::json Write(const Vector2& v) { return {v.x, v.y}; }
+    static void Read(Vector2& v, const nlohmann::json& j, FieldReader&);
+    static nlohmann::json Write(const Vector2& v);
 };
 
 template <>
 struct FieldCodec<Vector3> {
     static constexpr const char* kind = "vector3";
-    static void Read(Vector3& v, const nlohmann::json& j, FieldReader&) { codec::Floats(j, &v.x, 3, 3); }
-    static nlohmann::json Write(const Vector3& v) { return {v.x, v.y, v.z}; }
+    static void Read(Vector3& v, const nlohmann::json& j, FieldReader&);
+    static nlohmann::json Write(const Vector3& v);
 };
 
 template <>
 struct FieldCodec<Vector4> {
     static constexpr const char* kind = "vector4";
-    static void Read(Vector4& v, const nlohmann::json& j, FieldReader&) { codec::Floats(j, &v.x, 4, 4); }
-    static nlohmann::json Write(const Vector4& v) { return {v.x, v.y, v.z, v.w}; }
+    static void Read(Vector4& v, const nlohmann::json& j, FieldReader&);
+    static nlohmann::json Write(const Vector4& v);
 };
 
 template <>
 struct FieldCodec<Vector2Int> {
     static constexpr const char* kind = "vector2int";
-    static void Read(Vector2Int& v, const nlohmann::json& j, FieldReader&) {
-        int n[2];
-        codec::WholeNumbers(j, n, 2);
-        v = {n[0], n[1]};
-    }
-    static nlohmann::json Write(const Vector2Int& v) { return {v.x, v.y}; }
+    static void Read(Vector2Int& v, const nlohmann::json& j, FieldReader&);
+    static nlohmann::json Write(const Vector2Int& v);
 };
 
 template <>
 struct FieldCodec<Vector3Int> {
     static constexpr const char* kind = "vector3int";
-    static void Read(Vector3Int& v, const nlohmann::json& j, FieldReader&) {
-        int n[3];
-        codec::WholeNumbers(j, n, 3);
-        v = {n[0], n[1], n[2]};
-    }
-    static nlohmann::json Write(const Vector3Int& v) { return {v.x, v.y, v.z}; }
+    static void Read(Vector3Int& v, const nlohmann::json& j, FieldReader&);
+    static nlohmann::json Write(const Vector3Int& v);
 };
 
 /// Rotations are written as Euler angles in degrees.
 template <>
 struct FieldCodec<Quaternion> {
     static constexpr const char* kind = "rotation";
-    static void Read(Quaternion& v, const nlohmann::json& j, FieldReader&) {
-        Vector3 e;
-        codec::Floats(j, &e.x, 3, 3);
-        v = Quaternion::Euler(e);
-    }
-    static nlohmann::json Write(const Quaternion& v) {
-        Vector3 e = v.eulerAngles();
-        return {e.x, e.y, e.z};
-    }
+    static void Read(Quaternion& v, const nlohmann::json& j, FieldReader&);
+    static nlohmann::json Write(const Quaternion& v);
 };
 
 /// Colours are [r, g, b], [r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA".
 template <>
 struct FieldCodec<Color> {
     static constexpr const char* kind = "colour";
-    static void Read(Color& v, const nlohmann::json& j, FieldReader&) { v = codec::ParseColor(j); }
-    static nlohmann::json Write(const Color& v) { return {v.r, v.g, v.b, v.a}; }
+    static void Read(Color& v, const nlohmann::json& j, FieldReader&);
+    static nlohmann::json Write(const Color& v);
 };
 
 /// Enums by registered name (an integer is accepted too).
