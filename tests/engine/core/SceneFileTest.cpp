@@ -99,6 +99,12 @@ TEST_F(SceneFiles, BrokenFilesNameFileLocationAndExpectation) {
         {R"({"objects": [ {"template": "SelfNest"} ]})", "the template nests itself"},
         {R"({"objects": [ {"components": [ {"type": "Fields", "prefab": "NoSuchTemplate"} ]} ]})",
          "at /objects/0/components/0/prefab: template \"NoSuchTemplate\" failed"},
+        {R"({"objects": [ {"components": [ {"type": "Fields", "target": 5} ]} ]})",
+         "at /objects/0/components/0/target: expected a reference path or null, got number"},
+        {R"({"objects": [ {"name": "A"}, {"components": [ {"type": "Fields", "peer": "/A"} ]} ]})",
+         "reference \"/A\" does not lead to the expected object"},
+        {R"({"objects": [ {"components": [ {"type": "Fields", "peer": "Plain"} ]} ]})",
+         "at /objects/0/components/0/peer: template \"Plain\" has no component of the expected type"},
         {"{\"objects\": [\n  {\"name\": }\n]}", "mem.json:2:12: invalid JSON"},
     };
     for (const Case& c : cases) {
