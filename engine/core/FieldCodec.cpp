@@ -2,7 +2,9 @@
 
 #include <cfloat>
 #include <climits>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace eng::codec {
 
@@ -75,6 +77,31 @@ Color ParseColor(const nlohmann::json& j) {
     float c[4] = {0, 0, 0, 1};
     Floats(j, c, 3, 4);
     return {c[0], c[1], c[2], c[3]};
+}
+
+void ReadRef(const nlohmann::json& j, FieldReader& reader, bool toObject,
+             std::function<bool(SceneObject*, std::string_view)> assign) {
+    if (j.is_null()) {
+        assign(nullptr, "");
+        return;
+    }
+    if (!j.is_string())
+        throw FieldError("expected a reference path or null, got " + std::string(j.type_name()));
+    std::string s = j.get<std::string>();
+    if (!s.empty() && s[0] == '/') {
+        reader.ResolveLater(s, [assign, s](SceneObject* o, std::string_view type) {
+            if (!assign(o, type))
+                throw FieldError("reference \"" + s + "\" does not lead to the expected object");
+        });
+        return;
+    }
+    if (!assign(reader.LoadTemplate(s), "") && !toObject)
+        throw FieldError("template \"" + s + "\" has no component of the expected type");
+}
+
+nlohmann::json WriteRef(const SceneObject* target) {
+    if (!target) return nullptr;
+    return target->Path();
 }
 
 }  // namespace eng::codec

@@ -89,6 +89,15 @@ void WholeNumbers(const nlohmann::json& j, int* out, size_t count);
 
 Color ParseColor(const nlohmann::json& j);
 
+/// Reads a reference: null, a "/Path" resolved once the tree exists, or a template path loaded now.
+/// `assign` sets the field from an object and a type name (nullptr and "" for null) and tells whether
+/// the field now leads to the expected object; a template root is enough when `toObject` (a reference to
+/// a scene object). Anything else is a FieldError.
+void ReadRef(const nlohmann::json& j, FieldReader& reader, bool toObject,
+             std::function<bool(SceneObject*, std::string_view)> assign);
+/// A reference's JSON form: the path of its object, or null.
+nlohmann::json WriteRef(const SceneObject* target);
+
 }  // namespace codec
 
 // FieldCodec<T, Enable> (declared in FieldCodecFwd.h) is the JSON form of one field type; specialised
@@ -208,33 +217,18 @@ template <class T>
 struct FieldCodec<Ref<T>> {
     static constexpr const char* kind = "ref";
     static void Read(Ref<T>& v, const nlohmann::json& j, FieldReader& reader) {
-        if (j.is_null()) {
-            v.reset();
-            return;
-        }
-        if (!j.is_string())
-            throw FieldError("expected a reference path or null, got " + std::string(j.type_name()));
-        std::string s = j.get<std::string>();
-        if (!s.empty() && s[0] == '/') {
-            reader.ResolveLater(s, [&v, s](SceneObject* o, std::string_view type) {
-                v = RefCast<T>(o, type);
-                if (!v) throw FieldError("reference \"" + s + "\" does not lead to the expected object");
-            });
-            return;
-        }
-        if constexpr (std::is_same_v<T, SceneObject>) {
-            v = reader.LoadTemplate(s);
-        } else {
-            v = RefCast<T>(reader.LoadTemplate(s), "");
-            if (!v) throw FieldError("template \"" + s + "\" has no component of the expected type");
-        }
+        codec::ReadRef(j, reader, std::is_same_v<T, SceneObject>,
+                       [&v](SceneObject* o, std::string_view type) {
+                           v = RefCast<T>(o, type);
+                           return bool(v);
+                       });
     }
     static nlohmann::json Write(const Ref<T>& v) {
-        if (!v) return nullptr;
         if constexpr (std::is_same_v<T, SceneObject>) {
-            return v->Path();
+            return codec::WriteRef(v.get());
         } else {
-            return v->gameObject().Path();
+            T* target = v.get();
+            return codec::WriteRef(target ? &target->gameObject() : nullptr);
         }
     }
     static void Remap(Ref<T>& v, const RefRemap& map) {
