@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace eng::codec {
 
@@ -102,6 +104,43 @@ void ReadRef(const nlohmann::json& j, FieldReader& reader, bool toObject,
 nlohmann::json WriteRef(const SceneObject* target) {
     if (!target) return nullptr;
     return target->Path();
+}
+
+int ReadEnum(const nlohmann::json& j, const std::vector<std::pair<int, std::string>>& names) {
+    if (j.is_number_integer()) return Integer(j, INT_MIN, INT_MAX);
+    if (!j.is_string()) throw FieldError("expected an enum name, got " + std::string(j.type_name()));
+    std::string s = j.get<std::string>();
+    std::string known;
+    for (auto& [value, name] : names) {
+        if (name == s) return value;
+        known += (known.empty() ? "" : ", ") + name;
+    }
+    throw FieldError("unknown value \"" + s + "\" (expected one of: " + known + ")");
+}
+
+nlohmann::json WriteEnum(int value, const std::vector<std::pair<int, std::string>>& names) {
+    for (auto& [v, name] : names)
+        if (v == value) return name;
+    return value;
+}
+
+void ReadList(const nlohmann::json& j, const std::function<void(size_t)>& resize,
+              const std::function<void(size_t, const nlohmann::json&)>& read) {
+    if (!j.is_array()) throw FieldError("expected an array, got " + std::string(j.type_name()));
+    resize(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+        try {
+            read(i, j[i]);
+        } catch (const FieldError& e) {
+            throw FieldError("[" + std::to_string(i) + "]: " + e.what());
+        }
+    }
+}
+
+nlohmann::json WriteList(size_t count, const std::function<nlohmann::json(size_t)>& write) {
+    nlohmann::json a = nlohmann::json::array();
+    for (size_t i = 0; i < count; ++i) a.push_back(write(i));
+    return a;
 }
 
 }  // namespace eng::codec

@@ -98,6 +98,18 @@ void ReadRef(const nlohmann::json& j, FieldReader& reader, bool toObject,
 /// A reference's JSON form: the path of its object, or null.
 nlohmann::json WriteRef(const SceneObject* target);
 
+/// An enum value from its registered name (or an integer), else FieldError naming the known names.
+int ReadEnum(const nlohmann::json& j, const std::vector<std::pair<int, std::string>>& names);
+/// An enum value's registered name, or the number when it has none.
+nlohmann::json WriteEnum(int value, const std::vector<std::pair<int, std::string>>& names);
+
+/// Reads a list: FieldError unless j is an array; else resize(count), then read(i, item) for each item,
+/// whose FieldError gets the item's index in front ("[2]: ...").
+void ReadList(const nlohmann::json& j, const std::function<void(size_t)>& resize,
+              const std::function<void(size_t, const nlohmann::json&)>& read);
+/// A JSON array of count items, item i written by write(i).
+nlohmann::json WriteList(size_t count, const std::function<nlohmann::json(size_t)>& write);
+
 }  // namespace codec
 
 // FieldCodec<T, Enable> (declared in FieldCodecFwd.h) is the JSON form of one field type; specialised
@@ -189,26 +201,10 @@ template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static constexpr const char* kind = "enum";
     static void Read(E& v, const nlohmann::json& j, FieldReader&) {
-        if (j.is_number_integer()) {
-            v = static_cast<E>(codec::Integer(j, INT_MIN, INT_MAX));
-            return;
-        }
-        if (!j.is_string()) throw FieldError("expected an enum name, got " + std::string(j.type_name()));
-        std::string s = j.get<std::string>();
-        std::string known;
-        for (auto& [value, name] : EnumSlot<E>::names) {
-            if (name == s) {
-                v = static_cast<E>(value);
-                return;
-            }
-            known += (known.empty() ? "" : ", ") + name;
-        }
-        throw FieldError("unknown value \"" + s + "\" (expected one of: " + known + ")");
+        v = static_cast<E>(codec::ReadEnum(j, EnumSlot<E>::names));
     }
     static nlohmann::json Write(const E& v) {
-        for (auto& [value, name] : EnumSlot<E>::names)
-            if (value == static_cast<int>(v)) return name;
-        return static_cast<int>(v);
+        return codec::WriteEnum(static_cast<int>(v), EnumSlot<E>::names);
     }
 };
 
@@ -241,27 +237,24 @@ struct FieldCodec<std::vector<T>> {
     static inline const std::string kindName = std::string("list<") + FieldCodec<T>::kind + ">";
     static constexpr const char* kind = "list";
     static void Read(std::vector<T>& v, const nlohmann::json& j, FieldReader& reader) {
-        if (!j.is_array()) throw FieldError("expected an array, got " + std::string(j.type_name()));
-        v.clear();
-        v.resize(j.size());
-        for (size_t i = 0; i < j.size(); ++i) {
-            try {
+        codec::ReadList(
+            j,
+            [&v](size_t count) {
+                v.clear();
+                v.resize(count);
+            },
+            [&v, &reader](size_t i, const nlohmann::json& item) {
                 if constexpr (std::is_same_v<T, bool>) {
                     bool b{};
-                    FieldCodec<bool>::Read(b, j[i], reader);
+                    FieldCodec<bool>::Read(b, item, reader);
                     v[i] = b;
                 } else {
-                    FieldCodec<T>::Read(v[i], j[i], reader);
+                    FieldCodec<T>::Read(v[i], item, reader);
                 }
-            } catch (const FieldError& e) {
-                throw FieldError("[" + std::to_string(i) + "]: " + e.what());
-            }
-        }
+            });
     }
     static nlohmann::json Write(const std::vector<T>& v) {
-        nlohmann::json a = nlohmann::json::array();
-        for (const auto& x : v) a.push_back(FieldCodec<T>::Write(x));
-        return a;
+        return codec::WriteList(v.size(), [&v](size_t i) { return FieldCodec<T>::Write(v[i]); });
     }
     static void Remap(std::vector<T>& v, const RefRemap& map) {
         if constexpr (requires(T & x) { FieldCodec<T>::Remap(x, map); })
