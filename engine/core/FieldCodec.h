@@ -114,8 +114,9 @@ nlohmann::json WriteList(size_t count, const std::function<nlohmann::json(size_t
 
 // FieldCodec<T, Enable> (declared in FieldCodecFwd.h) is the JSON form of one field type; specialised
 // below for every type the engine supports, and in a type's own header for types of its own. The plain
-// types' Read and Write are defined in FieldCodec.cpp, so each file that binds fields does not compile
-// them again; the templates (enums, references, lists) stay here.
+// types' Read and Write are defined in FieldCodec.cpp, and the templates (enums, references, lists) keep
+// only their per-type access here and hand the JSON work to the codec helpers above, so each file that
+// binds fields does not compile the JSON handling again.
 
 template <>
 struct FieldCodec<bool> {
