@@ -19,6 +19,11 @@ void PickAbleClothes::SetCurrentClothesIndex(int index) {
     currentClothesIndex = index;
 }
 
+void PickAbleClothes::Awake() {
+    for (int i = 0; i < int(clothes.size()); ++i)
+        if (eng::SceneObject* preview = clothes[i].get()) preview->SetActive(i == currentClothesIndex);
+}
+
 void PickAbleClothes::OnTriggerEnter(eng::Collider& other) {
     if (!MB::IsPlaying()) return;  // the track acts only during the run
     if (!other.gameObject().CompareTag("Player")) return;

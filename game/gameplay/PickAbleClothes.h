@@ -18,6 +18,9 @@ public:
     /// last preview or the current index changes nothing.
     void SetCurrentClothesIndex(int index);
 
+    /// Shows only the preview of `currentClothesIndex`, so a pickup placed in a scene with an index of
+    /// its own previews that outfit (the template shows outfit 0).
+    void Awake() override;
     void OnTriggerEnter(eng::Collider& other) override;
 
     static void Bind(eng::TypeBuilder<PickAbleClothes>& t);

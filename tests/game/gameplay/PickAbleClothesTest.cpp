@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Resources.h"
+#include "engine/core/SceneFile.h"
 #include "tests/game/gameplay/TrackWorld.h"
 
 namespace {
@@ -65,4 +68,17 @@ TEST_F(Clothes, TheOutfitAlreadyWornIsLoggedAndStillDoublesTheViewers) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "model index: 0 out of range");
     EXPECT_EQ(comm->watchCounter, 200);
+}
+
+TEST_F(Clothes, APickupPlacedInASceneWithAnIndexPreviewsAndGivesThatOutfit) {
+    const char* scene = R"({"objects": [{"name": "Placed", "template": "Clothes", "p": [0, 0.51, 0],
+        "components": [{"type": "PickAbleClothes", "currentClothesIndex": 3}]}]})";
+    eng::SceneFile::BuildScene(eng::SceneFile::Parse(scene, "placed.json"), "placed.json", world);
+    eng::SceneObject* placed = world.Find("Placed");
+    ASSERT_NE(placed, nullptr);
+    game::PickAbleClothes& c = *placed->GetComponent<game::PickAbleClothes>();
+    EXPECT_EQ(Shown(c), (std::vector<bool>{false, false, false, true, false}));
+    Frames(1);
+    MoveRunner({0, 0.5f, 0});
+    EXPECT_EQ(girl->currentModelIndex(), 3);
 }
