@@ -9,6 +9,7 @@
 namespace game {
 
 void RegisterMainTypes();      // game/main: controller, data, singletons, screen flow
+void RegisterRivalsTypes();    // game/rivals: records, characters and bots, waypoint HUD, boards
 void RegisterGameplayTypes();  // game/gameplay: runner, movement, collisions, girl
 void RegisterLevelTypes();     // game/level: spawner, camera rig
 void RegisterSocialTypes();    // game/social: meter, floating texts, feed, fans, finish
@@ -18,6 +19,7 @@ void RegisterPlatformTypes();  // game/platform: boot, services glue
 /// All of the above, in dependency order.
 inline void RegisterGameTypes() {
     RegisterMainTypes();
+    RegisterRivalsTypes();
     RegisterGameplayTypes();
     RegisterLevelTypes();
     RegisterSocialTypes();

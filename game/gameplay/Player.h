@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "game/main/MB.h"
+#include "game/rivals/Character.h"
 
 namespace eng {
 class Text;
@@ -16,11 +16,12 @@ class PlayerCollissionController;
 class PlayerMovementController;
 class TextParentMoveMent;
 
-/// The runner: the level's running follower count and its on-screen counter, the gain pop-ups, the
-/// end-state animations and the fall-off rule (below height 0 the run ends as a game over).
+/// The runner, a contestant with her record and name tag: the level's running follower count and its
+/// on-screen counter, the gain pop-ups, the end-state animations and the fall-off rule (below height 0
+/// the run ends as a game over).
 /// Follower changes also move the saved total GameController::Followers, which never goes below 0;
 /// the counter shows that total (see docs/game-decisions.md).
-class Player : public MB {
+class Player : public Character {
 public:
     /// The HUD's follower counter (set from the scene).
     eng::Ref<eng::Text> MainText;

@@ -18,12 +18,13 @@
 #include "game/gameplay/TravelCollectParent.h"
 #include "game/main/MB.h"
 #include "game/platform/Autoplay.h"
+#include "game/rivals/Character.h"
 
 namespace game {
 
 void RegisterGameplayTypes() {
     auto& r = eng::Registry::Get();
-    r.Add<Player, MB>("Player");
+    r.Add<Player, Character>("Player");
     r.Add<PlayerMovementController, MB>("PlayerMovementController");
     r.Add<PlayerCollissionController, eng::Behaviour>("PlayerCollissionController");
     r.Add<Girl, eng::Behaviour>("Girl");

@@ -15,6 +15,7 @@
 #include "game/gameplay/PlayerCollissionController.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
+#include "game/rivals/LeaderBoardData.h"
 #include "game/social/CommentManager.h"
 #include "game/social/Crowd.h"
 #include "game/social/FollowersShow.h"
@@ -83,6 +84,7 @@ void LevelSpawner::Init() {
     LoadTemplates();
     if (!player) player = eng::FindObjectOfType<Player>();
     LoadLevel();
+    LeaderBoardData::SetDatas();
 }
 
 void LevelSpawner::LoadLevel() {

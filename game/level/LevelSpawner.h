@@ -60,7 +60,8 @@ public:
     void Start() override;
     void LateUpdate() override;
 
-    /// Builds the level (called once by the game controller's first frame).
+    /// Builds the level, then deals the contestants their records (called once by the game controller's
+    /// first frame).
     void Init();
     void LoadLevel();
     /// The travel pickup group at pos (scene root); nullptr when the template is missing.

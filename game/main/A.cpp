@@ -8,9 +8,14 @@
 #include "game/level/LevelSpawner.h"
 #include "game/main/CanvasController.h"
 #include "game/main/GameController.h"
+#include "game/main/GameSettings.h"
 #include "game/main/MB.h"
 #include "game/platform/Vib.h"
 #include "game/platform/Vibrator.h"
+#include "game/rivals/BotNames.h"
+#include "game/rivals/BotSpawner.h"
+#include "game/rivals/Character.h"
+#include "game/rivals/EnvSpawner.h"
 
 namespace game {
 
@@ -64,11 +69,35 @@ GameController& A::GC() {
 CanvasController& A::CC() {
     return CanvasController::Instance();
 }
+GameSettings& A::GS() {
+    return GameSettings::Instance();
+}
 CameraController& A::CM() {
     return CameraController::Instance();
 }
 LevelSpawner& A::LS() {
     return LevelSpawner::Instance();
+}
+BotSpawner& A::BS() {
+    return BotSpawner::Instance();
+}
+EnvSpawner& A::ES() {
+    return EnvSpawner::Instance();
+}
+std::vector<eng::Ref<Character>>& A::Characters() {
+    // Looked up, never made: asking for the records in a scene without contestants (every game over
+    // does) must not leave a spawner behind that would outlive the scene and hide the next one's.
+    static eng::Ref<BotSpawner> spawner;
+    static std::vector<eng::Ref<Character>> none;
+    if (!spawner) spawner = eng::FindObjectOfType<BotSpawner>();
+    if (!spawner) {
+        none.clear();
+        return none;
+    }
+    return spawner->characters;
+}
+const std::vector<std::string>& A::Names() {
+    return BotNames();
 }
 
 game::Player* A::Player() {
@@ -88,8 +117,14 @@ game::FollowType A::FollowType() {
 void A::GameOver(bool isComplete) {
     GC().GameOver(isComplete);
 }
+void A::GameOver(bool isComplete, const LeaderBoardDatas& datas) {
+    GC().GameOver(isComplete, datas);
+}
 void A::LevelCompleted() {
     GC().LevelCompleted();
+}
+void A::LevelCompleted(const LeaderBoardDatas& datas) {
+    GC().LevelCompleted(datas);
 }
 void A::Replay(float time) {
     CC().Replay(time);

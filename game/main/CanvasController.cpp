@@ -12,6 +12,7 @@
 #include "game/main/A.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
+#include "game/rivals/LeaderBoard.h"
 #include "game/ui/FormatTxt.h"
 #include "game/ui/GameOver.h"
 #include "game/ui/HudTime.h"
@@ -46,6 +47,7 @@ void CanvasController::Start() {
 
 void CanvasController::Update() {
     if (GameController::State != GameState::Playing) return;
+    if (hudLeaderBoard) HudLeaderBoard(LeaderBoardData::GetDatas());
     if (!hudTime) return;
     time += DT();
     const float remaining = GameController::GameTime - time;
@@ -59,6 +61,9 @@ void CanvasController::Update() {
 
 void CanvasController::FtData(FormatTxt* txt, float data) {
     if (txt) txt->Data(data);
+}
+void CanvasController::HudLeaderBoard(const LeaderBoardDatas& datas) {
+    if (hudLeaderBoard) hudLeaderBoard->Data(datas);
 }
 void CanvasController::HudScore(float score) {
     FtData(hudScore.get(), score);
@@ -130,17 +135,33 @@ void CanvasController::ReadPlayerName() {
 void CanvasController::Play() {
     if (playerNameInp) GameController::PlayerName = playerNameInp->text;
     ExtensionData::Set(Data::PlayerName, GameController::PlayerName);
+    LeaderBoardData::SetPlayerData(GameController::PlayerName);
     GameController::Instance().Play();
 }
 
-void CanvasController::GameOver(float t, float score, float best, int level, bool isComplete) {
-    StartSequence(GameOverSequence(t, score, best, level, isComplete));
+void CanvasController::GameOver(float t, float score, float best, int level, const LeaderBoardDatas& datas,
+                                bool isComplete) {
+    StartSequence(GameOverSequence(t, score, best, level, datas, isComplete));
 }
-void CanvasController::NewBest(float t, float score, int level) {
-    StartSequence(NewBestSequence(t, score, level));
+void CanvasController::NewBest(float t, float score, int level, const LeaderBoardDatas& datas) {
+    StartSequence(NewBestSequence(t, score, level, datas));
 }
-void CanvasController::LevelCompleted(float t, int level) {
-    StartSequence(LevelCompletedSequence(t, level));
+void CanvasController::LevelCompleted(float t, int level, const LeaderBoardDatas& datas) {
+    StartSequence(LevelCompletedSequence(t, level, datas));
+}
+
+void CanvasController::EmitBoard(const char* screen, const LeaderBoardDatas& datas) {
+    LeaderBoardDatas sorted;
+    for (const auto& d : datas)
+        if (d && d->isLive) sorted.push_back(d);
+    LeaderBoardData::Sort(sorted);
+    nlohmann::json rows = nlohmann::json::array();
+    for (size_t i = 0; i < sorted.size(); ++i)
+        rows.push_back({{"place", int(i) + 1},
+                        {"name", sorted[i]->name},
+                        {"score", sorted[i]->score},
+                        {"player", sorted[i]->isPlayer}});
+    eng::Events::Emit("board", {{"screen", screen}, {"rows", std::move(rows)}});
 }
 void CanvasController::Pause(float t) {
     StartSequence(PauseSequence(t));
@@ -153,19 +174,21 @@ void CanvasController::Replay(float t) {
 }
 
 eng::Sequence CanvasController::GameOverSequence(float t, float score, float best, int level,
-                                                 bool isComplete) {
+                                                 LeaderBoardDatas datas, bool isComplete) {
     co_await eng::WaitSeconds{t};
     game::GameOver* screen = isComplete ? gameOverComplete.get() : gameOverUnCompleted.get();
     if (!screen) co_return;
     Hide(hud.get());
     HideCounterAndMeter();
     Show(screen);
-    screen->Data(score, best, level);
+    screen->Data(score, best, level, datas);
     screen->ShowFollowers(ExtensionData::I(Data::Followers));
-    EmitScreen(isComplete ? "gameOverComplete" : "gameOverUnCompleted");
+    const char* name = isComplete ? "gameOverComplete" : "gameOverUnCompleted";
+    EmitScreen(name);
+    EmitBoard(name, datas);
 }
 
-eng::Sequence CanvasController::NewBestSequence(float t, float score, int level) {
+eng::Sequence CanvasController::NewBestSequence(float t, float score, int level, LeaderBoardDatas datas) {
     co_await eng::WaitSeconds{t};
     if (!newBest) co_return;
     Hide(hud.get());
@@ -173,14 +196,15 @@ eng::Sequence CanvasController::NewBestSequence(float t, float score, int level)
     Show(newBest.get());
     newBest->Data(score, level);
     EmitScreen("newBest");
+    EmitBoard("newBest", datas);
 }
 
-eng::Sequence CanvasController::LevelCompletedSequence(float t, int level) {
+eng::Sequence CanvasController::LevelCompletedSequence(float t, int level, LeaderBoardDatas datas) {
     co_await eng::WaitSeconds{t};
     if (!levelCompleted) co_return;
     Hide(hud.get());
     Show(levelCompleted.get());
-    levelCompleted->Data(level);
+    levelCompleted->Data(level, datas);
     Hide(hide1.get());
     Hide(hide2.get());
     Hide(hide3.get());
@@ -193,6 +217,7 @@ eng::Sequence CanvasController::LevelCompletedSequence(float t, int level) {
     // edited during the wait.
     ExtensionData::Set(Data::Followers, GameController::Followers);
     EmitScreen("levelCompleted");
+    EmitBoard("levelCompleted", datas);
 }
 
 eng::Sequence CanvasController::PauseSequence(float t) {
@@ -236,6 +261,7 @@ void CanvasController::Bind(eng::TypeBuilder<CanvasController>& t) {
         .field("hudCoin", &CanvasController::hudCoin)
         .field("hudLife", &CanvasController::hudLife)
         .field("hudLevelBar", &CanvasController::hudLevelBar)
+        .field("hudLeaderBoard", &CanvasController::hudLeaderBoard)
         .field("hide1", &CanvasController::hide1)
         .field("hide2", &CanvasController::hide2)
         .field("hide3", &CanvasController::hide3)

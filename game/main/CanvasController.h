@@ -5,6 +5,7 @@
 #include "engine/core/Sequence.h"
 #include "game/main/GameState.h"
 #include "game/main/Singleton.h"
+#include "game/rivals/LeaderBoardData.h"
 
 namespace eng {
 class SceneObject;
@@ -21,6 +22,7 @@ class LevelBar;
 class GameOver;
 class NewBest;
 class LevelCompleted;
+class LeaderBoard;
 
 /// The scene service that owns the screens: the menu at load, the HUD in play (with its numbers and the
 /// optional time limit), the pause panel, and after the controller's waits the game-over, new-best or
@@ -37,6 +39,8 @@ public:
     eng::Ref<game::HudTime> hudTime;  ///< its presence switches the time limit on
     eng::Ref<FormatTxt> hudKills, hudScore, hudBest, hudDiamond, hudCoin, hudLife;
     eng::Ref<game::LevelBar> hudLevelBar;
+    /// The live ranking on the HUD, rebuilt every frame of play.
+    eng::Ref<game::LeaderBoard> hudLeaderBoard;
     eng::Ref<eng::SceneObject> hide1, hide2, hide3;  ///< HUD parts hidden under the level-completed screen
     eng::Ref<eng::Text> followerCount;               ///< label: followers at the start of the run
     eng::Ref<eng::Text> newFollowerCount;            ///< label: followers gained in the run
@@ -54,16 +58,23 @@ public:
     void HudLevelBar(int level, float progressScore, float progressBest, const std::string& progressText,
                      int stage);
     void FtData(FormatTxt* txt, float data);
+    /// Shows the records on the HUD board, when there is one.
+    void HudLeaderBoard(const LeaderBoardDatas& datas);
     /// Hides the menu, shows the HUD (and the counter and meter, which the menu keeps out of sight).
     void ShowHud();
 
-    /// After `time` seconds: the matching game-over screen replaces the HUD and shows the results.
-    void GameOver(float time, float score, float best, int level, bool isComplete);
+    /// After `time` seconds: the matching game-over screen replaces the HUD and shows the results and
+    /// the board of `datas`.
+    void GameOver(float time, float score, float best, int level, const LeaderBoardDatas& datas,
+                  bool isComplete);
     /// After `time` seconds: the new-best screen replaces the HUD.
-    void NewBest(float time, float score, int level);
-    /// After `time` seconds: the level-completed screen shows the level and the followers' start and
-    /// gain, and the followers are stored.
-    void LevelCompleted(float time, int level);
+    void NewBest(float time, float score, int level, const LeaderBoardDatas& datas);
+    /// After `time` seconds: the level-completed screen shows the level, the board of `datas` and the
+    /// followers' start and gain, and the followers are stored.
+    void LevelCompleted(float time, int level, const LeaderBoardDatas& datas);
+    /// Reports the final ranking of a result screen on the event stream: "board" {screen, rows}, each
+    /// row {place, name, score, player} in rank order (live records only, as the boards show them).
+    static void EmitBoard(const char* screen, const LeaderBoardDatas& datas);
     /// After `time` seconds: shows the pause panel, freezes time, remembers the state.
     void Pause(float time);
     /// The app went to the background (page hidden, window minimised): a run in play pauses at once
@@ -74,7 +85,8 @@ public:
     void Resume(float time);
     /// After `time` seconds: time scale 1 and the scene "Main" is loaded again.
     void Replay(float time);
-    /// The start button: takes the name from the field, stores it, then starts play.
+    /// The start button: takes the name from the field, stores it, gives the player's record that name,
+    /// then starts play.
     void Play();
 
     static void Show(eng::SceneObject* o);
@@ -91,9 +103,10 @@ public:
 
 private:
     void HideCounterAndMeter();
-    eng::Sequence GameOverSequence(float time, float score, float best, int level, bool isComplete);
-    eng::Sequence NewBestSequence(float time, float score, int level);
-    eng::Sequence LevelCompletedSequence(float time, int level);
+    eng::Sequence GameOverSequence(float time, float score, float best, int level, LeaderBoardDatas datas,
+                                   bool isComplete);
+    eng::Sequence NewBestSequence(float time, float score, int level, LeaderBoardDatas datas);
+    eng::Sequence LevelCompletedSequence(float time, int level, LeaderBoardDatas datas);
     eng::Sequence PauseSequence(float time);
     eng::Sequence ResumeSequence(float time);
     eng::Sequence ReplaySequence(float time);

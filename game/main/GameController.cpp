@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Registry.h"
+#include "engine/ui/UiSystem.h"
 #include "game/gameplay/Player.h"
 #include "game/level/LevelSpawner.h"
 #include "game/main/A.h"
@@ -59,6 +60,7 @@ const std::vector<std::pair<Data, DataValue>>& GameController::Datas() {
         {Data::ShiftLerp, 1.0f},
         {Data::Crowd, true},
         {Data::Followers, 0},
+        {Data::PlayerCol, Bytes(244, 67, 54, 255)},
     };
     return datas;
 }
@@ -108,6 +110,10 @@ void GameController::Start() {
     ShiftLerp = ExtensionData::F(Data::ShiftLerp);
     Crowd = ExtensionData::B(Data::Crowd);
     Followers = StoredAtLeast(Data::Followers, 0);
+    if (eng::Prefs::HasKey(DataKey(Data::PlayerCol)))
+        playerCol = PlayerCol = ExtensionData::Col(Data::PlayerCol);
+    else
+        PlayerCol = playerCol;
 
     CanvasController& cc = CanvasController::Instance();
     cc.HudScore(Score);
@@ -123,10 +129,15 @@ void GameController::Start() {
     if (game::Player* player = A::Player()) player->startFollowers = Followers;
 }
 
+bool GameController::PressForGame() {
+    // A press on a widget (the name field, the settings button) belongs to that widget.
+    return eng::Input::PointerDown() && !eng::UI::PointerOverInteractive();
+}
+
 void GameController::Update() {
-    if (State == GameState::Starting && !isStartButton && eng::Input::PointerDown()) Play();
-    if (State == GameState::Pause && !isPauseButton && eng::Input::PointerDown())
-        CanvasController::Instance().Resume(0);
+    // The first press goes the start button's way, so the name typed on the menu is taken and stored.
+    if (State == GameState::Starting && !isStartButton && PressForGame()) CanvasController::Instance().Play();
+    if (State == GameState::Pause && !isPauseButton && PressForGame()) CanvasController::Instance().Resume(0);
 }
 
 void GameController::Play() {
@@ -137,8 +148,13 @@ void GameController::Play() {
 }
 
 void GameController::GameOver(bool isComplete) {
+    GameOver(isComplete, LeaderBoardData::GetDatas());
+}
+
+void GameController::GameOver(bool isComplete, const LeaderBoardDatas& datas) {
     if (State != GameState::Playing) return;
     OnGameFinished(false);
+    LeaderBoardData::RemoveNames();
     SetState(GameState::GameOver);
     ExtensionData::Set(Data::IsWin, false);
     ExtensionData::Set(Data::Score, 0.0f);
@@ -146,14 +162,18 @@ void GameController::GameOver(bool isComplete) {
     if (Best() < Score) {
         ExtensionData::Set(Data::Best, Score);
         if (isNewBest) {
-            cc.NewBest(gameOverWaitTime, Score, Level);
+            cc.NewBest(gameOverWaitTime, Score, Level, datas);
             return;
         }
     }
-    cc.GameOver(gameOverWaitTime, Score, Best(), Level, isComplete);
+    cc.GameOver(gameOverWaitTime, Score, Best(), Level, datas, isComplete);
 }
 
 void GameController::LevelCompleted() {
+    LevelCompleted(LeaderBoardData::GetDatas());
+}
+
+void GameController::LevelCompleted(const LeaderBoardDatas& datas) {
     if (State != GameState::Playing) return;
     OnGameFinished(true);
     SetState(GameState::LevelCompleted);
@@ -166,7 +186,7 @@ void GameController::LevelCompleted() {
     CanvasController& cc = CanvasController::Instance();
     ExtensionData::Set(Data::Level, NextLevel(Level));
     if (cc.levelCompleted) ExtensionData::Set(Data::Followers, Followers);
-    cc.LevelCompleted(levelCompletedWaitTime, Level);
+    cc.LevelCompleted(levelCompletedWaitTime, Level, datas);
 }
 
 void GameController::OnApplicationQuit() {
@@ -212,7 +232,7 @@ void GameController::Bind(eng::TypeBuilder<GameController>& t) {
         .field("version", &GameController::version)
         .field("screenshotName", &GameController::screenshotName)
         .method("Play", &GameController::Play)
-        .method("LevelCompleted", &GameController::LevelCompleted)
+        .method("LevelCompleted", static_cast<void (GameController::*)()>(&GameController::LevelCompleted))
         .method("OnGameStarted", &GameController::OnGameStarted)
         // The level spawner loads its templates on its first frame; the controller's first frame builds
         // the level from them, so it comes later.

@@ -15,6 +15,7 @@
 #include "game/main/GameState.h"
 #include "game/main/Singleton.h"
 #include "game/main/Subscribers.h"
+#include "game/rivals/LeaderBoardData.h"
 
 namespace game {
 
@@ -40,6 +41,8 @@ public:
     static inline std::string PlayerName = "Player";
     static inline bool IsVibration = true;
     static inline bool Crowd = true;
+    /// The player's colour on the boards: the stored one, else the scene's playerCol (set at run start).
+    static inline eng::Color PlayerCol{244 / 255.0f, 67 / 255.0f, 54 / 255.0f, 1};
 
     /// Sets State, reports the change on the event stream ("state": {state, from}) and tells
     /// StateListener.
@@ -49,7 +52,7 @@ public:
     static inline std::function<void(GameState next)> StateListener;
 
     /// Every persisted key with its typed default, in the order IsWin, Score, Best, Level, Diamond,
-    /// Coin, PlayerName, IsVibration, PlayerSkinIdx, LevelIdx, ShiftLerp, Crowd, Followers.
+    /// Coin, PlayerName, IsVibration, PlayerSkinIdx, LevelIdx, ShiftLerp, Crowd, Followers, PlayerCol.
     static const std::vector<std::pair<Data, DataValue>>& Datas();
     /// The stored best score (read from the store on every call).
     static float Best();
@@ -94,14 +97,22 @@ public:
     void Update() override;
     void OnApplicationQuit() override;
 
+    /// The pointer went down this frame and not on an interactive widget: a press that starts or
+    /// resumes the game.
+    static bool PressForGame();
     /// Starts play: state Playing, the player records the drag origin, the HUD replaces the menu,
     /// OnGameStart is raised. Does not check the state itself.
     void Play();
-    /// Ends a Playing run as a game over; isComplete picks which game-over screen is shown.
+    /// Ends a Playing run as a game over; isComplete picks which game-over screen is shown. The
+    /// contestants' records (LeaderBoardData::GetDatas) go to the screen.
     void GameOver(bool isComplete);
+    /// The same with the records the screen's board shows; the rivals' name tags are cleared.
+    void GameOver(bool isComplete, const LeaderBoardDatas& datas);
     /// Ends a Playing run as a completed level: stores the win, the score, the next level and the
     /// follower total, all in this frame.
     void LevelCompleted();
+    /// The same with the records the screen's board shows.
+    void LevelCompleted(const LeaderBoardDatas& datas);
     /// Sends the progression-start events (and, once per installation, the level_00000 pair).
     void OnGameStarted();
     /// Sends the progression-finish event: Complete or Fail, the level's name, the score truncated

@@ -1,19 +1,25 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "game/main/MB.h"
+#include "game/rivals/LeaderBoardData.h"
 #include "game/ui/FormatTxt.h"
 
 namespace game {
+
+class LeaderBoard;
 
 /// The level-completed panel: the completed level's number; it starts the next level by itself
 /// `time` seconds after it is filled (0 or less: only a button does).
 class LevelCompleted : public MB {
 public:
     eng::Ref<FormatTxt> level;
+    /// Optional: the final ranking (a full board).
+    eng::Ref<game::LeaderBoard> leaderBoard;
     float time = 1;
 
-    /// Shows the level and, when time > 0, schedules the replay (which loads the next level).
-    void Data(int level);
+    /// Shows the level and the ranking of `datas` and, when time > 0, schedules the replay (which loads
+    /// the next level).
+    void Data(int level, const LeaderBoardDatas& datas = {});
 
     static void Bind(eng::TypeBuilder<LevelCompleted>& t);
 };

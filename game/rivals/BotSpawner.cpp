@@ -1,0 +1,36 @@
+#include "game/rivals/BotSpawner.h"
+
+#include "engine/core/Registry.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "engine/math/Quaternion.h"
+#include "game/rivals/Bot.h"
+#include "game/rivals/Character.h"
+
+namespace game {
+
+void BotSpawner::Awake() {
+    if (eng::SceneObject* pf = eng::Resources::Load("Main/Bot")) botPf = pf->GetComponent<Bot>();
+    for (Character* c : eng::World::Get().FindObjectsOfType<Character>()) characters.emplace_back(c);
+}
+
+void BotSpawner::CreateBots(int count) {
+    for (int i = 0; i < count; ++i) Create({0, 0, 0}, {0, 0, 0});
+}
+
+Bot* BotSpawner::Create(eng::Vector3 pos, eng::Vector3 rot) {
+    if (!botPf) return nullptr;
+    eng::SceneObject& o = eng::Instantiate(botPf->gameObject(), pos, eng::Quaternion::Euler(rot), &tf());
+    Bot* bot = o.GetComponent<Bot>();
+    if (bot) characters.emplace_back(bot);
+    return bot;
+}
+
+void BotSpawner::UpdatePlace() {}
+void BotSpawner::GetCharacter() {}
+
+void BotSpawner::Bind(eng::TypeBuilder<BotSpawner>& t) {
+    t.field("n", &BotSpawner::n).method("UpdatePlace", &BotSpawner::UpdatePlace);
+}
+
+}  // namespace game

@@ -1,0 +1,106 @@
+#include "game/rivals/Character.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "engine/core/Input.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "engine/render/TextMesh.h"
+#include "game/main/A.h"
+#include "game/main/GameController.h"
+#include "game/rivals/BotSpawner.h"
+#include "game/rivals/Follow.h"
+#include "game/rivals/HWP.h"
+#include "game/rivals/HWPManager.h"
+
+namespace game {
+
+namespace {
+
+bool HasFloatingName(FollowType t) {
+    return t == FollowType::Follow || t == FollowType::FollowPointer;
+}
+
+}  // namespace
+
+Character::Character(const Character& o)
+    : MB(o), data(o.data ? std::make_shared<LeaderBoardData>(*o.data) : nullptr) {
+    // The tag belongs to the original: a copy finds its own HUD entry and makes its own floating name.
+}
+
+void Character::Init() {
+    tf().SetParent(&A::BS().tf());
+}
+
+std::string Character::TagName() const {
+    std::string s = data ? data->name : std::string();
+    if (A::GC().isNameUppercase)
+        for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+void Character::CreateName(std::shared_ptr<LeaderBoardData> lbd) {
+    data = std::move(lbd);
+    const FollowType type = A::FollowType();
+    if (type == FollowType::None) return;
+    hwp = go().GetComponent<HWP>();
+    if (hwp) {
+        const float unit = 0.06f * float(eng::Screen::width());
+        HWPInfo& info = *hwp->info;
+        info.arrow.size = unit;
+        if (HWPManager* manager = HWPManager::instance()) {
+            manager->TextStyle.fontSize = int(std::lround(unit));
+            manager->TextStyle.contentOffset = {0, -1.6f * unit};
+        }
+        info.text = TagName();
+        info.color = data ? data->col : eng::Color::white();
+        info.character = this;
+    }
+    if (!HasFloatingName(type)) return;
+    if (!followTmp) {
+        eng::SceneObject* pf = eng::Resources::Load("Main/FollowName");
+        if (!pf) return;
+        eng::SceneObject& name =
+            eng::Instantiate(*pf, tf().position(), pf->transform().rotation(), &A::GC().tf());
+        if (Follow* f = name.GetComponent<Follow>()) f->followTf = &tf();
+        if (name.transform().childCount() > 0)
+            followTmp = name.transform().GetChild(0)->gameObject().GetComponent<eng::TextMesh>();
+    }
+    if (followTmp) {
+        followTmp->text = TagName();
+        followTmp->color = data ? data->col : eng::Color::white();
+    }
+}
+
+void Character::RemoveName() {
+    const FollowType type = A::FollowType();
+    if (type == FollowType::None) return;
+    // A character without a HUD entry has nothing to clear there.
+    if (hwp) {
+        hwp->info->text = "";
+        hwp->info->arrow.size = 0;
+    }
+    if (HasFloatingName(type) && followTmp) followTmp->text = "";
+}
+
+void Character::AddScore(eng::Vector3 pos, int dScore, float time) {
+    if (pos == eng::Vector3{0, 0, 0}) pos = tf().position();
+    eng::SceneObject* pf = eng::Resources::Load("Main/AddScore");
+    if (!pf) return;
+    eng::SceneObject& o = eng::Instantiate(*pf, pos, pf->transform().rotation(), &A::GC().tf());
+    eng::Destroy(o, time);
+    if (o.transform().childCount() == 0) return;
+    if (auto* txt = o.transform().GetChild(0)->gameObject().GetComponent<eng::TextMesh>())
+        txt->text = "+" + std::to_string(dScore);
+}
+
+void Character::UpdatePlace(int) {}
+void Character::UpdateColor(eng::Color) {}
+
+void Character::Bind(eng::TypeBuilder<Character>& t) {
+    t.field("data", &Character::data);
+}
+
+}  // namespace game

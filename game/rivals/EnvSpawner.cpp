@@ -1,0 +1,9 @@
+#include "game/rivals/EnvSpawner.h"
+
+#include "engine/core/Registry.h"
+
+namespace game {
+
+void EnvSpawner::Bind(eng::TypeBuilder<EnvSpawner>&) {}
+
+}  // namespace game

@@ -1,0 +1,127 @@
+#include "game/rivals/HWPInfo.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "engine/core/FieldCodec.h"
+#include "engine/render/Texture.h"
+#include "game/rivals/Character.h"
+
+namespace game {
+
+namespace {
+
+const eng::Texture* Loaded(const std::string& path, std::string& loadedPath,
+                           std::shared_ptr<eng::Texture>& tex) {
+    if (path.empty()) return nullptr;
+    if (!tex || loadedPath != path) {
+        tex = eng::Texture::Load(path);
+        loadedPath = path;
+    }
+    return tex.get();
+}
+
+}  // namespace
+
+const eng::Texture* HWPInfo::IconTexture() {
+    return Loaded(m_Icon, iconPath_, icon_);
+}
+
+const eng::Texture* HWPInfo::ArrowTexture() {
+    return Loaded(arrow.ArrowIcon, arrowPath_, arrowIcon_);
+}
+
+}  // namespace game
+
+namespace eng {
+
+namespace {
+
+using Info = game::HWPInfo;
+using Reader = std::function<void(Info&, const nlohmann::json&, FieldReader&)>;
+
+template <class F>
+std::pair<const char*, Reader> Key(const char* name, F Info::*member) {
+    return {name, [member](Info& i, const nlohmann::json& j, FieldReader& r) {
+                FieldCodec<F>::Read(i.*member, j, r);
+            }};
+}
+
+template <class F>
+std::pair<const char*, Reader> ArrowKey(const char* name, F Info::m_Arrow::*member) {
+    return {name, [member](Info& i, const nlohmann::json& j, FieldReader& r) {
+                FieldCodec<F>::Read(i.arrow.*member, j, r);
+            }};
+}
+
+void ReadKeys(Info& info, const nlohmann::json& j, FieldReader& r,
+              const std::vector<std::pair<const char*, Reader>>& keys, const char* what) {
+    if (!j.is_object()) throw FieldError(std::string("expected ") + what);
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const Reader* read = nullptr;
+        for (const auto& [name, fn] : keys)
+            if (it.key() == name) read = &fn;
+        if (!read) {
+            std::string known;
+            for (const auto& k : keys) known += std::string(known.empty() ? "" : ", ") + k.first;
+            throw FieldError(it.key() + ": unknown key; known: " + known);
+        }
+        try {
+            (*read)(info, *it, r);
+        } catch (const FieldError& e) {
+            throw FieldError(it.key() + ": " + e.what());
+        }
+    }
+}
+
+}  // namespace
+
+void FieldCodec<std::shared_ptr<game::HWPInfo>>::Read(std::shared_ptr<game::HWPInfo>& v,
+                                                      const nlohmann::json& j, FieldReader& r) {
+    static const std::vector<std::pair<const char*, Reader>> arrowKeys = {
+        ArrowKey("ShowArrow", &Info::m_Arrow::ShowArrow), ArrowKey("ArrowIcon", &Info::m_Arrow::ArrowIcon),
+        ArrowKey("ArrowOffset", &Info::m_Arrow::ArrowOffset), ArrowKey("size", &Info::m_Arrow::size)};
+    static const std::vector<std::pair<const char*, Reader>> keys = {
+        Key("text", &Info::text),
+        Key("m_Icon", &Info::m_Icon),
+        Key("color", &Info::color),
+        Key("Offset", &Info::Offset),
+        Key("m_TypeHud", &Info::m_TypeHud),
+        Key("m_MaxSize", &Info::m_MaxSize),
+        Key("HideOnCloseDistance", &Info::HideOnCloseDistance),
+        Key("HideOnLargeDistance", &Info::HideOnLargeDistance),
+        Key("ShowDistance", &Info::ShowDistance),
+        Key("ShowDynamically", &Info::ShowDynamically),
+        Key("isPalpitin", &Info::isPalpitin),
+        {"arrow", [](Info& i, const nlohmann::json& a, FieldReader& rd) {
+             ReadKeys(i, a, rd, arrowKeys,
+                      "an arrow { \"ShowArrow\", \"ArrowIcon\", \"ArrowOffset\", \"size\" }");
+         }}};
+    auto info = std::make_shared<Info>();
+    ReadKeys(*info, j, r, keys, "a waypoint entry object");
+    v = std::move(info);
+}
+
+nlohmann::json FieldCodec<std::shared_ptr<game::HWPInfo>>::Write(const std::shared_ptr<game::HWPInfo>& v) {
+    if (!v) return nullptr;
+    const Info& i = *v;
+    return {{"text", i.text},
+            {"m_Icon", i.m_Icon},
+            {"color", FieldCodec<Color>::Write(i.color)},
+            {"Offset", FieldCodec<Vector3>::Write(i.Offset)},
+            {"m_TypeHud", FieldCodec<game::HWPType>::Write(i.m_TypeHud)},
+            {"m_MaxSize", i.m_MaxSize},
+            {"HideOnCloseDistance", i.HideOnCloseDistance},
+            {"HideOnLargeDistance", i.HideOnLargeDistance},
+            {"ShowDistance", i.ShowDistance},
+            {"ShowDynamically", i.ShowDynamically},
+            {"isPalpitin", i.isPalpitin},
+            {"arrow",
+             {{"ShowArrow", i.arrow.ShowArrow},
+              {"ArrowIcon", i.arrow.ArrowIcon},
+              {"ArrowOffset", FieldCodec<Vector3>::Write(i.arrow.ArrowOffset)},
+              {"size", i.arrow.size}}}};
+}
+
+}  // namespace eng

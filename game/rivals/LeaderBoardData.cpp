@@ -1,0 +1,149 @@
+#include "game/rivals/LeaderBoardData.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/core/FieldCodec.h"
+#include "game/gameplay/Player.h"
+#include "game/main/A.h"
+#include "game/main/GameController.h"
+#include "game/rivals/Character.h"
+
+namespace game {
+
+LeaderBoardData::LeaderBoardData(std::string name_, float score_, float score2_, bool isPlayer_, bool isLive_,
+                                 eng::Color col_)
+    : name(std::move(name_)),
+      score(score_),
+      score2(score2_),
+      isPlayer(isPlayer_),
+      isLive(isLive_),
+      col(col_) {}
+
+void LeaderBoardData::Sort(LeaderBoardDatas& datas) {
+    LeaderBoardDatas live, out;
+    for (auto& d : datas) (d && d->isLive ? live : out).push_back(d);
+    auto higher = [](const std::shared_ptr<LeaderBoardData>& a, const std::shared_ptr<LeaderBoardData>& b) {
+        return (a ? a->score : 0) > (b ? b->score : 0);
+    };
+    std::stable_sort(live.begin(), live.end(), higher);
+    std::stable_sort(out.begin(), out.end(), higher);
+    std::copy(live.begin(), live.end(), datas.begin());
+    std::copy(out.begin(), out.end(), datas.begin() + std::ptrdiff_t(live.size()));
+}
+
+int LeaderBoardData::PlayerIdx(const LeaderBoardDatas& datas) {
+    for (size_t i = 0; i < datas.size(); ++i)
+        if (datas[i] && datas[i]->isPlayer) return int(i);
+    return -1;
+}
+
+LeaderBoardDatas LeaderBoardData::GetDatas() {
+    LeaderBoardDatas datas;
+    for (const eng::Ref<Character>& c : A::Characters())
+        if (c && c->data) datas.push_back(c->data);
+    return datas;
+}
+
+void LeaderBoardData::SetPlayerData(const std::string& playerName) {
+    game::Player* player = A::Player();
+    if (!player) return;
+    player->CreateName(
+        std::make_shared<LeaderBoardData>(playerName, 0.0f, 0.0f, true, true, A::GC().playerCol));
+}
+
+void LeaderBoardData::SetDatas() {
+    // A copy: CreateName never changes the list, but a character's set-up may reach the spawner.
+    const std::vector<eng::Ref<Character>> characters = A::Characters();
+    const int n = int(characters.size());
+    const std::vector<std::string> names = Draw(A::Names(), n);
+    std::vector<eng::Color> cols = Draw(A::GC().botCols, n);
+    // A scene that clears the colour list still gets visible rows.
+    cols.resize(size_t(n), eng::Color::white());
+    for (int i = 0; i < n; ++i) {
+        Character* c = characters[size_t(i)].get();
+        if (!c) continue;
+        if (c->data && c->data->isPlayer) {
+            SetPlayerData("");
+            continue;
+        }
+        c->CreateName(
+            std::make_shared<LeaderBoardData>(names[size_t(i)], 0.0f, 0.0f, false, true, cols[size_t(i)]));
+    }
+}
+
+void LeaderBoardData::RemoveNames() {
+    for (const eng::Ref<Character>& c : A::Characters())
+        if (c) c->RemoveName();
+}
+
+namespace {
+
+void ReplaceAll(std::string& s, std::string_view what, std::string_view with) {
+    for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + with.size()))
+        s.replace(at, what.size(), with);
+}
+
+}  // namespace
+
+std::string LeaderBoardData::Format(std::string_view format, int place) const {
+    std::string s(format);
+    // Filled in this order: a name that itself holds a later placeholder gets it filled too.
+    ReplaceAll(s, "(name)", name);
+    ReplaceAll(s, "(score)", ScoreText(score));
+    ReplaceAll(s, "(score2)", ScoreText(score2));
+    ReplaceAll(s, "(place)", std::to_string(place));
+    return s;
+}
+
+std::string LeaderBoardData::ScoreText(float score) {
+    if (score == 0) return "0";  // also -0
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, score, std::chars_format::fixed);
+    if (ec != std::errc()) return std::to_string(score);
+    return std::string(buf, end);
+}
+
+}  // namespace game
+
+namespace eng {
+
+void FieldCodec<std::shared_ptr<game::LeaderBoardData>>::Read(std::shared_ptr<game::LeaderBoardData>& v,
+                                                              const nlohmann::json& j, FieldReader& r) {
+    if (!j.is_object())
+        throw FieldError(
+            "expected a record { \"name\", \"score\", \"score2\", \"isPlayer\", "
+            "\"isLive\", \"col\" }");
+    auto d = std::make_shared<game::LeaderBoardData>();
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& key = it.key();
+        try {
+            if (key == "name")
+                FieldCodec<std::string>::Read(d->name, *it, r);
+            else if (key == "score")
+                FieldCodec<float>::Read(d->score, *it, r);
+            else if (key == "score2")
+                FieldCodec<float>::Read(d->score2, *it, r);
+            else if (key == "isPlayer")
+                FieldCodec<bool>::Read(d->isPlayer, *it, r);
+            else if (key == "isLive")
+                FieldCodec<bool>::Read(d->isLive, *it, r);
+            else if (key == "col")
+                FieldCodec<Color>::Read(d->col, *it, r);
+            else
+                throw FieldError("unknown key; a record has name, score, score2, isPlayer, isLive, col");
+        } catch (const FieldError& e) {
+            throw FieldError(key + ": " + e.what());
+        }
+    }
+    v = std::move(d);
+}
+
+nlohmann::json FieldCodec<std::shared_ptr<game::LeaderBoardData>>::Write(
+    const std::shared_ptr<game::LeaderBoardData>& v) {
+    if (!v) return nullptr;
+    return {{"name", v->name},         {"score", v->score},   {"score2", v->score2},
+            {"isPlayer", v->isPlayer}, {"isLive", v->isLive}, {"col", FieldCodec<Color>::Write(v->col)}};
+}
+
+}  // namespace eng
