@@ -1,5 +1,6 @@
 #include "engine/platform/NullBackend.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Input.h"
 #include "engine/core/World.h"
 #include "engine/render/Debug.h"
@@ -10,6 +11,7 @@ namespace eng {
 NullBackend::NullBackend(int width, int height, float frameTime) : frameTime_(frameTime) {
     Screen::SetSize(width, height);
     ui_ = std::make_unique<UiSystem>();
+    Audio::UseDevice(nullptr);  // the null device: sounds are recorded, not heard
 }
 
 NullBackend::~NullBackend() = default;
@@ -22,6 +24,7 @@ bool NullBackend::Frame() {
         return false;
     }
     w.Frame(frameTime_);
+    Audio::Update(frameTime_);
     Debug::EndFrame();  // the frame is over: one-frame and expired debug lines go, as after drawing
     ++frames_;
     return !w.quitRequested();

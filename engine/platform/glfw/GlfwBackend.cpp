@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -120,10 +121,13 @@ GlfwBackend::GlfwBackend(int width, int height, const std::string& title, bool v
     Screen::SetSize(fw, fh);
     ui_ = std::make_unique<UiSystem>();
     renderer_ = std::make_unique<GlRenderer>();
+    Audio::UseDefaultDevice();
     lastTime_ = glfwGetTime();
+    lastAudio_ = lastTime_;
 }
 
 GlfwBackend::~GlfwBackend() {
+    if (window_) Audio::UseDevice(nullptr);  // closes the sound card with the window
     renderer_.reset();
     ui_.reset();
     if (window_) {
@@ -148,6 +152,9 @@ bool GlfwBackend::Frame() {
     float dt = fixedFrameTime_ > 0 ? fixedFrameTime_ : float(now - lastTime_);
     lastTime_ = now;
     w.Frame(dt);
+    // The measured time even when frames are fixed: the sound card plays in real time.
+    Audio::Update(float(now - lastAudio_), glfwGetWindowAttrib(window_, GLFW_ICONIFIED) != 0);
+    lastAudio_ = now;
     renderer_->Draw(ui_->drawData());
     Debug::EndFrame();
     ++frames_;

@@ -50,6 +50,7 @@ private:
     std::unique_ptr<UiSystem> ui_;
     std::unique_ptr<GlRenderer> renderer_;
     double lastTime_ = 0;
+    double lastAudio_ = 0;
     float fixedFrameTime_ = 0;
     int frames_ = 0;
     bool shutDown_ = false;

@@ -1,0 +1,128 @@
+#include "engine/audio/Audio.h"
+
+#include <map>
+#include <set>
+
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/core/Events.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#ifdef SR_HAS_OPENAL
+#include "engine/audio/OpenAlAudioDevice.h"
+#endif
+
+namespace eng {
+
+namespace {
+
+struct AudioState {
+    Mixer mixer{Audio::kSampleRate};
+    std::unique_ptr<AudioDevice> device = std::make_unique<NullAudioDevice>(Audio::kSampleRate);
+    std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips;
+    std::set<std::string, std::less<>> unknown;  // names already warned about
+};
+
+AudioState& S() {
+    static AudioState s;
+    return s;
+}
+
+VoiceId Start(const std::string& name, float volume, AudioBus bus, bool loop) {
+    AudioState& s = S();
+    auto it = s.clips.find(name);
+    if (it == s.clips.end()) {
+        if (s.unknown.insert(name).second) Log::Warning("no sound named \"" + name + "\"");
+        return {};
+    }
+    VoiceId id = s.mixer.Play(it->second, volume, bus, loop);
+    if (!id) return id;
+    s.device->Started(name, bus, loop);
+    if (Events::enabled()) {
+        nlohmann::json e = {{"name", name}, {"bus", AudioBusName(bus)}};
+        if (loop) e["loop"] = true;
+        Events::Emit("sound", std::move(e));
+    }
+    return id;
+}
+
+}  // namespace
+
+void Audio::UseDevice(std::unique_ptr<AudioDevice> device) {
+    S().device = device ? std::move(device) : std::make_unique<NullAudioDevice>(kSampleRate);
+}
+
+void Audio::UseDefaultDevice() {
+#ifdef SR_HAS_OPENAL
+    auto device = std::make_unique<OpenAlAudioDevice>();
+    std::string error;
+    if (device->Open(kSampleRate, error)) {
+        Log::Info("sound: " + device->Describe());
+        UseDevice(std::move(device));
+        return;
+    }
+    Log::Info("sound off: " + error);
+#else
+    Log::Info("sound off: this build has no audio output");
+#endif
+    UseDevice(nullptr);
+}
+
+AudioDevice& Audio::device() {
+    return *S().device;
+}
+Mixer& Audio::mixer() {
+    return S().mixer;
+}
+
+void Audio::Update(float seconds, bool hidden) {
+    AudioState& s = S();
+    bool muted = hidden;
+    if (World::Exists()) {
+        World& w = World::Get();
+        s.mixer.SetPaused(w.clock().timeScale <= 0);
+        muted = muted || w.applicationPaused();
+    }
+    s.mixer.SetMuted(muted);
+    s.device->Pump(s.mixer, seconds);
+}
+
+void Audio::Register(std::shared_ptr<const AudioClip> clip) {
+    if (!clip) return;
+    std::string name = clip->name;
+    S().clips[name] = std::move(clip);
+}
+
+std::shared_ptr<const AudioClip> Audio::Find(const std::string& name) {
+    auto it = S().clips.find(name);
+    return it == S().clips.end() ? nullptr : it->second;
+}
+
+VoiceId Audio::Play(const std::string& name, float volume, AudioBus bus) {
+    return Start(name, volume, bus, false);
+}
+VoiceId Audio::PlayLoop(const std::string& name, float volume, AudioBus bus) {
+    return Start(name, volume, bus, true);
+}
+void Audio::Stop(VoiceId id) {
+    S().mixer.Stop(id);
+}
+bool Audio::IsPlaying(VoiceId id) {
+    return S().mixer.IsPlaying(id);
+}
+
+void Audio::SetBusEnabled(AudioBus bus, bool enabled) {
+    S().mixer.SetBusEnabled(bus, enabled);
+}
+bool Audio::BusEnabled(AudioBus bus) {
+    return S().mixer.BusEnabled(bus);
+}
+
+void Audio::Reset() {
+    AudioState& s = S();
+    s.mixer = Mixer(kSampleRate);
+    s.clips.clear();
+    s.unknown.clear();
+    UseDevice(nullptr);
+}
+
+}  // namespace eng

@@ -1,0 +1,18 @@
+#pragma once
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+
+namespace game {
+
+/// The game's sounds, synthesised by its own code at start (nothing recorded is shipped): "tap",
+/// "click", "gate_good", "gate_bad", "cheer", "boo", "tier_up", "hacker_hit", "slide", "pickup",
+/// "finish" and the looping "music". tools/render-sounds writes them as WAV files to listen to.
+struct GameSounds {
+    /// Every clip, made afresh (the same samples every time).
+    static std::vector<eng::AudioClip> Make();
+    /// Makes the clips once and registers them with eng::Audio (later calls do nothing).
+    static void Register();
+};
+
+}  // namespace game

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/core/Events.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+using eng::Audio;
+using eng::AudioBus;
+
+namespace {
+
+class AudioService : public ::testing::Test {
+protected:
+    eng::NullAudioDevice* device = nullptr;
+    std::vector<nlohmann::json> events;
+
+    void SetUp() override {
+        Audio::Reset();
+        auto d = std::make_unique<eng::NullAudioDevice>(Audio::kSampleRate);
+        device = d.get();
+        Audio::UseDevice(std::move(d));
+        eng::Events::SetSink(
+            [this](const std::string& line) { events.push_back(nlohmann::json::parse(line)); });
+        Audio::Register(Clip("beep", 1000));
+        Audio::Register(Clip("music", 4410));
+    }
+    void TearDown() override {
+        eng::Events::ClearSink();
+        Audio::Reset();
+    }
+    static std::shared_ptr<const eng::AudioClip> Clip(const std::string& name, size_t n) {
+        auto c = std::make_shared<eng::AudioClip>();
+        c->name = name;
+        c->sampleRate = Audio::kSampleRate;
+        c->samples.assign(n, 0.25f);
+        return c;
+    }
+};
+
+}  // namespace
+
+TEST_F(AudioService, NullDeviceRecordsWhatStartsAndStreamsIt) {
+    Audio::Play("beep");
+    eng::VoiceId music = Audio::PlayLoop("music", 0.5f);
+    ASSERT_EQ(device->records().size(), 2u);
+    EXPECT_EQ(device->records()[0].name, "beep");
+    EXPECT_EQ(device->records()[1].bus, AudioBus::Music);
+    EXPECT_TRUE(device->records()[1].loop);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0]["type"], "sound");
+    EXPECT_EQ(events[0]["name"], "beep");
+    EXPECT_EQ(events[0]["bus"], "sfx");
+    EXPECT_FALSE(events[0].contains("loop"));
+    EXPECT_EQ(events[1]["loop"], true);
+
+    // Frames of 1/60 s take 735 samples each: the one-shot (1000 samples) is over after two.
+    Audio::Update(1.0f / 60);
+    EXPECT_EQ(Audio::mixer().activeVoices(), 2);
+    Audio::Update(1.0f / 60);
+    EXPECT_EQ(Audio::mixer().activeVoices(), 1);
+    EXPECT_EQ(device->mixedSamples(), 1470u);
+    EXPECT_NEAR(device->peak(), 0.25f + 0.125f, 1e-4f);
+    EXPECT_TRUE(Audio::IsPlaying(music));
+}
+
+TEST_F(AudioService, RefusedSoundsAreNeitherRecordedNorStreamed) {
+    int warnings = 0;
+    int listener = eng::Log::AddListener([&](eng::LogLevel level, std::string_view) {
+        if (level == eng::LogLevel::Warning) ++warnings;
+    });
+    EXPECT_FALSE(Audio::Play("nothing"));
+    EXPECT_FALSE(Audio::Play("nothing"));
+    Audio::SetBusEnabled(AudioBus::Sfx, false);
+    EXPECT_FALSE(Audio::Play("beep"));
+    EXPECT_TRUE(Audio::Play("beep", 1, AudioBus::Ui));
+    eng::Log::RemoveListener(listener);
+    EXPECT_EQ(warnings, 1);  // one warning per unknown name
+    EXPECT_EQ(device->started(), 1u);
+    EXPECT_EQ(events.size(), 1u);
+}
+
+TEST_F(AudioService, FollowsTheWorldsPauseAndHiddenState) {
+    eng::World world;
+    Audio::Update(0);
+    EXPECT_FALSE(Audio::mixer().paused());
+    world.clock().timeScale = 0;
+    Audio::Update(0);
+    EXPECT_TRUE(Audio::mixer().paused());
+    EXPECT_FALSE(Audio::mixer().muted());
+    world.SetApplicationPaused(true);
+    Audio::Update(0);
+    EXPECT_TRUE(Audio::mixer().muted());
+    world.SetApplicationPaused(false);
+    world.clock().timeScale = 1;
+    Audio::Update(0, true);  // a minimised window
+    EXPECT_TRUE(Audio::mixer().muted());
+    EXPECT_FALSE(Audio::mixer().paused());
+}
