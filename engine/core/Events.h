@@ -19,6 +19,13 @@ struct Events {
     static void Emit(std::string_view type, nlohmann::json fields = nlohmann::json::object());
     static void SetSink(Sink sink);
     static void ClearSink();
+
+    /// Sees every event as it is emitted (after the sink), whether or not a sink listens: the game's
+    /// sound and haptic cues follow the moments the stream reports. An observer may emit events itself.
+    using Observer = std::function<void(std::string_view type, const nlohmann::json& fields)>;
+    /// Adds an observer; returns an id for RemoveObserver. While any observes, enabled() is true.
+    static int AddObserver(Observer observer);
+    static void RemoveObserver(int id);
 };
 
 }  // namespace eng

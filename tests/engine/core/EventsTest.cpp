@@ -48,3 +48,35 @@ TEST_F(EventsTest, TextThatIsNotUtf8IsReplacedNotThrown) {
 }
 
 }  // namespace
+
+// Observers see every event, with or without a sink; one that emits in turn lands after the event that
+// caused it, and one may remove itself while it is told.
+TEST(EventsObserver, SeesEventsWithOrWithoutASinkAndMayEmit) {
+    EXPECT_FALSE(eng::Events::enabled());
+    std::vector<std::string> seen;
+    int id = eng::Events::AddObserver([&](std::string_view type, const nlohmann::json& fields) {
+        seen.push_back(std::string(type) + (fields.contains("good") ? ":good" : ""));
+        if (type == "gate") eng::Events::Emit("sound", {{"name", "gate_good"}});
+    });
+    EXPECT_TRUE(eng::Events::enabled());
+    eng::Events::Emit("gate", {{"good", true}});
+    EXPECT_EQ(seen, (std::vector<std::string>{"gate:good", "sound"}));
+
+    std::vector<std::string> lines;
+    eng::Events::SetSink([&](const std::string& line) { lines.push_back(line); });
+    int once = 0;
+    int selfRemoving = 0;
+    selfRemoving = eng::Events::AddObserver([&](std::string_view, const nlohmann::json&) {
+        ++once;
+        eng::Events::RemoveObserver(selfRemoving);
+    });
+    eng::Events::Emit("gate", {{"good", true}});
+    eng::Events::Emit("state", {});
+    eng::Events::ClearSink();
+    eng::Events::RemoveObserver(id);
+    EXPECT_EQ(once, 1);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find("\"gate\""), std::string::npos);
+    EXPECT_NE(lines[1].find("\"sound\""), std::string::npos);
+    EXPECT_FALSE(eng::Events::enabled());
+}
