@@ -1,7 +1,15 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/emscripten.h>
+#elif defined(__GLIBC__)
+#include <cxxabi.h>
+#include <execinfo.h>
+#endif
 
 namespace eng {
 
@@ -71,6 +79,60 @@ void Log::RemoveListener(int id) {
 
 void Log::SetStderrLevel(LogLevel level) {
     L().stderrLevel = level;
+}
+
+#if !defined(__EMSCRIPTEN__) && defined(__GLIBC__)
+namespace {
+
+// "module(mangled+0x1f) [0x...]" becomes "demangled+0x1f (module)"; a frame without a name stays as it is.
+std::string DescribeFrame(const char* raw) {
+    std::string s(raw);
+    const size_t open = s.find('('), plus = s.find('+', open == std::string::npos ? 0 : open);
+    if (open == std::string::npos || plus == std::string::npos || plus == open + 1) return s;
+    const std::string mangled = s.substr(open + 1, plus - open - 1);
+    int status = 0;
+    char* name = abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status);
+    const size_t close = s.find(')', plus);
+    std::string out = (status == 0 && name ? std::string(name) : mangled) +
+                      s.substr(plus, close == std::string::npos ? std::string::npos : close - plus) + " (" +
+                      s.substr(0, open) + ")";
+    std::free(name);
+    return out;
+}
+
+}  // namespace
+#endif
+
+std::string Log::StackTrace(int skip) {
+    std::string out;
+#if defined(__EMSCRIPTEN__)
+    const int flags = EM_LOG_C_STACK | EM_LOG_NO_PATHS;
+    const int size = emscripten_get_callstack(flags, nullptr, 0);
+    if (size <= 0) return out;
+    std::vector<char> buf(size_t(size) + 1, '\0');
+    emscripten_get_callstack(flags, buf.data(), size);
+    std::string all(buf.data());
+    // The first lines are this function and the callstack call itself.
+    size_t at = 0;
+    for (int i = 0; i < 2 + skip && at != std::string::npos; ++i) {
+        at = all.find('\n', at);
+        if (at != std::string::npos) ++at;
+    }
+    if (at != std::string::npos) out = all.substr(at);
+#elif defined(__GLIBC__)
+    void* frames[48];
+    const int n = backtrace(frames, 48);
+    char** names = backtrace_symbols(frames, n);
+    if (!names) return out;
+    for (int i = 1 + skip; i < n; ++i) {
+        if (!out.empty()) out += '\n';
+        out += "  at " + DescribeFrame(names[i]);
+    }
+    std::free(names);
+#else
+    (void)skip;
+#endif
+    return out;
 }
 
 }  // namespace eng

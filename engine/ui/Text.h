@@ -19,6 +19,14 @@ public:
     bool wrap = true;
     bool richText = true;
     float lineSpacing = 1;
+    /// The typeface by file name without ".ttf" ("DejaVuSans-Bold"), looked for beside the default
+    /// font; empty or not found (reported once per name) draws the default font.
+    std::string font;
+
+    /// The typeface this text is drawn with.
+    Font& typeface() const;
+    /// The typeface named `name` beside the default font, or the default font.
+    static Font& FontNamed(const std::string& name);
 
     /// Size the text needs without wrapping (canvas units).
     Vector2 preferredSize() const;
@@ -34,6 +42,7 @@ private:
     std::string builtText_;
     TextSettings builtSettings_{};
     Vector2 builtSize_{-1, -1};
+    std::string builtFont_;
 };
 
 }  // namespace eng

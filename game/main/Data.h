@@ -28,6 +28,7 @@ enum class Data : int32_t {
     LevelIdx = 10,
     ShiftLerp = 11,
     Crowd = 12,
+    PlayerCol = 13,  ///< the player's colour on the boards (the scene's playerCol until one is stored)
 };
 
 /// A boxed value of one of the store's supported types; the alternative held by a key's default is

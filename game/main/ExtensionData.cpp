@@ -108,6 +108,8 @@ const char* DataKey(Data key) {
             return "ShiftLerp";
         case Data::Crowd:
             return "Crowd";
+        case Data::PlayerCol:
+            return "PlayerCol";
     }
     return "";
 }

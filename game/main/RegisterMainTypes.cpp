@@ -3,6 +3,7 @@
 #include "game/main/CanvasController.h"
 #include "game/main/FollowType.h"
 #include "game/main/GameController.h"
+#include "game/main/GameSettings.h"
 #include "game/main/GameState.h"
 #include "game/main/MB.h"
 #include "game/main/UIButton.h"
@@ -39,6 +40,22 @@ void RegisterMainTypes() {
     r.Add<Singleton<CanvasController>, MB>("Singleton<CanvasController>");
     r.Add<CanvasController, Singleton<CanvasController>>("CanvasController");
     r.Add<UIButton, MB>("UIButton");
+    r.Enum<Data>({{Data::IsWin, "IsWin"},
+                  {Data::Score, "Score"},
+                  {Data::Followers, "Followers"},
+                  {Data::Best, "Best"},
+                  {Data::Level, "Level"},
+                  {Data::Diamond, "Diamond"},
+                  {Data::Coin, "Coin"},
+                  {Data::PlayerName, "PlayerName"},
+                  {Data::IsVibration, "IsVibration"},
+                  {Data::PlayerSkinIdx, "PlayerSkinIdx"},
+                  {Data::LevelIdx, "LevelIdx"},
+                  {Data::ShiftLerp, "ShiftLerp"},
+                  {Data::Crowd, "Crowd"},
+                  {Data::PlayerCol, "PlayerCol"}});
+    r.Add<Singleton<GameSettings>, MB>("Singleton<GameSettings>");
+    r.Add<GameSettings, Singleton<GameSettings>>("GameSettings");
 }
 
 }  // namespace game

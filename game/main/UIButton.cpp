@@ -3,6 +3,7 @@
 #include "engine/core/Registry.h"
 #include "game/main/A.h"
 #include "game/main/CanvasController.h"
+#include "game/main/GameSettings.h"
 
 namespace game {
 
@@ -21,9 +22,16 @@ void UIButton::Click() {
             A::CC().Play();
             break;
         case UIButtonType::Settings:
+            A::GS().Settings();
+            break;
         case UIButtonType::Save:
+            A::GS().Save();
+            break;
         case UIButtonType::Done:
+            A::GS().Done();
+            break;
         case UIButtonType::Clear:
+            A::GS().Clear();
             break;
     }
 }

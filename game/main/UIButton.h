@@ -10,8 +10,8 @@ class UIButton : public MB {
 public:
     UIButtonType type = UIButtonType::Pause;
 
-    /// Pause, Resume, Play and Replay go to the screen flow; Settings, Save, Done and Clear belong to
-    /// the developer settings panel, which this build does not have, so they do nothing.
+    /// Pause, Resume, Play and Replay go to the screen flow; Settings, Save, Done and Clear go to the
+    /// developer settings panel (GameSettings).
     void Click();
 
     static void Bind(eng::TypeBuilder<UIButton>& t);

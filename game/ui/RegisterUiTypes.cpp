@@ -1,5 +1,11 @@
 #include "engine/core/Registry.h"
 #include "game/GameTypes.h"
+#include "game/ui/BlinkText.h"
+#include "game/ui/ColorPicker.h"
+#include "game/ui/ExceptionHandler.h"
+#include "game/ui/FlexibleUI.h"
+#include "game/ui/FlexibleUIData.h"
+#include "game/ui/FlexibleUIType.h"
 #include "game/ui/FormatTxt.h"
 #include "game/ui/FpsCounter.h"
 #include "game/ui/GameOver.h"
@@ -8,6 +14,8 @@
 #include "game/ui/LevelCompleted.h"
 #include "game/ui/NewBest.h"
 #include "game/ui/Stage.h"
+#include "game/ui/TutorialHand.h"
+#include "game/ui/UIChange.h"
 
 namespace game {
 
@@ -23,6 +31,19 @@ void RegisterUiTypes() {
     r.Add<GameOver, MB>("GameOver");
     r.Add<NewBest, MB>("NewBest");
     r.Add<LevelCompleted, MB>("LevelCompleted");
+    r.Add<ColorPicker, MB>("ColorPicker");
+    r.Add<ExceptionHandler, MB>("ExceptionHandler");
+    r.Add<TutorialHand, MB>("TutorialHand");
+    r.Add<BlinkText, MB>("BlinkText");
+    r.Add<UIChange, MB>("UIChange");
+    r.Add<FlexibleUIData, eng::Component>("FlexibleUIData");
+    r.Add<FlexibleUI, MB>("FlexibleUI");
+    r.Add<FlexibleUIType, FlexibleUI>("FlexibleUIType");
+    r.Enum<FlexibleUIType::UIType>({{FlexibleUIType::UIType::Image, "Image"},
+                                    {FlexibleUIType::UIType::Text, "Text"},
+                                    {FlexibleUIType::UIType::Shadow, "Shadow"},
+                                    {FlexibleUIType::UIType::TextColor, "TextColor"},
+                                    {FlexibleUIType::UIType::TextFont, "TextFont"}});
 }
 
 }  // namespace game

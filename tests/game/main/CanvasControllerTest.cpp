@@ -213,7 +213,7 @@ TEST_F(CanvasControllerTest, ButtonsDispatchByType) {
     make(game::UIButtonType::Resume)->Click();
     Frames(1);
     EXPECT_EQ(GameController::State, GameState::Playing);
-    make(game::UIButtonType::Settings)->Click();  // no settings panel in this build
+    make(game::UIButtonType::Settings)->Click();  // no settings panel in this scene
     Frames(1);
     EXPECT_EQ(GameController::State, GameState::Playing);
     eng::Time::timeScale(0.5f);

@@ -37,9 +37,10 @@ TEST_F(ExtensionDataTest, FreshStoreGivesTheDefaults) {
 TEST_F(ExtensionDataTest, DefaultsComeInTheirDeclaredOrder) {
     std::vector<Data> order;
     for (const auto& [k, v] : game::GameController::Datas()) order.push_back(k);
-    EXPECT_EQ(order, (std::vector<Data>{Data::IsWin, Data::Score, Data::Best, Data::Level, Data::Diamond,
-                                        Data::Coin, Data::PlayerName, Data::IsVibration, Data::PlayerSkinIdx,
-                                        Data::LevelIdx, Data::ShiftLerp, Data::Crowd, Data::Followers}));
+    EXPECT_EQ(order,
+              (std::vector<Data>{Data::IsWin, Data::Score, Data::Best, Data::Level, Data::Diamond, Data::Coin,
+                                 Data::PlayerName, Data::IsVibration, Data::PlayerSkinIdx, Data::LevelIdx,
+                                 Data::ShiftLerp, Data::Crowd, Data::Followers, Data::PlayerCol}));
 }
 
 TEST_F(ExtensionDataTest, KeysAreTheBareNamesAndValuesTheirStoredKinds) {

@@ -1,0 +1,22 @@
+#include "game/main/SavedKeyData.h"
+
+#include "engine/core/FieldCodec.h"
+
+namespace eng {
+
+void FieldCodec<game::SavedKeyData>::Read(game::SavedKeyData& v, const nlohmann::json& j, FieldReader& r) {
+    if (!j.is_object() || !j.contains("key"))
+        throw FieldError("expected {\"key\": \"Level\", \"go\": \"/Path/To/Control\"}");
+    FieldCodec<game::Data>::Read(v.key, j["key"], r);
+    FieldCodec<Ref<SceneObject>>::Read(v.go, j.value("go", nlohmann::json()), r);
+}
+
+nlohmann::json FieldCodec<game::SavedKeyData>::Write(const game::SavedKeyData& v) {
+    return {{"key", FieldCodec<game::Data>::Write(v.key)}, {"go", FieldCodec<Ref<SceneObject>>::Write(v.go)}};
+}
+
+void FieldCodec<game::SavedKeyData>::Remap(game::SavedKeyData& v, const RefRemap& m) {
+    FieldCodec<Ref<SceneObject>>::Remap(v.go, m);
+}
+
+}  // namespace eng
