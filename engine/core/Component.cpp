@@ -4,9 +4,6 @@
 
 namespace eng {
 
-Transform& Component::transform() const {
-    return owner_->transform();
-}
 const std::string& Component::name() const {
     return owner_->name();
 }

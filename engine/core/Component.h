@@ -19,7 +19,8 @@ public:
 
     /// The object this component is attached to.
     SceneObject& gameObject() const { return *owner_; }
-    Transform& transform() const;
+    /// The object's transform (inline: behaviours reach it every frame).
+    Transform& transform() const { return *ownerTransform_; }
     /// The registered type of this component (nullptr only for unregistered test doubles).
     const TypeInfo* typeInfo() const { return type_; }
     /// The owning object's name and tag, for convenience.
@@ -36,6 +37,7 @@ private:
     friend class SceneObject;
     friend class World;
     SceneObject* owner_ = nullptr;
+    Transform* ownerTransform_ = nullptr;  // owner_'s transform, set with owner_
     const TypeInfo* type_ = nullptr;
     bool destroyPending_ = false;
 };

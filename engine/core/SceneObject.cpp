@@ -8,6 +8,7 @@ namespace eng {
 
 SceneObject::SceneObject(std::string name) : name_(std::move(name)) {
     static_cast<Component&>(transform_).owner_ = this;
+    static_cast<Component&>(transform_).ownerTransform_ = &transform_;
     componentView_.push_back(&transform_);
 }
 
@@ -46,6 +47,7 @@ const std::vector<Behaviour*>& SceneObject::behaviours() const {
 Component& SceneObject::Attach(std::unique_ptr<Component> c) {
     Component& ref = *c;
     ref.owner_ = this;
+    ref.ownerTransform_ = &transform_;
     owned_.push_back(std::move(c));
     componentView_.push_back(&ref);
     if (behavioursKnown_)

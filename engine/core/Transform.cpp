@@ -146,11 +146,8 @@ void Transform::Rotate(Vector3 eulerDegrees, Space space) {
         rotation(q * rotation());
 }
 
-void Transform::Rotate(Vector3 axis, float degrees, Space space) {
-    if (space == Space::Self)
-        localRotation(localRotation_ * Quaternion::AngleAxis(degrees, axis));
-    else
-        rotation(Quaternion::AngleAxis(degrees, axis) * rotation());
+void Transform::RotateInWorld(Vector3 axis, float degrees) {
+    rotation(Quaternion::AngleAxis(degrees, axis) * rotation());
 }
 
 void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {

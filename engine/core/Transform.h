@@ -87,7 +87,13 @@ public:
     // Motion.
     void Translate(Vector3 delta, Space space = Space::Self);
     void Rotate(Vector3 eulerDegrees, Space space = Space::Self);
-    void Rotate(Vector3 axis, float degrees, Space space = Space::Self);
+    /// Turns by degrees about axis. Inline for the local case: spinning objects call it every frame.
+    void Rotate(Vector3 axis, float degrees, Space space = Space::Self) {
+        if (space == Space::Self)
+            localRotation(localRotation_ * Quaternion::AngleAxis(degrees, axis));
+        else
+            RotateInWorld(axis, degrees);
+    }
     void RotateAround(Vector3 point, Vector3 axis, float degrees);
     void LookAt(Vector3 target, Vector3 worldUp = Vector3::up());
     void LookAt(const Transform& target, Vector3 worldUp = Vector3::up()) {
@@ -95,6 +101,8 @@ public:
     }
 
 private:
+    void RotateInWorld(Vector3 axis, float degrees);
+
     friend class SceneObject;
     friend class World;
     Vector3 localPosition_{};

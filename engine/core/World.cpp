@@ -13,12 +13,8 @@
 
 namespace eng {
 
-namespace {
-World* g_current = nullptr;
-}
-
-World::World() : previous_(g_current) {
-    g_current = this;
+World::World() : previous_(current_) {
+    current_ = this;
     sceneBuilder_ = [this](const std::string& name) { SceneFile::LoadScene(name, *this); };
 }
 
@@ -28,18 +24,14 @@ World::~World() {
     sequences_.Clear();
     ticks_.clear();
     pendingTicks_.clear();
+    for (uint32_t bit : {kCallFixedUpdate, kCallUpdate, kCallLateUpdate, kCallOnGUI}) PhaseList(bit)->clear();
     Resources::ClearCache();
     while (!objects_.empty()) objects_.pop_back();
-    g_current = previous_;
+    current_ = previous_;
 }
 
-World& World::Get() {
-    if (!g_current) throw std::logic_error("no eng::World exists");
-    return *g_current;
-}
-
-bool World::Exists() {
-    return g_current != nullptr;
+void World::NoWorld() {
+    throw std::logic_error("no eng::World exists");
 }
 
 // ---------------------------------------------------------------------------------------------- frame
@@ -63,17 +55,17 @@ void World::Frame(float unscaledDelta) {
         ++steps;
         c.inFixedStep = true;
         RunStarts();
-        Tick(kCallFixedUpdate, [](Behaviour& b) { b.FixedUpdate(); });
+        Tick(fixedUpdates_, [](Behaviour& b) { b.FixedUpdate(); });
         for (EngineSystem* s : systems_) s->FixedStep(c.fixedDeltaTime);
         c.inFixedStep = false;
     }
     if (steps == 8) c.accumulator = 0;
 
     RunStarts();
-    Tick(kCallUpdate, [](Behaviour& b) { b.Update(); });
+    Tick(updates_, [](Behaviour& b) { b.Update(); });
     invokes_.Run();
     sequences_.Run();
-    Tick(kCallLateUpdate, [](Behaviour& b) { b.LateUpdate(); });
+    Tick(lateUpdates_, [](Behaviour& b) { b.LateUpdate(); });
     for (EngineSystem* s : systems_) s->LateFrame(c.deltaTime);
     ProcessDestroys();
     if (pendingScene_) DoSceneLoad();
@@ -82,17 +74,45 @@ void World::Frame(float unscaledDelta) {
 }
 
 void World::MergePendingTicks() {
+    bool changed = anyTickRemoved_;
     if (anyTickRemoved_) {
         std::erase_if(ticks_, [](const TickEntry& e) { return e.behaviour == nullptr; });
         anyTickRemoved_ = false;
     }
-    if (pendingTicks_.empty()) return;
-    for (TickEntry& e : pendingTicks_)
-        if (e.behaviour) ticks_.push_back(e);
-    pendingTicks_.clear();
-    std::stable_sort(ticks_.begin(), ticks_.end(), [](const TickEntry& a, const TickEntry& b) {
-        return a.order != b.order ? a.order < b.order : a.seq < b.seq;
-    });
+    if (!pendingTicks_.empty()) {
+        for (TickEntry& e : pendingTicks_)
+            if (e.behaviour) ticks_.push_back(e);
+        pendingTicks_.clear();
+        std::stable_sort(ticks_.begin(), ticks_.end(), [](const TickEntry& a, const TickEntry& b) {
+            return a.order != b.order ? a.order < b.order : a.seq < b.seq;
+        });
+        changed = true;
+    }
+    if (changed) RebuildPhaseLists();
+}
+
+void World::RebuildPhaseLists() {
+    for (uint32_t bit : {kCallFixedUpdate, kCallUpdate, kCallLateUpdate, kCallOnGUI}) {
+        std::vector<Behaviour*>& list = *PhaseList(bit);
+        list.clear();
+        for (const TickEntry& e : ticks_)
+            if (e.behaviour && (e.callbacks & bit)) list.push_back(e.behaviour);
+    }
+}
+
+std::vector<Behaviour*>* World::PhaseList(uint32_t callbackBit) {
+    switch (callbackBit) {
+        case kCallFixedUpdate:
+            return &fixedUpdates_;
+        case kCallUpdate:
+            return &updates_;
+        case kCallLateUpdate:
+            return &lateUpdates_;
+        case kCallOnGUI:
+            return &guis_;
+        default:
+            return nullptr;
+    }
 }
 
 bool World::SafeCall(Behaviour& b, void (Behaviour::*fn)()) {
@@ -107,13 +127,16 @@ bool World::SafeCall(Behaviour& b, void (Behaviour::*fn)()) {
 }
 
 template <class Fn>
-void World::Tick(uint32_t bit, Fn&& call) {
+void World::Tick(const std::vector<Behaviour*>& list, Fn&& call) {
     // The list only changes at frame start (new behaviours) and end (destroyed ones): safe to index.
-    for (size_t i = 0; i < ticks_.size(); ++i) {
-        TickEntry& e = ticks_[i];
-        if (!(e.callbacks & bit) || !e.behaviour) continue;
-        Behaviour& b = *e.behaviour;
-        if (!b.started_ || !b.isActiveAndEnabled() || b.destroyPending()) continue;
+    // The flags are read here rather than through the accessors, which live in other files.
+    for (size_t i = 0; i < list.size(); ++i) {
+        Behaviour* p = list[i];
+        if (!p) continue;
+        Behaviour& b = *p;
+        const SceneObject& o = *b.owner_;
+        if (!b.started_ || !b.enabled_ || !o.activeInHierarchy_ || b.destroyPending_ || o.destroyPending_)
+            continue;
         try {
             call(b);
         } catch (const std::exception& ex) {
@@ -390,6 +413,10 @@ void World::Destroy(Component& component, float delay) {
 void World::ForgetBehaviour(Behaviour& b) {
     for (TickEntry& e : ticks_)
         if (e.behaviour == &b) {
+            for (uint32_t bit : {kCallFixedUpdate, kCallUpdate, kCallLateUpdate, kCallOnGUI})
+                if (e.callbacks & bit)
+                    std::replace(PhaseList(bit)->begin(), PhaseList(bit)->end(), &b,
+                                 static_cast<Behaviour*>(nullptr));
             e.behaviour = nullptr;
             anyTickRemoved_ = true;
         }

@@ -28,9 +28,12 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    /// The current world.
-    static World& Get();
-    static bool Exists();
+    /// The current world (inline: behaviours read the clock through it every frame).
+    static World& Get() {
+        if (!current_) NoWorld();
+        return *current_;
+    }
+    static bool Exists() { return current_ != nullptr; }
 
     /// Runs one frame of unscaledDelta seconds: input, fixed steps, Start/Update, delayed calls and
     /// sequences, LateUpdate, systems, end-of-frame destruction and scene loads, then rendering.
@@ -134,7 +137,9 @@ private:
 
     void RunStarts();
     template <class Fn>
-    void Tick(uint32_t bit, Fn&& call);
+    void Tick(const std::vector<Behaviour*>& list, Fn&& call);
+    void RebuildPhaseLists();
+    std::vector<Behaviour*>* PhaseList(uint32_t callbackBit);
     void ProcessDestroys();
     void TearDown(SceneObject& o);
     void TearDownComponent(Component& c);
@@ -148,11 +153,17 @@ private:
     bool Live(const SceneObject& o) const { return o.scene_ && !o.destroyPending_; }
     bool SafeCall(Behaviour& b, void (Behaviour::*fn)());
 
+    [[noreturn]] static void NoWorld();
+
+    static inline World* current_ = nullptr;
     Scene active_{"", false};
     Scene persistent_{"DontDestroyOnLoad", true};
     std::vector<std::unique_ptr<SceneObject>> objects_;
     uint64_t nextSeq_ = 1;
     std::vector<TickEntry> ticks_, pendingTicks_;
+    // Per callback, the behaviours whose type overrides it, in tick order: a phase walks only those
+    // that have work. Rebuilt from ticks_ when it changes; a forgotten behaviour is nulled in place.
+    std::vector<Behaviour*> fixedUpdates_, updates_, lateUpdates_, guis_;
     bool anyUnstarted_ = false;
     bool anyTickRemoved_ = false;
     std::vector<DelayedDestroy> delayedDestroys_;
@@ -188,6 +199,11 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
 
 template <class Fn>
 void World::ForEachBehaviour(uint32_t callbackBit, Fn&& fn) {
+    if (const std::vector<Behaviour*>* list = PhaseList(callbackBit)) {
+        for (size_t i = 0; i < list->size(); ++i)
+            if (Behaviour* b = (*list)[i]; b && b->isActiveAndEnabled()) fn(*b);
+        return;
+    }
     for (size_t i = 0; i < ticks_.size(); ++i) {
         const TickEntry& e = ticks_[i];
         if ((e.callbacks & callbackBit) && e.behaviour && e.behaviour->isActiveAndEnabled()) fn(*e.behaviour);

@@ -49,14 +49,6 @@ Quaternion Quaternion::Euler(Vector3 d) {
             cy * cx * cz + sy * sx * sz};
 }
 
-Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
-    Vector3 n = axis.normalized();
-    if (n.sqrMagnitude() == 0) return identity();
-    float half = degrees * math::kDeg2Rad * 0.5f;
-    float s = std::sin(half);
-    return {n.x * s, n.y * s, n.z * s, std::cos(half)};
-}
-
 Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
     Vector3 zAxis = forward.normalized();
     if (zAxis.sqrMagnitude() == 0) return identity();
@@ -143,12 +135,6 @@ Vector3 Quaternion::eulerAngles() const {
         ez = 0;
     }
     return {Wrap360(ex * math::kRad2Deg), Wrap360(ey * math::kRad2Deg), Wrap360(ez * math::kRad2Deg)};
-}
-
-Quaternion Quaternion::normalized() const {
-    float m = std::sqrt(x * x + y * y + z * z + w * w);
-    if (m < 1e-12f) return identity();
-    return {x / m, y / m, z / m, w / m};
 }
 
 }  // namespace eng

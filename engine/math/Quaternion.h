@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+
 #include "engine/math/Vector3.h"
 
 namespace eng {
@@ -16,8 +18,18 @@ struct Quaternion {
     /// Rotation from Euler angles in degrees (z, then x, then y).
     static Quaternion Euler(Vector3 degrees);
     static Quaternion Euler(float x, float y, float z) { return Euler({x, y, z}); }
-    /// Rotation of angle degrees around axis (any length > 0).
-    static Quaternion AngleAxis(float degrees, Vector3 axis);
+    /// Rotation of angle degrees around axis (any length > 0). Inline: per-frame turns call it for
+    /// every spinning object; a unit axis skips the normalisation (which would not change it).
+    static Quaternion AngleAxis(float degrees, Vector3 axis) {
+        float sq = axis.sqrMagnitude();
+        if (sq != 1.0f) {
+            axis = axis.normalized();
+            if (axis.sqrMagnitude() == 0) return identity();
+        }
+        float half = degrees * math::kDeg2Rad * 0.5f;
+        float s = std::sin(half), c = std::cos(half);
+        return {axis.x * s, axis.y * s, axis.z * s, c};
+    }
     /// Rotation whose forward (+z) is along forward and whose up is as close to up as possible.
     static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
     /// Shortest rotation taking direction from onto direction to.
@@ -36,7 +48,12 @@ struct Quaternion {
 
     /// Euler angles in degrees, each in [0, 360).
     Vector3 eulerAngles() const;
-    Quaternion normalized() const;
+    /// This rotation scaled to unit length (identity for a zero quaternion).
+    Quaternion normalized() const {
+        float m = std::sqrt(x * x + y * y + z * z + w * w);
+        if (m < 1e-12f) return identity();
+        return {x / m, y / m, z / m, w / m};
+    }
 
     Quaternion operator*(Quaternion o) const {
         return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,

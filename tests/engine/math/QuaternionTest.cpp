@@ -144,5 +144,23 @@ TEST(QuaternionRotateTowards, StepsAtMostTheGivenAngle) {
     ExpectSameRotation(Quaternion::RotateTowards(a, b, 120), b);
 }
 
+TEST(QuaternionAngleAxis, AxisLengthDoesNotMatterAndZeroAxisGivesIdentity) {
+    // A unit axis takes a shorter path than others: both must give the same unit rotation.
+    const Vector3 axis = Vector3{1, 2, 2} / 3.0f;
+    const Quaternion expected = Quaternion::AngleAxis(70, axis);
+    EXPECT_NEAR(Quaternion::Dot(expected, expected), 1.0f, 1e-6f);
+    ExpectVec(Quaternion::AngleAxis(70, Vector3::up()) * Vector3::forward(),
+              {std::sin(70 * math::kDeg2Rad), 0, std::cos(70 * math::kDeg2Rad)});
+    for (float scale : {1.0f, 2.5f, 0.001f, 400.0f})
+        ExpectSameRotation(Quaternion::AngleAxis(70, axis * scale), expected, 1e-6f);
+    EXPECT_EQ(Quaternion::AngleAxis(70, Vector3::zero()), Quaternion::identity());
+}
+
+TEST(QuaternionNormalized, ScalesToUnitLengthAndZeroGivesIdentity) {
+    Quaternion q = Quaternion{0, 3, 0, 4}.normalized();
+    EXPECT_EQ(q, (Quaternion{0, 0.6f, 0, 0.8f}));
+    EXPECT_EQ(Quaternion(0, 0, 0, 0).normalized(), Quaternion::identity());
+}
+
 }  // namespace
 }  // namespace eng
