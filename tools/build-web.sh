@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Builds the web version and gathers the page into build-web/page: only what the page loads
+# Builds the web version and gathers the page into build-web/page (or BUILD_DIR/page for
+# `tools/build-web.sh BUILD_DIR`): only what the page loads
 # (index.html, spotlight-run.js/.wasm/.data), each with a brotli (.br) and a gzip (.gz) copy, so that
 # any static server can publish that folder as it is (docs/web.md).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export NODE_PATH=/usr/share/nodejs   # Debian's emscripten finds acorn there
-emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DSR_TESTS=OFF >/dev/null
-ninja -C build-web spotlight-run
+build=${1:-build-web}
+emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DSR_TESTS=OFF >/dev/null
+ninja -C "$build" -j"${SR_JOBS:-4}" spotlight-run
 
-out=build-web/game
-page=build-web/page
+out=$build/game
+page=$build/page
 files=(index.html spotlight-run.js spotlight-run.wasm spotlight-run.data)
 mkdir -p "$page"
 # Nothing but the page's files and their compressed copies: leftovers of older builds go.
