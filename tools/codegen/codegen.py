@@ -6,6 +6,11 @@
                                                      snapshot that differs from what the generators
                                                      make of the committed inputs; exit 1 if any
     tools/codegen/codegen.py banner TEXT [TAB]       print the block-letter banner comment of TEXT
+    tools/codegen/codegen.py menu                    print the menu of interface templates (JSON: every
+                                                     template under assets/templates/UI, its resource
+                                                     path and creating call) for tools to read; it
+                                                     follows the assets, so it is listed when asked,
+                                                     not committed
     --force                                          regenerate whatever the snapshots say (after a
                                                      change of the generators themselves)
     --root DIR                                       work on another tree laid out like this one
@@ -18,11 +23,10 @@ Generators:
              family again for the three other receivers, from ExtensionSceneObject.h, ...Rb.h, ...Tf.h
     enum     game/main/ExtensionEnum.h: a test Is<Value> per value of game/main's shared enumerations
     vector   game/toolkit/V2.h, V2I.h, V3I.h, V4.h and the marked part of V3.h
-    menu     tools/codegen/template-menu.json: the object templates under assets/templates/
 
 Snapshot rule: rb, forward and enum regenerate only when their input text differs from their snapshot
 (tools/codegen/data/<Generator>.snapshot); they then print their name, store the input as the snapshot
-and write their outputs. tf, vector and menu always regenerate. A file is written only when its text
+and write their outputs. tf and vector always regenerate. A file is written only when its text
 changes, so a run over an unchanged tree touches nothing. Generated C++ goes through clang-format 14
 with the repository's .clang-format, so it is exactly what the format check expects.
 """
@@ -298,12 +302,13 @@ def gen_vector(tree):
 
 # ---- Template menu (menu) --------------------------------------------------------------------------
 
+MENU_ROOT = "assets/templates/UI"
 MENU_SKIP = ("Stage", "StageLevel")
 MENU_PLAIN = ("Hud", "GameSettings", "CanvasController", "Menu")
 
 
 def gen_menu(tree):
-    base = tree.path("assets/templates")
+    base = tree.path(MENU_ROOT)
     entries = []
     for folder, dirs, files in os.walk(base):
         dirs.sort()
@@ -314,13 +319,12 @@ def gen_menu(tree):
             if any(s in name for s in MENU_SKIP):
                 continue
             rel_dir = os.path.relpath(folder, base).replace(os.sep, "/")
-            resource = (name if rel_dir == "." else f"{rel_dir}/{name}").replace("-", " ")
+            resource = ("UI/" + (name if rel_dir == "." else f"{rel_dir}/{name}")).replace("-", " ")
             create = "Create" if any(s in name for s in MENU_PLAIN) else "CreatePrefab"
             entries.append({"menu": "Spotlight Run/" + resource, "resource": resource, "create": create})
     entries.sort(key=lambda e: e["resource"])
-    doc = {"generated": GENERATED.format("menu", "add or rename templates under assets/templates and run it."),
-           "templates": entries}
-    return None, {"tools/codegen/template-menu.json": json.dumps(doc, indent=2, ensure_ascii=False) + "\n"}
+    doc = {"generated": "Listed by tools/codegen/codegen.py menu from assets/templates/UI.", "templates": entries}
+    return json.dumps(doc, indent=2, ensure_ascii=False)
 
 
 # ---- Driver ----------------------------------------------------------------------------------------
@@ -331,7 +335,6 @@ GENERATORS = [
     ("forward", "ExtensionSceneObject", gen_forward),
     ("enum", "ExtensionEnum", gen_enum),
     ("vector", "Vector", gen_vector),
-    ("menu", "EditorMenuItem", gen_menu),
 ]
 
 
@@ -361,6 +364,9 @@ def main(argv=None):
     if args.names[:1] == ["banner"]:
         tab = int(args.names[2]) if len(args.names) > 2 else 4
         print(banner.get_comment(args.names[1] if len(args.names) > 1 else "", tab))
+        return 0
+    if args.names == ["menu"]:
+        print(gen_menu(Tree(os.path.abspath(args.root), True)))
         return 0
     keys = [k for k, _, _ in GENERATORS]
     unknown = [n for n in args.names if n not in keys]
