@@ -1,8 +1,11 @@
 #include "game/main/A.h"
 
+#include <charconv>
+
 #include "engine/core/Ref.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "game/extensions/IO.h"
 #include "game/gameplay/Player.h"
 #include "game/level/CameraController.h"
 #include "game/level/LevelSpawner.h"
@@ -128,6 +131,17 @@ void A::LevelCompleted(const LeaderBoardDatas& datas) {
 }
 void A::Replay(float time) {
     CC().Replay(time);
+}
+
+void A::SetSprBorder(const std::string& path, eng::Vector4 border) {
+    auto number = [](float v) {
+        char buf[32];
+        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+        return ec == std::errc() ? std::string(buf, end) : std::string("0");
+    };
+    IO::SetMetaLine(path + ".meta", "spriteBorder",
+                    "spriteBorder: {x: " + number(border.x) + ", y: " + number(border.y) + ", z: " +
+                        number(border.z) + ", w: " + number(border.w) + "}");
 }
 
 void A::Vibrate(int64_t ms) {

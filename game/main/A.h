@@ -95,6 +95,12 @@ struct A : AToolkit {
     /// Haptic feedback of kind v, only while GameController::IsVibration is on.
     static void Vibrate(Vib v);
 
+    /// Editor use: writes the line "spriteBorder: {x: …, y: …, z: …, w: …}" with border's four
+    /// components (SprBorder order: left, bottom, right, top) over that line of the image's metadata
+    /// file (path + ".meta", relative to the current directory), through IO::SetMetaLine. A missing
+    /// metadata file throws std::runtime_error.
+    static void SetSprBorder(const std::string& path, eng::Vector4 border);
+
     // ---- Road path generator (game/level/ARoad.cpp) -----------------------------------------------------
     // A road is a chain of unit pieces on the integer grid (RoadData); each piece's dir says where the
     // next piece goes. Before the first piece the road is taken to have pieces at (0, 0, −2) and
