@@ -140,8 +140,8 @@ void A::SetSprBorder(const std::string& path, eng::Vector4 border) {
         return ec == std::errc() ? std::string(buf, end) : std::string("0");
     };
     IO::SetMetaLine(path + ".meta", "spriteBorder",
-                    "spriteBorder: {x: " + number(border.x) + ", y: " + number(border.y) + ", z: " +
-                        number(border.z) + ", w: " + number(border.w) + "}");
+                    "spriteBorder: {x: " + number(border.x) + ", y: " + number(border.y) +
+                        ", z: " + number(border.z) + ", w: " + number(border.w) + "}");
 }
 
 void A::Vibrate(int64_t ms) {
