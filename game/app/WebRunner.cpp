@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Events.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -210,6 +211,7 @@ EMSCRIPTEN_KEEPALIVE const char* sr_query() {
                         {"screenWidth", eng::Screen::width()},
                         {"screenHeight", eng::Screen::height()},
                         {"paused", app::g_session->world.applicationPaused()},
+                        {"audio", eng::Audio::device().State()},
                         {"gateAhead", app::GateAhead()}};
     st.buffer = q.dump();
     return st.buffer.c_str();

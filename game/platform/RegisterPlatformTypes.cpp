@@ -4,7 +4,9 @@
 #include "game/platform/AnalyticsInitializer.h"
 #include "game/platform/Initializer.h"
 #include "game/platform/LoadingScreen.h"
+#include "game/platform/PlayerSettingsPanel.h"
 #include "game/platform/SocialSdkInitializer.h"
+#include "game/platform/SoundCues.h"
 #include "game/platform/Vib.h"
 
 namespace game {
@@ -22,6 +24,8 @@ void RegisterPlatformTypes() {
     r.Add<Initializer, eng::Behaviour>("Initializer");
     r.Add<LoadingScreen, eng::Behaviour>("LoadingScreen");
     r.Add<SocialSdkInitializer, eng::Behaviour>("SocialSdkInitializer");
+    r.Add<SoundCues, eng::Behaviour>("SoundCues");
+    r.Add<PlayerSettingsPanel, eng::Behaviour>("PlayerSettingsPanel");
 }
 
 }  // namespace game

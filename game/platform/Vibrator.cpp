@@ -1,5 +1,6 @@
 #include "game/platform/Vibrator.h"
 
+#include "engine/core/Events.h"
 #include "engine/core/Haptics.h"
 #include "engine/core/Log.h"
 
@@ -20,6 +21,7 @@ std::function<void(const std::string&)>& Listener() {
 
 void Vibrator::Vibrate(int64_t ms) {
     if (Listener()) Listener()("vibrate " + std::to_string(ms));
+    if (eng::Events::enabled()) eng::Events::Emit("vibrate", {{"ms", ms}});
     eng::Haptics::Vibrate(int(ms));
 }
 
@@ -27,6 +29,7 @@ void Vibrator::Pattern(const std::vector<int64_t>& pattern) {
     std::string text;
     for (int64_t d : pattern) text += (text.empty() ? "" : ",") + std::to_string(d);
     if (Listener()) Listener()("pattern " + text);
+    if (eng::Events::enabled()) eng::Events::Emit("vibrate", {{"pattern", pattern}});
 #ifdef __EMSCRIPTEN__
     // The browser's pattern starts with a vibration; ours starts with a pause, hence the leading 0.
     std::string js = "if (navigator.vibrate) navigator.vibrate([0," + text + "]);";

@@ -6,7 +6,8 @@
 
 namespace game {
 
-/// The device vibrator: the browser's vibration call on the web, a log line on the desktop.
+/// The device vibrator: the browser's vibration call on the web, a log line on the desktop. Every
+/// request is an event of the stream: "vibrate" {ms} or {pattern}.
 struct Vibrator {
     /// Vibrates for ms milliseconds.
     static void Vibrate(int64_t ms);

@@ -187,6 +187,9 @@ try {
   const centre = { x: box.x + box.width / 2, y: box.y + box.height * 0.7 };
   await page.tap(centre.x, centre.y);
   const playing = await waitFor(page, 'the run to start', (q) => q.state && q.state.state === 'Playing' && q.gateAhead, 10000);
+  // Browsers hold audio until a gesture: the first tap must have started the audio context.
+  const heard = await waitFor(page, 'the audio context to run after the first tap', (q) => q.audio === 'running', 5000);
+  console.log(`audio after the first tap: ${heard.audio} (before: ${menu.audio})`);
   const side = playing.gateAhead.name === 'GreenDoor' ? 1 : -1;
   await drag(page, centre, { x: centre.x + side * box.width * 0.12, y: centre.y }, 8);
   const gate = await waitFor(page, 'a gate', (q) => q.gate !== null, 60000);
