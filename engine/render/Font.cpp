@@ -1,13 +1,20 @@
 #include "engine/render/Font.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
@@ -34,26 +41,50 @@ std::vector<std::string> Font::DefaultSearchPaths() {
     p.push_back("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
     p.push_back("/usr/share/fonts/TTF/DejaVuSans.ttf");
     p.push_back("/usr/share/fonts/dejavu/DejaVuSans.ttf");
-    p.push_back("/fonts/DejaVuSans.ttf");  // the web build's packed data file
+    p.push_back("/fonts/DejaVuSans.ttf");
+    p.push_back("/fonts/DejaVuSans.atlas");  // the web build's packed data file: the pre-built atlas
     return p;
 }
 
-std::unique_ptr<Font> Font::LoadFile(const std::string& path, std::string* error) {
+std::unique_ptr<Font::Impl> Font::ReadTrueType(std::vector<unsigned char> data) {
+    auto impl = std::make_unique<Impl>();
+    impl->data = std::move(data);
+    if (impl->data.empty() ||
+        !stbtt_InitFont(&impl->info, impl->data.data(), stbtt_GetFontOffsetForIndex(impl->data.data(), 0)))
+        return nullptr;
+    impl->scale = stbtt_ScaleForMappingEmToPixels(&impl->info, kEmPixels);
+    return impl;
+}
+
+namespace {
+
+bool ReadBytes(const std::string& path, std::vector<unsigned char>& out) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+}  // namespace
+
+std::unique_ptr<Font> Font::LoadFile(const std::string& path, std::string* error) {
+    if (EndsWith(path, ".atlas")) return LoadAtlas(path, path.substr(0, path.size() - 6) + ".ttf", error);
+    std::vector<unsigned char> bytes;
+    if (!ReadBytes(path, bytes)) {
         if (error) *error = "cannot open " + path;
         return nullptr;
     }
-    auto impl = std::make_unique<Impl>();
-    impl->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (impl->data.empty() ||
-        !stbtt_InitFont(&impl->info, impl->data.data(), stbtt_GetFontOffsetForIndex(impl->data.data(), 0))) {
+    auto impl = ReadTrueType(std::move(bytes));
+    if (!impl) {
         if (error) *error = path + " is not a TrueType font";
         return nullptr;
     }
     std::unique_ptr<Font> f(new Font());
     f->path_ = path;
-    impl->scale = stbtt_ScaleForMappingEmToPixels(&impl->info, kEmPixels);
     int asc = 0, desc = 0, gap = 0;
     stbtt_GetFontVMetrics(&impl->info, &asc, &desc, &gap);
     float toEm = impl->scale / kEmPixels;
@@ -123,6 +154,12 @@ bool Font::AddGlyph(uint32_t cp, Glyph& g) {
         }
         return true;
     }
+    if (!impl_) RequestFallback();  // an atlas font: the rest of the font is its fallback
+    if (!impl_) {
+        // Not here yet (the browser fetches it): the replacement glyph stands in meanwhile.
+        if (cp != 0xFFFD) g = GetGlyph(0xFFFD);
+        return false;
+    }
     stbtt_fontinfo& info = impl_->info;
     int index = stbtt_FindGlyphIndex(&info, int(cp));
     if (index == 0 && cp != 0xFFFD) {
@@ -184,12 +221,220 @@ const Font::Glyph& Font::GetGlyph(uint32_t cp) {
     auto it = others_.find(cp);
     if (it != others_.end()) return it->second;
     Glyph g;
-    AddGlyph(cp, g);
+    if (!AddGlyph(cp, g)) {
+        // Not kept: it is built for real once the fallback font is attached.
+        static Glyph stand;
+        stand = g;
+        return stand;
+    }
     if (atlas_) atlas_->Apply();
     return others_.emplace(cp, g).first->second;
 }
 
+// ------------------------------------------------------------------------------- pre-built atlas
+//
+// The file, little-endian: "SRFA", version, ascent, descent, line gap, the shelf cursor (x, y, height),
+// the glyph count and the glyphs (code point, then the Glyph's fields), the kerning count and the
+// pairs (left, right, advance change), then the alpha of the atlas's first `rows` rows. Texels of a
+// glyph's rectangle are white with that alpha, the rest transparent black, as the font built them.
+
+namespace {
+
+constexpr uint32_t kAtlasVersion = 1;
+
+struct Writer {
+    std::vector<unsigned char> bytes;
+    template <class T>
+    void Put(T v) {
+        unsigned char b[sizeof(T)];
+        std::memcpy(b, &v, sizeof(T));
+        bytes.insert(bytes.end(), b, b + sizeof(T));
+    }
+};
+
+struct Reader {
+    const std::vector<unsigned char>& bytes;
+    size_t at = 0;
+    bool ok = true;
+    template <class T>
+    T Get() {
+        T v{};
+        if (at + sizeof(T) > bytes.size()) {
+            ok = false;
+            return v;
+        }
+        std::memcpy(&v, bytes.data() + at, sizeof(T));
+        at += sizeof(T);
+        return v;
+    }
+};
+
+void PutGlyph(Writer& w, uint32_t cp, const Font::Glyph& g) {
+    w.Put(cp);
+    for (float f : {g.advance, g.x0, g.y0, g.x1, g.y1, g.u0, g.v0, g.u1, g.v1}) w.Put(f);
+    w.Put(uint8_t(g.visible ? 1 : 0));
+}
+
+Font::Glyph GetGlyphFields(Reader& r) {
+    Font::Glyph g;
+    for (float* f : {&g.advance, &g.x0, &g.y0, &g.x1, &g.y1, &g.u0, &g.v0, &g.u1, &g.v1}) *f = r.Get<float>();
+    g.visible = r.Get<uint8_t>() != 0;
+    return g;
+}
+
+// Marks a glyph's texels white, as the font does when it draws one.
+void WhitenGlyph(std::vector<uint8_t>& px, const Font::Glyph& g) {
+    if (!g.visible) return;
+    int x0 = int(std::lround(g.u0 * kAtlasW)), x1 = int(std::lround(g.u1 * kAtlasW));
+    int y0 = int(std::lround(g.v0 * kAtlasH)), y1 = int(std::lround(g.v1 * kAtlasH));
+    for (int y = std::max(y0, 0); y < std::min(y1, kAtlasH); ++y)
+        for (int x = std::max(x0, 0); x < std::min(x1, kAtlasW); ++x) {
+            uint8_t* p = &px[(size_t(y) * kAtlasW + size_t(x)) * 4];
+            p[0] = p[1] = p[2] = 255;
+        }
+}
+
+}  // namespace
+
+bool Font::SaveAtlas(const std::string& path, std::string* error) const {
+    if (placeholder_ || !atlas_ || atlas_->width() != kAtlasW || atlas_->height() != kAtlasH) {
+        if (error) *error = "only a font read from a TrueType file can be saved as an atlas";
+        return false;
+    }
+    Writer w;
+    w.bytes = {'S', 'R', 'F', 'A'};
+    w.Put(kAtlasVersion);
+    w.Put(ascent_);
+    w.Put(descent_);
+    w.Put(lineGap_);
+    w.Put(int32_t(shelfX_));
+    w.Put(int32_t(shelfY_));
+    w.Put(int32_t(shelfH_));
+    std::vector<uint32_t> built;
+    for (uint32_t c = 0; c < 256; ++c)
+        if (asciiReady_[c]) built.push_back(c);
+    w.Put(uint32_t(built.size() + others_.size()));
+    for (uint32_t c : built) PutGlyph(w, c, ascii_[c]);
+    std::vector<uint32_t> more;
+    for (const auto& [cp, g] : others_) more.push_back(cp);
+    std::sort(more.begin(), more.end());  // the same font gives the same file
+    for (uint32_t cp : more) PutGlyph(w, cp, others_.at(cp));
+    std::vector<std::array<uint32_t, 2>> pairs;
+    std::vector<float> advances;
+    for (uint32_t l : built)
+        for (uint32_t r : built)
+            if (float k = Kerning(l, r); k != 0) {
+                pairs.push_back({l, r});
+                advances.push_back(k);
+            }
+    w.Put(uint32_t(pairs.size()));
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        w.Put(pairs[i][0]);
+        w.Put(pairs[i][1]);
+        w.Put(advances[i]);
+    }
+    const int rows = std::min(kAtlasH, shelfY_ + shelfH_ + 1);
+    w.Put(uint32_t(rows));
+    const std::vector<uint8_t>& px = atlas_->pixels();
+    for (size_t i = 0; i < size_t(rows) * kAtlasW; ++i) w.bytes.push_back(px[i * 4 + 3]);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(w.bytes.data()), std::streamsize(w.bytes.size()));
+    out.close();
+    if (!out) {
+        if (error) *error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<Font> Font::LoadAtlas(const std::string& path, std::string fallback, std::string* error) {
+    std::vector<unsigned char> bytes;
+    if (!ReadBytes(path, bytes)) {
+        if (error) *error = "cannot open " + path;
+        return nullptr;
+    }
+    auto broken = [&](const std::string& why) {
+        if (error) *error = path + " is not a font atlas (" + why + ")";
+        return nullptr;
+    };
+    if (bytes.size() < 4 || std::memcmp(bytes.data(), "SRFA", 4) != 0) return broken("no SRFA mark");
+    Reader r{bytes, 4};
+    if (r.Get<uint32_t>() != kAtlasVersion) return broken("unknown version");
+    std::unique_ptr<Font> f(new Font());
+    f->path_ = path;
+    f->fallback_ = std::move(fallback);
+    f->ascent_ = r.Get<float>();
+    f->descent_ = r.Get<float>();
+    f->lineGap_ = r.Get<float>();
+    f->shelfX_ = r.Get<int32_t>();
+    f->shelfY_ = r.Get<int32_t>();
+    f->shelfH_ = r.Get<int32_t>();
+    f->atlas_ = std::make_shared<Texture>(kAtlasW, kAtlasH);
+    f->ascii_.resize(256);
+    f->asciiReady_.assign(256, false);
+    std::vector<uint8_t>& px = f->atlas_->mutablePixels();
+    const uint32_t glyphs = r.Get<uint32_t>();
+    for (uint32_t i = 0; i < glyphs && r.ok; ++i) {
+        const uint32_t cp = r.Get<uint32_t>();
+        const Glyph g = GetGlyphFields(r);
+        WhitenGlyph(px, g);
+        if (cp < 256) {
+            f->ascii_[cp] = g;
+            f->asciiReady_[cp] = true;
+        } else {
+            f->others_[cp] = g;
+        }
+    }
+    const uint32_t kerns = r.Get<uint32_t>();
+    for (uint32_t i = 0; i < kerns && r.ok; ++i) {
+        const uint32_t left = r.Get<uint32_t>(), right = r.Get<uint32_t>();
+        f->atlasKerning_[uint64_t(left) << 32 | right] = r.Get<float>();
+    }
+    const uint32_t rows = r.Get<uint32_t>();
+    if (!r.ok || rows > uint32_t(kAtlasH) || r.at + size_t(rows) * kAtlasW != bytes.size())
+        return broken("truncated or oversized");
+    if (f->shelfX_ < 1 || f->shelfX_ > kAtlasW || f->shelfY_ < 1 || f->shelfY_ > kAtlasH || f->shelfH_ < 0)
+        return broken("bad shelf cursor");
+    for (size_t i = 0; i < size_t(rows) * kAtlasW; ++i) px[i * 4 + 3] = bytes[r.at + i];
+    f->atlas_->Apply();
+    return f;
+}
+
+bool Font::AttachTrueType(std::vector<unsigned char> data) {
+    if (placeholder_) return false;
+    auto impl = ReadTrueType(std::move(data));
+    if (!impl) return false;
+    impl_ = std::move(impl);  // stand-ins were never kept (see GetGlyph): nothing to forget
+    return true;
+}
+
+void Font::RequestFallback() {
+    if (fallbackRequested_ || fallback_.empty()) return;
+    fallbackRequested_ = true;
+#ifdef __EMSCRIPTEN__
+    // Fetched beside the page, in the background: the page itself never waits for it.
+    const std::string url = std::filesystem::path(fallback_).filename().string();
+    emscripten_async_wget_data(
+        url.c_str(), this,
+        [](void* self, void* buf, int size) {
+            auto* p = static_cast<unsigned char*>(buf);
+            if (!static_cast<Font*>(self)->AttachTrueType(std::vector<unsigned char>(p, p + size)))
+                Log::Warning("Font: the fallback font is not a TrueType font");
+        },
+        [](void*) { Log::Warning("Font: the fallback font could not be fetched"); });
+#else
+    std::vector<unsigned char> bytes;
+    if (!ReadBytes(fallback_, bytes) || !AttachTrueType(std::move(bytes)))
+        Log::Warning("Font: no fallback font at " + fallback_ + "; characters outside " + path_ +
+                     " show U+FFFD");
+#endif
+}
+
 float Font::Kerning(uint32_t left, uint32_t right) const {
+    if (!atlasKerning_.empty() && left < 256 && right < 256) {
+        auto it = atlasKerning_.find(uint64_t(left) << 32 | right);
+        return it == atlasKerning_.end() ? 0.0f : it->second;
+    }
     if (placeholder_ || !impl_) return 0;
     if (left < 128 && right < 128) {
         float& k = impl_->kern[left * 128 + right];

@@ -24,8 +24,25 @@ public:
     };
 
     ~Font();
-    /// Reads a .ttf file; nullptr (with the reason in `error`) when it cannot be used.
+    /// Reads a .ttf file, or a pre-built atlas (.atlas, see SaveAtlas); nullptr (with the reason in
+    /// `error`) when it cannot be used.
     static std::unique_ptr<Font> LoadFile(const std::string& path, std::string* error = nullptr);
+    /// Writes what a text needs of this font without the TrueType data: the metrics, the glyphs built so
+    /// far (printable ASCII, Latin-1 and U+FFFD after LoadFile), the kerning between them and the
+    /// atlas rows they use. The web page ships this file instead of the font. False (with the reason
+    /// in `error`) when the file cannot be written or the font is the stand-in.
+    bool SaveAtlas(const std::string& path, std::string* error = nullptr) const;
+    /// Reads a file written by SaveAtlas; its glyphs come out exactly as the font's own. Characters
+    /// outside it (a typed name in another script) come from the TrueType font `fallback`: read at the
+    /// first such character on the desktop; in the browser fetched then, in the background, showing
+    /// U+FFFD until it arrives. nullptr (with the reason in `error`) for a missing or broken file.
+    static std::unique_ptr<Font> LoadAtlas(const std::string& path, std::string fallback,
+                                           std::string* error = nullptr);
+    /// Gives an atlas font its TrueType data (the fallback's bytes); false when they are not a font.
+    /// Glyphs that showed U+FFFD for want of it are built again on their next use.
+    bool AttachTrueType(std::vector<unsigned char> data);
+    /// True when glyphs outside the pre-built set can be made now (a TrueType font is attached).
+    bool hasTrueType() const { return impl_ != nullptr; }
     /// DejaVu Sans from the assets folder (fonts/DejaVuSans.ttf), $SR_FONT or the system font folders.
     /// When none is found the problem is reported once and a stand-in is returned whose glyphs are
     /// boxes (drawn magenta): never nullptr.
@@ -53,8 +70,10 @@ private:
     Font() = default;
     static std::unique_ptr<Font> MakePlaceholder();
     bool AddGlyph(uint32_t cp, Glyph& out);
+    void RequestFallback();
 
     struct Impl;
+    static std::unique_ptr<Impl> ReadTrueType(std::vector<unsigned char> data);
     std::unique_ptr<Impl> impl_;
     std::string path_;
     bool placeholder_ = false;
@@ -64,6 +83,11 @@ private:
     std::vector<bool> asciiReady_;
     std::unordered_map<uint32_t, Glyph> others_;
     int shelfX_ = 1, shelfY_ = 1, shelfH_ = 0;
+    // A font read from an atlas: the kerning of its glyphs (left << 32 | right), where its TrueType
+    // fallback is, and whether it was asked for.
+    std::unordered_map<uint64_t, float> atlasKerning_;
+    std::string fallback_;
+    bool fallbackRequested_ = false;
 };
 
 }  // namespace eng
