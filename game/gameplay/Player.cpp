@@ -8,6 +8,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "game/extensions/ExtensionSceneObject.h"
 #include "game/gameplay/AnimationController.h"
 #include "game/gameplay/Girl.h"
 #include "game/gameplay/PlayerCollissionController.h"
@@ -68,7 +69,7 @@ void Player::SetFollowers(int number) {
         if (eng::SceneObject* pf = ls.plusTxt.get(); pf && ls.adding) {
             eng::SceneObject& pop = eng::Instantiate(*pf, &ls.adding->transform());
             if (pop.transform().childCount() > 0)
-                Vis::SetText(pop.transform().GetChild(0)->gameObject(), "+" + ConvertToShortNumber(number));
+                Vis::SetText(ChildGo(pop, {0}), "+" + ConvertToShortNumber(number));
         }
     }
     if (textParent) textParent->ChangeScale = true;

@@ -8,6 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/TextMesh.h"
+#include "game/extensions/ExtensionSceneObject.h"
 #include "game/main/A.h"
 #include "game/main/GameController.h"
 #include "game/rivals/BotSpawner.h"
@@ -65,8 +66,7 @@ void Character::CreateName(std::shared_ptr<LeaderBoardData> lbd) {
         eng::SceneObject& name =
             eng::Instantiate(*pf, tf().position(), pf->transform().rotation(), &A::GC().tf());
         if (Follow* f = name.GetComponent<Follow>()) f->followTf = &tf();
-        if (name.transform().childCount() > 0)
-            followTmp = name.transform().GetChild(0)->gameObject().GetComponent<eng::TextMesh>();
+        if (name.transform().childCount() > 0) followTmp = Child<eng::TextMesh>(name, {0});
     }
     if (followTmp) {
         followTmp->text = TagName();
@@ -92,8 +92,7 @@ void Character::AddScore(eng::Vector3 pos, int dScore, float time) {
     eng::SceneObject& o = eng::Instantiate(*pf, pos, pf->transform().rotation(), &A::GC().tf());
     eng::Destroy(o, time);
     if (o.transform().childCount() == 0) return;
-    if (auto* txt = o.transform().GetChild(0)->gameObject().GetComponent<eng::TextMesh>())
-        txt->text = "+" + std::to_string(dScore);
+    if (auto* txt = Child<eng::TextMesh>(o, {0})) txt->text = "+" + std::to_string(dScore);
 }
 
 void Character::UpdatePlace(int) {}

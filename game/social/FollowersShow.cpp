@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/extensions/ExtensionSceneObject.h"
 #include "game/gameplay/Girl.h"
 #include "game/gameplay/Vis.h"
 #include "game/level/LevelSpawner.h"
@@ -45,7 +46,7 @@ void FollowersShow::Awake() {
 }
 
 void FollowersShow::Start() {
-    if (transform().childCount() > 0) sliderGo = &transform().GetChild(0)->gameObject();
+    if (transform().childCount() > 0) sliderGo = &ChildGo(gameObject(), {0});
     if (!infTypes.empty()) infType = infTypes[0];
     Tint(color1);
     SetFollower(0);

@@ -6,6 +6,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/extensions/ExtensionSceneObject.h"
 #include "game/gameplay/Vis.h"
 #include "game/social/TextParentMoveMent.h"
 
@@ -38,7 +39,7 @@ void TextAnimate::Start() {
         transform().localPosition({-2, -4, -0.5f});
     }
     Tpar = eng::FindObjectOfType<TextParentMoveMent>();
-    if (transform().childCount() > 0) Background = &transform().GetChild(0)->gameObject();
+    if (transform().childCount() > 0) Background = &ChildGo(gameObject(), {0});
 }
 
 void TextAnimate::FixedUpdate() {
