@@ -11,7 +11,9 @@ namespace game {
 
 void BotSpawner::Awake() {
     if (eng::SceneObject* pf = eng::Resources::Load("Main/Bot")) botPf = pf->GetComponent<Bot>();
-    for (Character* c : eng::World::Get().FindObjectsOfType<Character>()) characters.emplace_back(c);
+    // Inactive ones too: while a scene wakes, the objects after this one (its own children among them)
+    // are not awake yet and do not count as active.
+    for (Character* c : eng::World::Get().FindObjectsOfType<Character>(true)) characters.emplace_back(c);
 }
 
 void BotSpawner::CreateBots(int count) {

@@ -5,6 +5,7 @@
 #include "game/rivals/BotRandomMoveController.h"
 #include "game/rivals/BotSpawner.h"
 #include "game/rivals/Character.h"
+#include "game/rivals/ContestantScore.h"
 #include "game/rivals/EnvSpawner.h"
 #include "game/rivals/Follow.h"
 #include "game/rivals/HWP.h"
@@ -29,6 +30,7 @@ void RegisterRivalsTypes() {
     r.Add<HWP, MB>("HWP");
     r.Add<HWPManager, MB>("HWPManager");
     r.Add<LeaderBoard, MB>("LeaderBoard");
+    r.Add<ContestantScore, MB>("ContestantScore");
 }
 
 }  // namespace game
