@@ -1,5 +1,6 @@
 #include "engine/core/Registry.h"
 #include "game/GameTypes.h"
+#include "game/level/BuilderTypes.h"
 #include "game/level/CamRot.h"
 #include "game/level/CameraController.h"
 #include "game/level/LevelSpawner.h"
@@ -16,6 +17,7 @@ void RegisterLevelTypes() {
     r.Add<Singleton<CameraController>, MB>("Singleton<CameraController>");
     r.Add<CameraController, Singleton<CameraController>>("CameraController");
     r.Add<CamRot, MB>("CamRot");
+    RegisterBuilderTypes();
 }
 
 }  // namespace game

@@ -119,8 +119,8 @@ struct A : AToolkit {
     /// prvDir, with prvPrvPos before it; the refs receive the last appended piece's dir, the cell before
     /// it and its cell. An empty dirs changes nothing.
     static void RoadAddDatas(RoadDir prvDir, eng::Vector3Int prvPrvPos, eng::Vector3Int prvPos,
-                             const std::vector<RoadDir>& dirs, std::vector<RoadData>& datas, RoadDir& refCurDir,
-                             eng::Vector3Int& refPrvPos, eng::Vector3Int& refCurPos);
+                             const std::vector<RoadDir>& dirs, std::vector<RoadData>& datas,
+                             RoadDir& refCurDir, eng::Vector3Int& refPrvPos, eng::Vector3Int& refCurPos);
     /// A new random road of n pieces that never runs into itself: staF straight pieces, n − staF − endF
     /// searched ones, then endF pieces going F. With endF > 0 the road needs at least two pieces before
     /// the end pieces (throws std::out_of_range otherwise). When no arrangement is found within the
@@ -131,9 +131,9 @@ struct A : AToolkit {
     /// collide), then tries the nine directions in a random order for the next, backtracking, until
     /// len − iLen pieces are placed (isDone set) or every choice failed (datas as before). Draws one
     /// shuffle of nine per placed piece. search bounds it (a default RoadSearch when null).
-    static void RoadCreateData(RoadDir prvDir, RoadDir curDir, eng::Vector3Int prvPrvPos, eng::Vector3Int prvPos,
-                               int iLen, int len, std::vector<RoadData>& datas, bool& isDone,
-                               RoadSearch* search = nullptr);
+    static void RoadCreateData(RoadDir prvDir, RoadDir curDir, eng::Vector3Int prvPrvPos,
+                               eng::Vector3Int prvPos, int iLen, int len, std::vector<RoadData>& datas,
+                               bool& isDone, RoadSearch* search = nullptr);
     /// Whether the pieces that dirs would add after the given state collide with the pieces in datas
     /// (same cell; an up piece also claims the cell above it and a down piece the cell below).
     static bool RoadIsOverlap(RoadDir prvDir, eng::Vector3Int prvPrvPos, eng::Vector3Int prvPos,
@@ -148,12 +148,13 @@ struct A : AToolkit {
     /// The interior colours of level number `level` (from 1: the n-th rectangle met scanning rows from
     /// the second row down, each row from the left) and in size its interior width and height; nullopt
     /// and size (0, 0) when the texture holds no such level.
-    static std::optional<std::vector<eng::Color>> TexGetLevelColors(const eng::Texture& tex, eng::Color borderCol,
-                                                                    int level, eng::Vector2Int& size);
-    /// The same over a block of w × h colours in pixel order (a texture's pixels already read).
-    static std::optional<std::vector<eng::Color>> TexGetLevelColors(const std::vector<eng::Color>& pixels, int w,
-                                                                    int h, eng::Color borderCol, int level,
+    static std::optional<std::vector<eng::Color>> TexGetLevelColors(const eng::Texture& tex,
+                                                                    eng::Color borderCol, int level,
                                                                     eng::Vector2Int& size);
+    /// The same over a block of w × h colours in pixel order (a texture's pixels already read).
+    static std::optional<std::vector<eng::Color>> TexGetLevelColors(const std::vector<eng::Color>& pixels,
+                                                                    int w, int h, eng::Color borderCol,
+                                                                    int level, eng::Vector2Int& size);
     /// The width of the run of pixels equal to tile (x, y) from x rightwards, and the height of the run
     /// from y downwards in column x, within the w × h block colors.
     static eng::Vector2Int TexGetRectSize(int x, int y, int w, int h, const std::vector<eng::Color>& colors);

@@ -1,0 +1,45 @@
+#include "engine/core/Registry.h"
+#include "game/gameplay/PlayerBlocksBusterController.h"
+#include "game/gameplay/PlayerCollectCubesController.h"
+#include "game/gameplay/PlayerHoleIoController.h"
+#include "game/gameplay/SkinController.h"
+#include "game/gameplay/Test.h"
+#include "game/level/BuilderTypes.h"
+#include "game/level/ForwardHouseSpawner.h"
+#include "game/level/RoadDir.h"
+#include "game/level/RotType.h"
+#include "game/main/MB.h"
+#include "game/toolkit/PrimitiveShape.h"
+#include "game/toolkit/RotModel.h"
+
+namespace game {
+
+void RegisterBuilderTypes() {
+    auto& r = eng::Registry::Get();
+    r.Enum<RotType>({{RotType::Def, "Def"}, {RotType::Rnd, "Rnd"}, {RotType::Rot, "Rot"}});
+    r.Enum<RoadDir>({{RoadDir::LD, "LD"},
+                     {RoadDir::FD, "FD"},
+                     {RoadDir::RD, "RD"},
+                     {RoadDir::L, "L"},
+                     {RoadDir::F, "F"},
+                     {RoadDir::R, "R"},
+                     {RoadDir::LU, "LU"},
+                     {RoadDir::FU, "FU"},
+                     {RoadDir::RU, "RU"}});
+    r.Enum<PrimitiveShapeType>({{PrimitiveShapeType::Box, "Box"},
+                                {PrimitiveShapeType::Cone, "Cone"},
+                                {PrimitiveShapeType::Cylinder, "Cylinder"},
+                                {PrimitiveShapeType::UvSphere, "UvSphere"},
+                                {PrimitiveShapeType::IcoSphere, "IcoSphere"},
+                                {PrimitiveShapeType::Torus, "Torus"}});
+    r.Add<ForwardHouseSpawner, MB>("ForwardHouseSpawner");
+    r.Add<PrimitiveShape, eng::Behaviour>("PrimitiveShape");
+    r.Add<RotModel, eng::Behaviour>("RotModel");
+    r.Add<PlayerHoleIoController, MB>("PlayerHoleIoController");
+    r.Add<PlayerBlocksBusterController, MB>("PlayerBlocksBusterController");
+    r.Add<PlayerCollectCubesController, MB>("PlayerCollectCubesController");
+    r.Add<SkinController, MB>("SkinController");
+    r.Add<Test, MB>("Test");
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#include "game/toolkit/TfCodec.h"
+
+#include <string>
+
+#include "engine/core/FieldCodec.h"
+
+namespace eng {
+
+void FieldCodec<Tf>::Read(Tf& v, const nlohmann::json& j, FieldReader& r) {
+    if (!j.is_object())
+        throw FieldError("expected an object {\"t\", \"r\", \"s\"}, got " + std::string(j.type_name()));
+    for (const auto& [key, value] : j.items()) {
+        if (key == "t") {
+            FieldCodec<Vector3>::Read(v.t, value, r);
+        } else if (key == "r") {
+            FieldCodec<Vector3>::Read(v.r, value, r);
+        } else if (key == "s") {
+            if (value.is_number()) {
+                const float s = value.get<float>();
+                v.s = {s, s, s};
+            } else {
+                FieldCodec<Vector3>::Read(v.s, value, r);
+            }
+        } else {
+            throw FieldError("unknown key \"" + key + "\" (a placement has t, r and s)");
+        }
+    }
+}
+
+nlohmann::json FieldCodec<Tf>::Write(const Tf& v) {
+    return {{"t", FieldCodec<Vector3>::Write(v.t)},
+            {"r", FieldCodec<Vector3>::Write(v.r)},
+            {"s", FieldCodec<Vector3>::Write(v.s)}};
+}
+
+}  // namespace eng
