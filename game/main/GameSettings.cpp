@@ -118,7 +118,8 @@ bool GameSettings::SetLiveValue(Data key, const DataValue& v) {
             return put(GC::Crowd);
         case Data::PlayerCol:
             if (!put(GC::PlayerCol)) return false;
-            GC::Instance().playerCol = GC::PlayerCol;  // the colour the boards deal to the player
+            // The colour the boards deal to the player; a scene without a controller gets none made.
+            if (GC* gc = eng::FindObjectOfType<GC>()) gc->playerCol = GC::PlayerCol;
             return true;
         default:
             return false;

@@ -26,7 +26,24 @@ void ColorPicker::Awake() {
 }
 
 void ColorPicker::Update() {
+    Remeasure();
     (this->*update)();
+}
+
+void ColorPicker::Remeasure() {
+    const eng::Vector2 hueSz = GetWidgetSize(s.hueGo.get()), satvalSz = GetWidgetSize(s.satvalGo.get()),
+                       alphaSz = GetWidgetSize(s.alphaGo.get());
+    if (hueSz == s.hueSz && satvalSz == s.satvalSz && alphaSz == s.alphaSz) return;
+    s.hueSz = hueSz;
+    s.satvalSz = satvalSz;
+    s.alphaSz = alphaSz;
+    PlaceKnobs();
+}
+
+void ColorPicker::PlaceKnobs() {
+    PlaceKnob(s.satvalKnob.get(), s.saturation * s.satvalSz.x, s.value * s.satvalSz.y, false, false);
+    PlaceKnob(s.hueKnob.get(), 0, s.hue / 6 * s.hueSz.y, true, false);
+    PlaceKnob(s.alphaKnob.get(), s.alpha * s.alphaSz.x, 0, false, true);
 }
 
 eng::SceneObject* ColorPicker::Go(const std::string& name) const {
@@ -78,9 +95,7 @@ void ColorPicker::Setup(eng::Color inputColor) {
     ApplyHue();
     ApplySaturationValue();
 
-    PlaceKnob(s.satvalKnob.get(), s.saturation * s.satvalSz.x, s.value * s.satvalSz.y, false, false);
-    PlaceKnob(s.hueKnob.get(), 0, s.hue / 6 * s.hueSz.y, true, false);
-    PlaceKnob(s.alphaKnob.get(), s.alpha * s.alphaSz.x, 0, false, true);
+    PlaceKnobs();
     update = &ColorPicker::Idle;
 }
 

@@ -75,6 +75,10 @@ private:
     void ApplyHue();
     void ApplySaturationValue();
     void ResetSatValTexture();
+    // The widgets' sizes come from the UI's layout, which may run after Setup (a picker made with its
+    // scene) and again when the screen changes: the knobs follow.
+    void Remeasure();
+    void PlaceKnobs();
     static void PlaceKnob(eng::SceneObject* knob, float x, float y, bool keepX, bool keepY);
 
     eng::Color color{1, 0, 0, 1};
