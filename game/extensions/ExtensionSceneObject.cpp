@@ -200,6 +200,10 @@ void ParentChildHide(eng::SceneObject& a, int parent, std::string_view childs) {
 bool Enabled(eng::SceneObject& a) {
     return !a.destroyPending() && a.activeSelf();
 }
+bool Enabled(const eng::Ref<eng::SceneObject>& a) {
+    eng::SceneObject* o = a.get();
+    return o && Enabled(*o);
+}
 
 // ---- 4. Transform operations
 eng::Vector3 TfDir(eng::SceneObject& a, float x, float y, float z) {

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
@@ -218,6 +219,8 @@ void ParentChildHide(eng::SceneObject& a, int parent, std::initializer_list<int>
 void ParentChildHide(eng::SceneObject& a, int parent = 0, std::string_view childs = "");
 /// The object is not marked for destruction and its own flag is set (its parents do not matter).
 bool Enabled(eng::SceneObject& a);
+/// The same through a handle, which may outlive its object: false once the object is gone.
+bool Enabled(const eng::Ref<eng::SceneObject>& a);
 
 // ---- 4. Transform operations ---------------------------------------------------------------------------
 /// Direction from local to world space (rotation only).

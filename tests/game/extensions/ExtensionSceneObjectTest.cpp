@@ -398,12 +398,15 @@ TEST(CollisionRecords, ReportTheOtherObjectGone) {
     eng::SceneObject& other = world.CreateObject("Other");
     eng::Collision hit{other.AddComponent<eng::BoxCollider>()};
     eng::Collision2D hit2{other};
+    eng::Ref<eng::SceneObject> handle{other};
+    EXPECT_TRUE(Enabled(handle));
     EXPECT_EQ(&hit.gameObject(), &other);
     EXPECT_EQ(&Child(hit2, std::initializer_list<int>{}), &other.transform());
     eng::Destroy(other);
     world.Frame(0.02f);
     EXPECT_EQ(hit.collider(), nullptr);
     EXPECT_EQ(hit2.otherObject(), nullptr);
+    EXPECT_FALSE(Enabled(handle));  // gone: false, where a record of it throws
     EXPECT_THROW(hit.gameObject(), std::logic_error);
     EXPECT_THROW(Show(hit2), std::logic_error);
 }
