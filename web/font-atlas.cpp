@@ -1,6 +1,8 @@
-// Writes the glyph atlas the web page ships instead of the TrueType font (Font::SaveAtlas): printable
-// ASCII and Latin-1 (as the font always builds them), U+FFFD, and every other character the scene and
-// template files under ASSETS write. Built for Node by the web build, which runs it at build time.
+// Writes the glyph atlas the web page ships instead of the TrueType font (Font::SaveAtlas): the
+// characters the game writes, that is printable ASCII, U+FFFD and every other character of the scene
+// and template files under ASSETS. Anything else (a typed name with accents or in another script) comes
+// from the font itself, which the page fetches only then. Built for Node by the web build, which runs it
+// at build time.
 //
 //   font-atlas FONT.ttf ASSETS_DIR OUT.atlas
 #include <cstdio>
@@ -9,13 +11,14 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/render/Font.h"
 
 namespace {
 
-// Code points from 256 up in UTF-8 text (malformed bytes are skipped).
-void CollectWide(const std::string& text, std::set<uint32_t>& out) {
+// Code points beyond ASCII in UTF-8 text (malformed bytes are skipped).
+void CollectNonAscii(const std::string& text, std::set<uint32_t>& out) {
     for (size_t i = 0; i < text.size();) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
@@ -30,7 +33,7 @@ void CollectWide(const std::string& text, std::set<uint32_t>& out) {
             ok = ok && (n & 0xC0) == 0x80;
             cp = cp << 6 | (n & 0x3F);
         }
-        if (ok && cp >= 256) out.insert(cp);
+        if (ok && cp >= 128) out.insert(cp);
         i += ok ? size_t(extra) + 1 : 1;
     }
 }
@@ -42,23 +45,26 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: font-atlas FONT.ttf ASSETS_DIR OUT.atlas\n");
         return 2;
     }
+    std::set<uint32_t> wanted{0xFFFD};
+    for (uint32_t c = 32; c < 127; ++c) wanted.insert(c);
+    size_t ascii = wanted.size();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(argv[2])) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        CollectNonAscii(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+                        wanted);
+    }
     std::string error;
-    auto font = eng::Font::LoadFile(argv[1], &error);
+    auto font = eng::Font::LoadTrueType(argv[1], std::vector<uint32_t>(wanted.begin(), wanted.end()), &error);
     if (!font) {
         std::fprintf(stderr, "font-atlas: %s\n", error.c_str());
         return 1;
     }
-    std::set<uint32_t> wide{0xFFFD};
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(argv[2])) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        CollectWide(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), wide);
-    }
-    for (uint32_t cp : wide) font->GetGlyph(cp);
     if (!font->SaveAtlas(argv[3], &error)) {
         std::fprintf(stderr, "font-atlas: %s\n", error.c_str());
         return 1;
     }
-    std::printf("font-atlas: %zu characters beyond Latin-1 (with U+FFFD) into %s\n", wide.size(), argv[3]);
+    std::printf("font-atlas: printable ASCII, U+FFFD and %zu more characters into %s\n",
+                wanted.size() - ascii, argv[3]);
     return 0;
 }

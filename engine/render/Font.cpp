@@ -73,6 +73,15 @@ bool EndsWith(const std::string& s, const std::string& tail) {
 
 std::unique_ptr<Font> Font::LoadFile(const std::string& path, std::string* error) {
     if (EndsWith(path, ".atlas")) return LoadAtlas(path, path.substr(0, path.size() - 6) + ".ttf", error);
+    // Pre-build printable ASCII and Latin-1 so that ordinary texts never touch the atlas mid-game.
+    std::vector<uint32_t> latin1;
+    for (uint32_t c = 32; c < 256; ++c)
+        if (c < 127 || c >= 160) latin1.push_back(c);
+    return LoadTrueType(path, latin1, error);
+}
+
+std::unique_ptr<Font> Font::LoadTrueType(const std::string& path, const std::vector<uint32_t>& prebuilt,
+                                         std::string* error) {
     std::vector<unsigned char> bytes;
     if (!ReadBytes(path, bytes)) {
         if (error) *error = "cannot open " + path;
@@ -95,9 +104,7 @@ std::unique_ptr<Font> Font::LoadFile(const std::string& path, std::string* error
     f->atlas_ = std::make_shared<Texture>(kAtlasW, kAtlasH);
     f->ascii_.resize(256);
     f->asciiReady_.assign(256, false);
-    // Pre-build printable ASCII and Latin-1 so that ordinary texts never touch the atlas mid-game.
-    for (uint32_t c = 32; c < 256; ++c)
-        if (c < 127 || c >= 160) f->GetGlyph(c);
+    for (uint32_t c : prebuilt) f->GetGlyph(c);
     f->atlas_->Apply();
     return f;
 }
@@ -235,12 +242,14 @@ const Font::Glyph& Font::GetGlyph(uint32_t cp) {
 //
 // The file, little-endian: "SRFA", version, ascent, descent, line gap, the shelf cursor (x, y, height),
 // the glyph count and the glyphs (code point, then the Glyph's fields), the kerning count and the
-// pairs (left, right, advance change), then the alpha of the atlas's first `rows` rows. Texels of a
-// glyph's rectangle are white with that alpha, the rest transparent black, as the font built them.
+// pairs (left, right, advance change), then the alpha of the atlas's first `rows` rows, each stored as
+// its difference from the prediction left + up - up-left (which compresses a distance field far
+// better). Texels of a glyph's rectangle are white with that alpha, the rest transparent black, as the
+// font built them.
 
 namespace {
 
-constexpr uint32_t kAtlasVersion = 1;
+constexpr uint32_t kAtlasVersion = 2;
 
 struct Writer {
     std::vector<unsigned char> bytes;
@@ -268,6 +277,14 @@ struct Reader {
         return v;
     }
 };
+
+// The gradient prediction of texel i of an alpha plane kAtlasW wide.
+uint8_t Predicted(const std::vector<uint8_t>& alpha, size_t i) {
+    const bool left = i % kAtlasW != 0, up = i >= size_t(kAtlasW);
+    const int l = left ? alpha[i - 1] : 0, u = up ? alpha[i - kAtlasW] : 0,
+              ul = left && up ? alpha[i - kAtlasW - 1] : 0;
+    return uint8_t(std::clamp(l + u - ul, 0, 255));
+}
 
 void PutGlyph(Writer& w, uint32_t cp, const Font::Glyph& g) {
     w.Put(cp);
@@ -321,8 +338,10 @@ bool Font::SaveAtlas(const std::string& path, std::string* error) const {
     for (uint32_t cp : more) PutGlyph(w, cp, others_.at(cp));
     std::vector<std::array<uint32_t, 2>> pairs;
     std::vector<float> advances;
-    for (uint32_t l : built)
-        for (uint32_t r : built)
+    std::vector<uint32_t> all = built;
+    all.insert(all.end(), more.begin(), more.end());
+    for (uint32_t l : all)
+        for (uint32_t r : all)
             if (float k = Kerning(l, r); k != 0) {
                 pairs.push_back({l, r});
                 advances.push_back(k);
@@ -336,7 +355,9 @@ bool Font::SaveAtlas(const std::string& path, std::string* error) const {
     const int rows = std::min(kAtlasH, shelfY_ + shelfH_ + 1);
     w.Put(uint32_t(rows));
     const std::vector<uint8_t>& px = atlas_->pixels();
-    for (size_t i = 0; i < size_t(rows) * kAtlasW; ++i) w.bytes.push_back(px[i * 4 + 3]);
+    std::vector<uint8_t> alpha(size_t(rows) * kAtlasW);
+    for (size_t i = 0; i < alpha.size(); ++i) alpha[i] = px[i * 4 + 3];
+    for (size_t i = 0; i < alpha.size(); ++i) w.bytes.push_back(uint8_t(alpha[i] - Predicted(alpha, i)));
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(w.bytes.data()), std::streamsize(w.bytes.size()));
     out.close();
@@ -378,6 +399,7 @@ std::unique_ptr<Font> Font::LoadAtlas(const std::string& path, std::string fallb
         const uint32_t cp = r.Get<uint32_t>();
         const Glyph g = GetGlyphFields(r);
         WhitenGlyph(px, g);
+        f->inAtlas_[cp] = true;
         if (cp < 256) {
             f->ascii_[cp] = g;
             f->asciiReady_[cp] = true;
@@ -390,12 +412,23 @@ std::unique_ptr<Font> Font::LoadAtlas(const std::string& path, std::string fallb
         const uint32_t left = r.Get<uint32_t>(), right = r.Get<uint32_t>();
         f->atlasKerning_[uint64_t(left) << 32 | right] = r.Get<float>();
     }
+    f->atlasAsciiKerning_.assign(128 * 128, std::nanf(""));
+    for (uint32_t left = 0; left < 128; ++left)
+        for (uint32_t right = 0; right < 128; ++right)
+            if (f->inAtlas_.count(left) && f->inAtlas_.count(right)) {
+                auto it = f->atlasKerning_.find(uint64_t(left) << 32 | right);
+                f->atlasAsciiKerning_[left * 128 + right] = it == f->atlasKerning_.end() ? 0.0f : it->second;
+            }
     const uint32_t rows = r.Get<uint32_t>();
     if (!r.ok || rows > uint32_t(kAtlasH) || r.at + size_t(rows) * kAtlasW != bytes.size())
         return broken("truncated or oversized");
     if (f->shelfX_ < 1 || f->shelfX_ > kAtlasW || f->shelfY_ < 1 || f->shelfY_ > kAtlasH || f->shelfH_ < 0)
         return broken("bad shelf cursor");
-    for (size_t i = 0; i < size_t(rows) * kAtlasW; ++i) px[i * 4 + 3] = bytes[r.at + i];
+    std::vector<uint8_t> alpha(size_t(rows) * kAtlasW);
+    for (size_t i = 0; i < alpha.size(); ++i) {
+        alpha[i] = uint8_t(bytes[r.at + i] + Predicted(alpha, i));
+        px[i * 4 + 3] = alpha[i];
+    }
     f->atlas_->Apply();
     return f;
 }
@@ -431,7 +464,11 @@ void Font::RequestFallback() {
 }
 
 float Font::Kerning(uint32_t left, uint32_t right) const {
-    if (!atlasKerning_.empty() && left < 256 && right < 256) {
+    if (left < 128 && right < 128 && !atlasAsciiKerning_.empty()) {
+        const float k = atlasAsciiKerning_[left * 128 + right];
+        if (!std::isnan(k)) return k;
+    }
+    if (!inAtlas_.empty() && inAtlas_.count(left) && inAtlas_.count(right)) {
         auto it = atlasKerning_.find(uint64_t(left) << 32 | right);
         return it == atlasKerning_.end() ? 0.0f : it->second;
     }

@@ -27,10 +27,13 @@ public:
     /// Reads a .ttf file, or a pre-built atlas (.atlas, see SaveAtlas); nullptr (with the reason in
     /// `error`) when it cannot be used.
     static std::unique_ptr<Font> LoadFile(const std::string& path, std::string* error = nullptr);
+    /// Reads a .ttf file building only the given characters up front (instead of printable ASCII and
+    /// Latin-1), as an atlas of the characters a game uses is made; others are added on first use.
+    static std::unique_ptr<Font> LoadTrueType(const std::string& path, const std::vector<uint32_t>& prebuilt,
+                                              std::string* error = nullptr);
     /// Writes what a text needs of this font without the TrueType data: the metrics, the glyphs built so
-    /// far (printable ASCII, Latin-1 and U+FFFD after LoadFile), the kerning between them and the
-    /// atlas rows they use. The web page ships this file instead of the font. False (with the reason
-    /// in `error`) when the file cannot be written or the font is the stand-in.
+    /// far, the kerning between them and the atlas rows they use. The web page ships this file instead of the
+    /// font. False (with the reason in `error`) when the file cannot be written or the font is the stand-in.
     bool SaveAtlas(const std::string& path, std::string* error = nullptr) const;
     /// Reads a file written by SaveAtlas; its glyphs come out exactly as the font's own. Characters
     /// outside it (a typed name in another script) come from the TrueType font `fallback`: read at the
@@ -86,6 +89,8 @@ private:
     // A font read from an atlas: the kerning of its glyphs (left << 32 | right), where its TrueType
     // fallback is, and whether it was asked for.
     std::unordered_map<uint64_t, float> atlasKerning_;
+    std::unordered_map<uint32_t, bool> inAtlas_;  // the characters the atlas file brought
+    std::vector<float> atlasAsciiKerning_;        // 128 x 128, NaN where a character is not in the atlas
     std::string fallback_;
     bool fallbackRequested_ = false;
 };

@@ -68,18 +68,32 @@ TEST_F(FontAtlas, GivesTheFontsOwnGlyphsKerningMetricsAndTexels) {
 }
 
 TEST_F(FontAtlas, CharactersOutsideShowTheReplacementUntilTheFallbackThenTheirOwnGlyph) {
-    const uint32_t zhe = 0x0416;  // a typed name in Cyrillic
+    // As the web page has it: an atlas of printable ASCII and U+FFFD only, accents and other scripts
+    // (typed names) from the fallback.
+    std::vector<uint32_t> ascii{0xFFFD};
+    for (uint32_t c = 32; c < 127; ++c) ascii.push_back(c);
+    auto subset = Font::LoadTrueType(kTtf, ascii);
+    ASSERT_TRUE(subset);
+    ASSERT_TRUE(subset->SaveAtlas(path));
+    const uint32_t eAcute = 0xE9, zhe = 0x0416;
+
     auto bare = Font::LoadAtlas(path, "");
     ASSERT_TRUE(bare);
-    ExpectSameGlyph(bare->GetGlyph(zhe), ttf->GetGlyph(0xFFFD), zhe);
+    for (uint32_t cp : {eAcute, zhe}) ExpectSameGlyph(bare->GetGlyph(cp), subset->GetGlyph(0xFFFD), cp);
+    ExpectSameGlyph(bare->GetGlyph('A'), subset->GetGlyph('A'), 'A');
 
     auto withFallback = Font::LoadAtlas(path, kTtf);
     ASSERT_TRUE(withFallback);
-    const Font::Glyph got = withFallback->GetGlyph(zhe);
+    for (uint32_t cp : {eAcute, zhe}) {
+        const Font::Glyph got = withFallback->GetGlyph(cp);
+        const Font::Glyph want = subset->GetGlyph(cp);  // built after the same glyphs: same atlas place
+        ExpectSameGlyph(got, want, cp);
+        EXPECT_NE(got.u0, subset->GetGlyph(0xFFFD).u0);
+    }
     EXPECT_TRUE(withFallback->hasTrueType());
-    const Font::Glyph want = ttf->GetGlyph(zhe);  // built after the same glyphs: same atlas place
-    ExpectSameGlyph(got, want, zhe);
-    EXPECT_NE(got.u0, ttf->GetGlyph(0xFFFD).u0);
+    // Kerning across the atlas and the fallback's glyphs comes from the font once it is there.
+    EXPECT_EQ(withFallback->Kerning('T', eAcute), ttf->Kerning('T', eAcute));
+    EXPECT_EQ(withFallback->Kerning('A', 'V'), ttf->Kerning('A', 'V'));
 }
 
 TEST_F(FontAtlas, BrokenFilesAreRefusedWithTheReason) {
