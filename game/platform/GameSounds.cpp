@@ -120,8 +120,8 @@ eng::AudioClip Cheer() {
              .amp = 0.5f,
              .attack = 0.15f,
              .release = 0.75f,
-             .lowpassHz = 3200,
-             .highpassHz = 600,
+             .lowpassHz = 2400,
+             .highpassHz = 500,
              .wobbleHz = 3.7f,
              .wobbleDepth = 0.45f,
              .seed = 11});
@@ -129,8 +129,8 @@ eng::AudioClip Cheer() {
              .amp = 0.35f,
              .attack = 0.1f,
              .release = 0.6f,
-             .lowpassHz = 2200,
-             .highpassHz = 400,
+             .lowpassHz = 1600,
+             .highpassHz = 300,
              .wobbleHz = 5.3f,
              .wobbleDepth = 0.5f,
              .seed = 23});
@@ -157,11 +157,11 @@ eng::AudioClip Cheer() {
         float at = 0.05f + float(r >> 8) / float(1u << 24) * 1.0f;
         s.Noise({.start = at,
                  .duration = 0.03f,
-                 .amp = 0.25f,
+                 .amp = 0.2f,
                  .attack = 0.001f,
                  .release = 0.025f,
-                 .lowpassHz = 5000,
-                 .highpassHz = 900,
+                 .lowpassHz = 3500,
+                 .highpassHz = 1000,
                  .seed = r | 1u});
     }
     s.Normalize(0.55f);
@@ -337,10 +337,10 @@ eng::AudioClip Finish() {
     for (float m : {60.0f, 64.0f, 67.0f, 72.0f}) brass(0.4f, m, 1.35f, 0.22f);
     s.Note(Bell(0.4f, 84, 0.3f, 1.2f));
     s.Noise({.start = 0.4f,
-             .duration = 1.2f,
-             .amp = 0.12f,
+             .duration = 0.8f,
+             .amp = 0.06f,
              .attack = 0.002f,
-             .release = 1.1f,
+             .release = 0.75f,
              .highpassHz = 5000,
              .seed = 29});
     s.Kick(0.4f, 0.5f, 70);
