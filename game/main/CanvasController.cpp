@@ -151,6 +151,7 @@ void CanvasController::LevelCompleted(float t, int level, const LeaderBoardDatas
 }
 
 void CanvasController::EmitBoard(const char* screen, const LeaderBoardDatas& datas) {
+    if (!eng::Events::enabled()) return;
     LeaderBoardDatas sorted;
     for (const auto& d : datas)
         if (d && d->isLive) sorted.push_back(d);

@@ -8,6 +8,7 @@
 #include "game/rivals/ContestantScore.h"
 #include "game/rivals/EnvSpawner.h"
 #include "game/rivals/Follow.h"
+#include "game/rivals/FollowTypeCycler.h"
 #include "game/rivals/HWP.h"
 #include "game/rivals/HWPManager.h"
 #include "game/rivals/HWPType.h"
@@ -31,6 +32,7 @@ void RegisterRivalsTypes() {
     r.Add<HWPManager, MB>("HWPManager");
     r.Add<LeaderBoard, MB>("LeaderBoard");
     r.Add<ContestantScore, MB>("ContestantScore");
+    r.Add<FollowTypeCycler, MB>("FollowTypeCycler");
 }
 
 }  // namespace game
