@@ -12,6 +12,17 @@
 #include "engine/render/RichText.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+
+// The page keeps a hidden text box for the phone's on-screen keyboard (web/shell.html): it is
+// focused while a field edits and blurred when the edit ends.
+EM_JS(void, sr_page_keyboard, (int open), {
+    if (typeof window != = 'undefined' && window.srKeyboard) window.srKeyboard(open);
+});
+#endif
 
 namespace eng {
 
@@ -107,6 +118,7 @@ void InputField::OnPointerUp(bool overThis) {
         focused_ = true;
         caret_ = text.size();
         Refresh();
+        ShowPageKeyboard(true);
     }
 }
 
@@ -140,9 +152,24 @@ void InputField::OnSelectedUpdate() {
     if (Input::KeyPressed(Key::Enter) || Input::KeyPressed(Key::Escape)) OnDeselect();
 }
 
+void InputField::ShowPageKeyboard(bool open) {
+#ifdef __EMSCRIPTEN__
+    sr_page_keyboard(open ? 1 : 0);
+#else
+    (void)open;
+#endif
+}
+
+bool InputField::TextFieldAt(Vector2 screen) {
+    UiSystem* ui = UiSystem::Current();
+    Selectable* s = ui ? ui->HitSelectable(screen) : nullptr;
+    return s && s->TakesKeyboard();
+}
+
 void InputField::OnDeselect() {
     if (!focused_) return;
     focused_ = false;
+    ShowPageKeyboard(false);
     Refresh();
     InvokeAll(onEndEdit, "InputField " + gameObject().Path());
     for (const auto& fn : onEndEditListeners)
@@ -159,3 +186,39 @@ void InputField::Bind(TypeBuilder<InputField>& t) {
 }
 
 }  // namespace eng
+
+#ifdef __EMSCRIPTEN__
+// What the page's hidden text box passes on: typed code points, the editing keys, and whether a tap
+// lands on a text field (asked inside the tap's own handler, where a page may open the keyboard).
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void sr_type_char(unsigned codepoint) {
+    std::string s;
+    if (codepoint < 0x80) {
+        s += char(codepoint);
+    } else if (codepoint < 0x800) {
+        s += char(0xC0 | (codepoint >> 6));
+        s += char(0x80 | (codepoint & 0x3F));
+    } else if (codepoint < 0x10000) {
+        s += char(0xE0 | (codepoint >> 12));
+        s += char(0x80 | ((codepoint >> 6) & 0x3F));
+        s += char(0x80 | (codepoint & 0x3F));
+    } else if (codepoint < 0x110000) {
+        s += char(0xF0 | (codepoint >> 18));
+        s += char(0x80 | ((codepoint >> 12) & 0x3F));
+        s += char(0x80 | ((codepoint >> 6) & 0x3F));
+        s += char(0x80 | (codepoint & 0x3F));
+    }
+    if (!s.empty()) eng::Input::InjectText(s);
+}
+
+/// key: the eng::Key value (Backspace 0, Delete 1, Enter 2, Escape 3, Left 4, Right 5, Home 6, End 7).
+EMSCRIPTEN_KEEPALIVE void sr_type_key(int key) {
+    if (key >= 0 && key <= int(eng::Key::End)) eng::Input::InjectKey(eng::Key(key));
+}
+
+EMSCRIPTEN_KEEPALIVE int sr_text_field_at(float x, float y) {
+    return eng::InputField::TextFieldAt({x, y}) ? 1 : 0;
+}
+}
+#endif

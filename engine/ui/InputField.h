@@ -38,9 +38,14 @@ public:
     void OnPointerUp(bool overThis) override;
     void OnSelectedUpdate() override;
     void OnDeselect() override;
+    /// True when a tap at a screen point would give a text field the keyboard (the web page asks so
+    /// that it can open the phone's keyboard inside the tap's own handler).
+    static bool TextFieldAt(Vector2 screen);
     static void Bind(TypeBuilder<InputField>& t);
 
 private:
+    // In the browser, opens or closes the phone's on-screen keyboard with the edit.
+    static void ShowPageKeyboard(bool open);
     bool focused_ = false;
     size_t caret_ = 0;
 };

@@ -11,12 +11,14 @@
 #include "game/gameplay/Player.h"
 #include "game/main/GameController.h"
 #include "game/main/GameState.h"
+#include "game/ui/ExceptionHandler.h"
 
 namespace app {
 
 void GameSetup::RegisterTypes() {
     game::RegisterAllTypes();
     demo::RegisterDemoTypes();
+    game::ExceptionHandler::Silent = false;  // the built game shows its errors on screen (tests do not)
 }
 
 std::vector<std::unique_ptr<eng::EngineSystem>> GameSetup::CreateSystems() {

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiSystem.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/SpineFixture.h"
 #include "game/ui/ColorPicker.h"
@@ -241,6 +243,81 @@ TEST_F(GameSettingsTest, TheStartOfARunTakesTheStoredPlayerColourElseTheScenes) 
     ExtensionData::Set(Data::PlayerCol, eng::Color(0, 1, 0, 1));
     gc->Start();
     EXPECT_EQ(gc->playerCol, eng::Color(0, 1, 0, 1));
+}
+
+}  // namespace
+
+namespace {
+
+/// The game's canvas with its menu, name field, settings button and panel, under the UI system.
+class MenuPanelTest : public spinetest::SpineTest {
+protected:
+    MenuPanelTest() {
+        eng::Screen::SetSize(540, 960);
+        eng::Screen::SetSafeArea({0, 0, 540, 960});
+        game::Analytics::Initialize();
+        eng::SceneObject::Create("GameController").AddComponent<GameController>();
+        canvas = &eng::Instantiate(eng::Resources::Require("UI/Canvas"));
+        Frames(2);
+    }
+    /// The screen pixel at the centre of an object of the canvas.
+    eng::Vector2 At(const char* path) const {
+        eng::Vector3 p = canvas->transform().Find(path)->position();
+        return {p.x, p.y};
+    }
+    void TapAt(eng::Vector2 p) {
+        eng::Input::InjectPointer(true, p);
+        Frames(1);
+        eng::Input::InjectPointer(false, p);
+        Frames(1);
+    }
+    eng::InputField& NameField() const {
+        return *canvas->transform().Find("Menu/PlayerName")->gameObject().GetComponent<eng::InputField>();
+    }
+    eng::UiSystem ui;
+    eng::SceneObject* canvas = nullptr;
+};
+
+TEST_F(MenuPanelTest, ATapOnTheNameEditsItAndAnyOtherTapStartsWithTheTypedName) {
+    TapAt(At("Menu/PlayerName"));
+    EXPECT_EQ(GameController::State, GameState::Starting) << "the field took the tap";
+    EXPECT_TRUE(NameField().isFocused());
+    eng::Input::InjectKey(eng::Key::Backspace);
+    Frames(1);
+    eng::Input::InjectText("Zoe");
+    Frames(1);
+    EXPECT_EQ(NameField().text, "PlayeZoe");
+    TapAt({270, 200});
+    EXPECT_EQ(GameController::State, GameState::Playing);
+    EXPECT_EQ(GameController::PlayerName, "PlayeZoe");
+    EXPECT_EQ(eng::Prefs::GetString("PlayerName"), "PlayeZoe") << "kept for the next start";
+}
+
+TEST_F(MenuPanelTest, TheSettingsButtonOpensThePanelAndDoneReturnsToTheMenu) {
+    TapAt(At("Menu/SettingsButton"));
+    EXPECT_EQ(GameController::State, GameState::Settings) << "the button's tap does not start the run";
+    EXPECT_TRUE(canvas->transform().Find("Settings/Panel")->gameObject().activeSelf());
+    EXPECT_EQ(eng::Time::timeScale(), 0);
+    TapAt(At("Settings/Panel/Card/Clear"));
+    EXPECT_EQ(GameController::State, GameState::Settings) << "taps on the panel stay on the panel";
+    TapAt(At("Settings/Panel/Card/Done"));
+    EXPECT_EQ(GameController::State, GameState::Starting);
+    EXPECT_EQ(eng::Time::timeScale(), 1);
+    EXPECT_FALSE(canvas->transform().Find("Settings/Panel")->gameObject().activeSelf());
+    TapAt({270, 200});
+    EXPECT_EQ(GameController::State, GameState::Playing);
+}
+
+TEST_F(MenuPanelTest, EveryRowOfThePanelHasItsControl) {
+    auto* gs = canvas->GetComponentsInChildren<GameSettings>(true).front();
+    std::vector<Data> keys;
+    for (const game::SavedKeyData& row : gs->datas) {
+        ASSERT_TRUE(row.go) << game::DataKey(row.key);
+        keys.push_back(row.key);
+    }
+    EXPECT_EQ(keys, (std::vector<Data>{Data::Level, Data::Followers, Data::Score, Data::Coin, Data::Diamond,
+                                       Data::PlayerName, Data::PlayerSkinIdx, Data::IsVibration, Data::Crowd,
+                                       Data::ShiftLerp, Data::PlayerCol}));
 }
 
 }  // namespace
