@@ -127,6 +127,7 @@ void PlayerCollissionController::PassGate(eng::Collider& other) {
         GoodDoor = good;
         eng::Destroy(pair);
         title = TitleAt(pair, good ? "0/0/0/0" : "0/1/0/0");
+        LastTitle = title;
         if (player) {
             if (good)
                 player->SetFollowers(kGateGain);
@@ -249,6 +250,7 @@ void PlayerCollissionController::Bind(eng::TypeBuilder<PlayerCollissionControlle
         .field("ParentOfLosing", &PlayerCollissionController::ParentOfLosing)
         .field("Number", &PlayerCollissionController::Number)
         .field("GoodDoor", &PlayerCollissionController::GoodDoor)
+        .field("LastTitle", &PlayerCollissionController::LastTitle)
         .field("EnterDoor", &PlayerCollissionController::EnterDoor)
         .field("HackerAttack", &PlayerCollissionController::HackerAttack)
         .field("Once", &PlayerCollissionController::Once)

@@ -41,6 +41,8 @@ public:
     int Number = 2500000;
     /// Outcome of the last gate: true when the good one was taken.
     bool GoodDoor = false;
+    /// Title of the last gate taken ("" before the first); the stage's post is titled with it.
+    std::string LastTitle;
     bool EnterDoor = false;
     /// A hacker attack is in progress (freezes movement); the hacker clears it.
     bool HackerAttack = false;

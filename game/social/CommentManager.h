@@ -1,8 +1,11 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 
 namespace eng {
 class Text;
@@ -10,10 +13,13 @@ class Text;
 
 namespace game {
 
-/// The live stream's viewer side: a viewer count (`watchCounter`) that grows by 4 every frame and that
-/// gates and pickups double or halve, the interval between comments that follows it, and the stream's
-/// running clock while playing. The HUD shows the count in the short-number form. There is one in the
-/// scene; the level spawner holds it as `commManager`, the collision rules as `comm`.
+/// The live stream: a column of viewer comments (avatar, one line of text, sometimes a reaction with
+/// its own ticking counter) that rise and fade, a viewer count (`watchCounter`) that grows by 4 every
+/// frame and that gates and pickups double or halve, the interval between comments that follows it,
+/// and the stream's clock while playing. The stream opens with four greetings, then mixes nice and mean
+/// comments (three nice to one mean); setting `laughComms` (the ice does) runs the laughing comments.
+/// There is one in the scene; the level spawner holds it as `commManager`, the collision rules as
+/// `comm`. Each comment is reported as a "comment" event (phase, text, reaction).
 class CommentManager : public eng::Behaviour {
 public:
     /// Seconds between comments; set every frame from the viewer count (see CommSpeed).
@@ -28,10 +34,37 @@ public:
     eng::Ref<eng::Text> liveTimerTxt;
     /// Shows the viewer count in the short-number form (optional).
     eng::Ref<eng::Text> viewersTxt;
+    /// The panel whose first child is the row template and which holds the rows; this object when
+    /// unset. A panel without children shows no rows (the count and the clock still run).
+    eng::Ref<eng::SceneObject> feed;
     /// Greeting phase: true until the four greetings have been shown.
     bool greetingComms = true;
     /// Laughing phase: set (by the ice) to run the laughing comments once.
     bool laughComms = false;
+    /// Avatar pictures, one per hair colour (drawn by EmojiArt::Avatar). The last is never drawn.
+    std::vector<eng::Color> imgs;
+    /// Reaction templates for nice and mean comments: an image with a child 0 picture and a child 1
+    /// count text. The last of each list is never drawn.
+    std::vector<eng::Ref<eng::SceneObject>> pCommReactions, nCommReactions;
+
+    /// The rows, newest first; the template (inactive) is the last.
+    std::vector<eng::Ref<eng::SceneObject>> personComments;
+    /// Each row's target anchored position, same order as personComments.
+    std::vector<eng::Vector2> positions;
+    /// Where the newest row settles (the template's anchored position).
+    eng::Vector2 anchPos{};
+    /// Index of the next text, shared by every phase.
+    int txtCount = 0;
+    bool isCommentReaction = false;
+    bool isNiceCommenter = false;
+
+    static const std::vector<std::string>& niceTexts();
+    static const std::vector<std::string>& badTexts();
+    static const std::vector<std::string>& greetTxts();
+    static const std::vector<std::string>& laughingTxts();
+    /// x of a reaction after each nice / mean text, same order as the texts.
+    static const std::vector<int>& space();
+    static const std::vector<int>& spaceBad();
 
     void Start() override;
     void Update() override;
@@ -39,6 +72,8 @@ public:
     /// The interval table: sets `timer` from `watchCounter` (counts of exactly 5000, 10000, 15000,
     /// 20000, 30000 and 50000 leave it as it is).
     void SetCommSpeed();
+    /// Adds one comment of the current phase (laughing, greeting, or nice-or-mean).
+    void AddComment();
     /// A good gate or a pickup: twice the viewers. Reports "viewers" in the event stream.
     void DoubleViewers();
     /// A bad gate: half the viewers, whole-number division (7 becomes 3). Reports "viewers".
@@ -46,15 +81,28 @@ public:
 
     /// The comment interval in seconds for `viewers`, or `current` at the table's exact bounds.
     static float CommSpeed(int viewers, float current);
-    /// The clock text for `seconds` of play: minutes with a leading "0" below 10, ":", seconds rounded
-    /// half to even with a leading "0" up to 9 (so 59.6 s reads "00:60").
+    /// The clock text for `seconds` of play: the time rounded to whole seconds (halves to even), then
+    /// minutes with a leading "0" below 10, ":", seconds with a leading "0" below 10 (59.6 s reads
+    /// "01:00", never "00:60").
     static std::string LiveClock(float seconds);
+    /// The avatar index a draw gives for `count` pictures: 0 .. count - 2 (0 when there are fewer than
+    /// two); the same rule picks a reaction template.
+    static int PickAvatar(int count);
 
     static void Bind(eng::TypeBuilder<CommentManager>& t);
 
 private:
+    eng::SceneObject* Feed();
+    eng::SceneObject* NewRow();
+    void SetRow(eng::SceneObject& row, const std::string& text);
+    void AttachReaction(eng::SceneObject& row, bool nice);
+    void Retarget();
+    void MoveRows();
     void ShowViewers();
     void ReportViewers();
+    void Report(const char* phase, const std::string& text) const;
+
+    eng::Ref<eng::SceneObject> personPf;
 };
 
 }  // namespace game

@@ -6,8 +6,12 @@
 
 #include "engine/core/Events.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/Player.h"
+#include "game/social/EmojiArt.h"
+#include "game/social/ReactionCount.h"
 #include "tests/game/gameplay/GameWorld.h"
 
 using game::CommentManager;
@@ -24,12 +28,12 @@ TEST(CommSpeed, IntervalFollowsTheViewersAndExactBoundsKeepIt) {
         EXPECT_FLOAT_EQ(CommentManager::CommSpeed(c.viewers, 9), c.interval) << c.viewers;
 }
 
-TEST(LiveClock, MinutesAndSecondsRoundHalfToEven) {
+TEST(LiveClock, RoundsTheWholeTimeHalfToEvenSoAMinuteNeverReadsSixtySeconds) {
     struct Case {
         float seconds;
         const char* text;
-    } cases[] = {{0, "00:00"},    {9.4f, "00:09"}, {65.2f, "01:05"}, {59.6f, "00:60"},
-                 {2.5f, "00:02"}, {3.5f, "00:04"}, {600, "10:00"},   {125, "02:05"}};
+    } cases[] = {{0, "00:00"},    {9.4f, "00:09"}, {65.2f, "01:05"}, {59.6f, "01:00"},  {2.5f, "00:02"},
+                 {3.5f, "00:04"}, {600, "10:00"},  {125, "02:05"},   {119.5f, "02:00"}, {-3, "00:00"}};
     for (const Case& c : cases) EXPECT_EQ(CommentManager::LiveClock(c.seconds), c.text) << c.seconds;
 }
 
@@ -104,4 +108,135 @@ TEST_F(Feed, GatesThroughTheRulesDoubleAndHalveTheFeed) {
         EXPECT_EQ(feed->watchCounter, c.after) << c.pair << " at x " << c.x;
     }
     EXPECT_EQ(viewers, (std::vector<int>{14, 3, 10, 0}));
+}
+
+namespace {
+
+struct Comment {
+    std::string phase, text;
+};
+
+// The feed as the canvas holds it (row template, avatars, reactions), driven one comment at a time.
+class Stream : public gametest::GameWorld {
+protected:
+    void SetUp() override {
+        eng::SceneObject& panel = eng::Instantiate(eng::Resources::Require("UI/Feed"));
+        feed = panel.GetComponent<CommentManager>();
+        eng::Events::SetSink([this](const std::string& line) {
+            nlohmann::json e = nlohmann::json::parse(line);
+            if (e["type"] == "comment") comments.push_back({e["phase"], e["text"]});
+        });
+        Frames(1);
+        feed->SetEnabled(false);  // comments come only when the test asks
+    }
+    void TearDown() override { eng::Events::ClearSink(); }
+    std::vector<std::string> Add(int n) {
+        std::vector<std::string> texts;
+        for (int i = 0; i < n; ++i) {
+            size_t before = comments.size();
+            feed->AddComment();
+            texts.push_back(comments.size() > before ? comments.back().text : "");
+        }
+        return texts;
+    }
+    static std::string RowText(eng::SceneObject& row) {
+        return row.transform().GetChild(0)->GetChild(0)->gameObject().GetComponent<eng::Text>()->text;
+    }
+    CommentManager* feed = nullptr;
+    std::vector<Comment> comments;
+};
+
+}  // namespace
+
+TEST_F(Stream, GreetsFourTimesThenMixesFromTextThree) {
+    EXPECT_EQ(Add(4),
+              (std::vector<std::string>{"Hi pretty", "Your finally here", "Good morning", "Hello there"}));
+    EXPECT_FALSE(feed->greetingComms);
+    Add(3);
+    for (int i = 4; i < 7; ++i) EXPECT_NE(comments[size_t(i)].phase, "greeting");
+    // Text indices 3, 4, then 0, from either list.
+    const char* expected[][2] = {
+        {"So pretty", "Wow so bad"}, {"This is awesome..", "Get good"}, {"Wow so cool", "You suck"}};
+    for (int i = 0; i < 3; ++i) {
+        const Comment& c = comments[size_t(4 + i)];
+        EXPECT_EQ(c.text, c.phase == "nice" ? expected[i][0] : expected[i][1]) << i;
+    }
+}
+
+TEST_F(Stream, LaughingFromTextTwoShowsTheLastTwoThenReturnsToTextZero) {
+    Add(4);
+    feed->txtCount = 2;
+    feed->laughComms = true;
+    EXPECT_EQ(Add(2), (std::vector<std::string>{"This live so funny xD", "Steam fail 2021 lmao"}));
+    EXPECT_EQ(comments[4].phase, "laughing");
+    EXPECT_FALSE(feed->laughComms);
+    Add(1);
+    EXPECT_TRUE(comments[6].text == "Wow so cool" || comments[6].text == "You suck") << comments[6].text;
+}
+
+TEST_F(Stream, NiceAndMeanComeThreeToOne) {
+    Add(4);
+    int nice = 0, n = 2000;
+    Add(n);
+    for (size_t i = 4; i < comments.size(); ++i) nice += comments[i].phase == "nice";
+    EXPECT_NEAR(double(nice) / n, 0.75, 0.04);
+}
+
+TEST_F(Stream, RowsSettleUpwardsAndFadeNewestFirst) {
+    Add(5);
+    feed->SetEnabled(true);
+    Frames(100);  // under the 2 s interval: they settle with no new comment
+    ASSERT_EQ(feed->personComments.size(), 6u) << "five rows and the template";
+    for (int i = 0; i < 5; ++i) {
+        eng::SceneObject& row = *feed->personComments[size_t(i)];
+        auto* rt = row.GetComponent<eng::RectTransform>();
+        if (i < 4) {
+            EXPECT_NEAR(rt->anchoredPosition.y, feed->anchPos.y + 110.0f * float(i), 0.5f) << i;
+        }
+        float alpha =
+            row.transform().GetChild(0)->GetChild(0)->gameObject().GetComponent<eng::Text>()->color.a;
+        EXPECT_NEAR(alpha, std::max(0.0f, 1 - 0.3f * float(i)), 1e-4) << i;
+    }
+    EXPECT_EQ(RowText(*feed->personComments[0]), comments.back().text) << "newest first";
+    EXPECT_FALSE(feed->personComments[4]->activeSelf()) << "a row no longer seen is put away";
+}
+
+TEST_F(Stream, ReactionSitsAtItsTextsOffset) {
+    Add(4);
+    // Draw until a nice comment on "Just makes me laugh, Love it" (index 2) carries a reaction.
+    eng::SceneObject* found = nullptr;
+    for (int tries = 0; tries < 400 && !found; ++tries) {
+        feed->txtCount = 2;
+        Add(1);
+        eng::SceneObject& row = *feed->personComments[0];
+        if (comments.back().text == "Just makes me laugh, Love it" && row.transform().childCount() > 2)
+            found = &row;
+    }
+    ASSERT_NE(found, nullptr);
+    eng::SceneObject& reaction = found->transform().GetChild(2)->gameObject();
+    EXPECT_FLOAT_EQ(reaction.GetComponent<eng::RectTransform>()->anchoredPosition.x, 710);
+    EXPECT_NE(reaction.GetComponent<game::ReactionCount>(), nullptr) << "its counter ticks";
+}
+
+TEST_F(Stream, TwoAvatarsAlwaysDrawTheFirst) {
+    feed->imgs = {eng::Color{1, 0, 0, 1}, eng::Color{0, 0, 1, 1}};
+    Add(12);
+    auto first = game::EmojiArt::Avatar(feed->imgs[0]);
+    for (int i = 0; i < 4; ++i) {
+        auto* img =
+            feed->personComments[size_t(i)]->transform().GetChild(1)->gameObject().GetComponent<eng::Image>();
+        EXPECT_EQ(img->texture(), first) << i;
+    }
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(CommentManager::PickAvatar(2), 0);
+}
+
+TEST_F(Feed, WithoutARowTemplateTheFeedStillCountsAndReports) {
+    std::vector<std::string> seen;
+    eng::Events::SetSink([&](const std::string& line) {
+        nlohmann::json e = nlohmann::json::parse(line);
+        if (e["type"] == "comment") seen.push_back(e["text"]);
+    });
+    Frames(200);
+    EXPECT_EQ(feed->watchCounter, 800);
+    EXPECT_EQ(seen.front(), "Hi pretty") << "the phases run even with nothing to show them on";
 }

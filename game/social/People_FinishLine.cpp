@@ -1,0 +1,63 @@
+#include "game/social/People_FinishLine.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Events.h"
+#include "engine/core/Registry.h"
+#include "engine/core/World.h"
+#include "game/gameplay/PlayerCollissionController.h"
+#include "game/gameplay/PlayerMovementController.h"
+#include "game/social/Flash.h"
+#include "game/social/Post.h"
+#include "game/social/StageLights.h"
+
+namespace game {
+
+void People_FinishLine::Start() {
+    for (StageLights* s : eng::FindObjectsOfType<StageLights>()) stageLights.emplace_back(s);
+    PMC = eng::FindObjectOfType<PlayerMovementController>();
+    for (int i = 0; i < kAudience && i < transform().childCount(); ++i)
+        transform().GetChild(i)->gameObject().SetActive(false);
+}
+
+void People_FinishLine::OnTriggerEnter(eng::Collider&) {
+    ShowPeople();
+    for (const eng::Ref<StageLights>& light : stageLights)
+        if (light) light->ShowLight();
+    if (woken_) return;
+    woken_ = true;
+    if (fireFlash)
+        if (Flash* flash = eng::FindObjectOfType<Flash>()) flash->CameraFlash();
+    MakePost();
+    if (eng::Events::enabled())
+        eng::Events::Emit("finish", {{"audience", kAudience}, {"lights", int(stageLights.size())}});
+}
+
+void People_FinishLine::ShowPeople() {
+    for (int i = 0; i < kAudience && i < transform().childCount(); ++i) {
+        eng::SceneObject& person = transform().GetChild(i)->gameObject();
+        person.SetActive(true);
+        if (auto* animator = person.GetComponent<eng::Animator>()) animator->SetInteger("Mode", 1);
+    }
+}
+
+void People_FinishLine::MakePost() {
+    eng::SceneObject* pf = postPf.get();
+    if (!pf) return;
+    auto* rules = eng::FindObjectOfType<PlayerCollissionController>();
+    eng::Transform* parent = postParent ? postParent.get() : rules ? &rules->transform() : nullptr;
+    if (!parent) return;
+    eng::SceneObject& card = eng::Instantiate(*pf, parent->position(), eng::Quaternion::identity(), parent);
+    if (auto* post = card.GetComponent<Post>()) {
+        post->postTitleText = rules ? rules->LastTitle : "";
+        post->keepOnLevelCompleted = true;
+    }
+}
+
+void People_FinishLine::Bind(eng::TypeBuilder<People_FinishLine>& t) {
+    t.field("fireFlash", &People_FinishLine::fireFlash)
+        .field("postPf", &People_FinishLine::postPf)
+        .field("postParent", &People_FinishLine::postParent)
+        .method("ShowPeople", &People_FinishLine::ShowPeople);
+}
+
+}  // namespace game

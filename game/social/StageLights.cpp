@@ -1,0 +1,35 @@
+#include "game/social/StageLights.h"
+
+#include "engine/core/Registry.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kDegreesPerFrame = 2.5f;
+
+}  // namespace
+
+void StageLights::Awake() {
+    if (transform().childCount() == 0) return;
+    eng::Transform* beam = transform().GetChild(0);
+    if (beam->childCount() == 0) return;
+    if (auto* ren = beam->GetChild(0)->gameObject().GetComponent<eng::MeshRenderer>())
+        ren->material().color = Col;
+}
+
+void StageLights::Update() {
+    transform().localRotation(transform().localRotation() * eng::Quaternion::Euler({0, kDegreesPerFrame, 0}));
+}
+
+void StageLights::ShowLight() {
+    if (transform().childCount() > 0) transform().GetChild(0)->gameObject().SetActive(true);
+}
+
+void StageLights::Bind(eng::TypeBuilder<StageLights>& t) {
+    t.field("Col", &StageLights::Col).method("ShowLight", &StageLights::ShowLight);
+}
+
+}  // namespace game
