@@ -6,8 +6,13 @@
 #include "game/gameplay/Test.h"
 #include "game/level/BuilderTypes.h"
 #include "game/level/ForwardHouseSpawner.h"
+#include "game/level/MeshGallery.h"
 #include "game/level/RoadDir.h"
+#include "game/level/RoadSample.h"
 #include "game/level/RotType.h"
+#include "game/level/SampleCaption.h"
+#include "game/level/ScatterSample.h"
+#include "game/level/TexLevelSample.h"
 #include "game/main/MB.h"
 #include "game/toolkit/PrimitiveShape.h"
 #include "game/toolkit/RotModel.h"
@@ -40,6 +45,12 @@ void RegisterBuilderTypes() {
     r.Add<PlayerCollectCubesController, MB>("PlayerCollectCubesController");
     r.Add<SkinController, MB>("SkinController");
     r.Add<Test, MB>("Test");
+    // The sample gallery (docs/samples.md).
+    r.Add<SampleCaption, eng::Behaviour>("SampleCaption");
+    r.Add<RoadSample, MB>("RoadSample");
+    r.Add<TexLevelSample, MB>("TexLevelSample");
+    r.Add<MeshGallery, MB>("MeshGallery");
+    r.Add<ScatterSample, MB>("ScatterSample");
 }
 
 }  // namespace game
