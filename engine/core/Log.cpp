@@ -84,18 +84,28 @@ void Log::SetStderrLevel(LogLevel level) {
 #if !defined(__EMSCRIPTEN__) && defined(__GLIBC__)
 namespace {
 
-// "module(mangled+0x1f) [0x...]" becomes "demangled+0x1f (module)"; a frame without a name stays as it is.
+// "path/module(mangled+0x1f) [0x...]" becomes "demangled+0x1f (module)"; a frame without a name
+// becomes "module+0x1f".
 std::string DescribeFrame(const char* raw) {
     std::string s(raw);
-    const size_t open = s.find('('), plus = s.find('+', open == std::string::npos ? 0 : open);
-    if (open == std::string::npos || plus == std::string::npos || plus == open + 1) return s;
+    const size_t open = s.find('(');
+    if (open == std::string::npos) return s;
+    const size_t slash = s.rfind('/', open);
+    const std::string module = s.substr(slash == std::string::npos ? 0 : slash + 1,
+                                        open - (slash == std::string::npos ? 0 : slash + 1));
+    const size_t plus = s.find('+', open);
+    if (plus == std::string::npos) return module;
+    if (plus == open + 1) {
+        const size_t close = s.find(')', plus);
+        return module + s.substr(plus, close == std::string::npos ? std::string::npos : close - plus);
+    }
     const std::string mangled = s.substr(open + 1, plus - open - 1);
     int status = 0;
     char* name = abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status);
     const size_t close = s.find(')', plus);
     std::string out = (status == 0 && name ? std::string(name) : mangled) +
                       s.substr(plus, close == std::string::npos ? std::string::npos : close - plus) + " (" +
-                      s.substr(0, open) + ")";
+                      module + ")";
     std::free(name);
     return out;
 }
@@ -103,7 +113,7 @@ std::string DescribeFrame(const char* raw) {
 }  // namespace
 #endif
 
-std::string Log::StackTrace(int skip) {
+std::string Log::StackTrace(int skip, int maxFrames) {
     std::string out;
 #if defined(__EMSCRIPTEN__)
     const int flags = EM_LOG_C_STACK | EM_LOG_NO_PATHS;
@@ -118,19 +128,27 @@ std::string Log::StackTrace(int skip) {
         at = all.find('\n', at);
         if (at != std::string::npos) ++at;
     }
-    if (at != std::string::npos) out = all.substr(at);
+    for (int n = 0; at != std::string::npos && at < all.size() && n < maxFrames; ++n) {
+        const size_t end = all.find('\n', at);
+        if (!out.empty()) out += '\n';
+        std::string line = all.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        const size_t text = line.find_first_not_of(' ');
+        out += "  " + (text == std::string::npos ? line : line.substr(text));
+        at = end == std::string::npos ? end : end + 1;
+    }
 #elif defined(__GLIBC__)
     void* frames[48];
     const int n = backtrace(frames, 48);
     char** names = backtrace_symbols(frames, n);
     if (!names) return out;
-    for (int i = 1 + skip; i < n; ++i) {
+    for (int i = 1 + skip; i < n && i < 1 + skip + maxFrames; ++i) {
         if (!out.empty()) out += '\n';
         out += "  at " + DescribeFrame(names[i]);
     }
     std::free(names);
 #else
     (void)skip;
+    (void)maxFrames;
 #endif
     return out;
 }

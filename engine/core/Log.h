@@ -27,8 +27,9 @@ struct Log {
     /// The calling thread's stack, one frame per line, innermost first, without the frames of the log
     /// itself (`skip` drops that many more). Function names are demangled where the binary keeps them;
     /// otherwise a frame is its module and address. Empty where the platform cannot walk the stack.
-    /// Costly: meant for the moment an error is shown, never for a frame's work.
-    static std::string StackTrace(int skip = 0);
+    /// At most `maxFrames` frames. Costly: meant for the moment an error is shown, never for a frame's
+    /// work.
+    static std::string StackTrace(int skip = 0, int maxFrames = 8);
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "game/ui/ExceptionHandler.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Input.h"
 #include "engine/core/Registry.h"
@@ -43,7 +44,10 @@ void ExceptionHandler::Update() {
 
 void ExceptionHandler::Restyle() {
     t_ = curve.Evaluate(time > 0 ? dt_ / time : 1);
-    style_.fontSize = fontSize;
+    style_.fontSize =
+        referenceWidth > 0
+            ? std::max(8, int(std::lround(float(fontSize) * float(eng::Screen::width()) / referenceWidth)))
+            : fontSize;
     style_.textColor = foregroundColor;
     style_.textColor.a = t_ * foregroundColor.a;
     style_.backgroundColor = backgroundColor;
@@ -62,6 +66,7 @@ void ExceptionHandler::Bind(eng::TypeBuilder<ExceptionHandler>& t) {
         .field("foregroundColor", &ExceptionHandler::foregroundColor)
         .field("backgroundColor", &ExceptionHandler::backgroundColor)
         .field("fontSize", &ExceptionHandler::fontSize)
+        .field("referenceWidth", &ExceptionHandler::referenceWidth)
         .field("time", &ExceptionHandler::time);
 }
 

@@ -21,8 +21,10 @@ public:
     eng::AnimationCurve curve = eng::AnimationCurve::EaseInOut(0, 1, 1, 0);
     eng::Color foregroundColor{1, 0, 0, 1};
     eng::Color backgroundColor{1, 1, 1, 1};
-    /// Text size in screen pixels.
+    /// Text size in screen pixels (on a screen `referenceWidth` pixels wide, when that is set).
     int fontSize = 30;
+    /// When above 0, the text scales with the screen's width: fontSize pixels on a screen this wide.
+    float referenceWidth = 0;
     /// Seconds of the fade.
     float time = 3;
 
