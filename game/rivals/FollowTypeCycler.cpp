@@ -52,14 +52,15 @@ void FollowTypeCycler::Next() {
 }
 
 void FollowTypeCycler::OnGUI() {
-    const float w = float(eng::Screen::width());
+    if (!IsStarting() && !IsPlaying()) return;  // the result screens stay clear
+    // Top left under the pause button, clear of the counter and the HUD board on the right.
+    const float w = float(eng::Screen::width()), h = float(eng::Screen::height());
     eng::GUIStyle style;
-    style.fontSize = int(0.045f * w);
+    style.fontSize = int(0.04f * w);
     style.alignment = eng::TextAnchor::MiddleCenter;
     style.backgroundColor = {0.1f, 0.04f, 0.2f, 0.75f};
-    const std::string label = std::string("Name tags: ") + StyleName(A::FollowType());
-    const float h = style.fontSize * 1.6f;
-    eng::GUI::Label({w * 0.15f, 0.145f * float(eng::Screen::height()), w * 0.7f, h}, label, style);
+    const std::string label = std::string("Name tags\n") + StyleName(A::FollowType());
+    eng::GUI::Label({0.02f * w, 0.155f * h, 0.52f * w, 3.2f * float(style.fontSize)}, label, style);
 }
 
 void FollowTypeCycler::Bind(eng::TypeBuilder<FollowTypeCycler>& t) {
