@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
@@ -247,6 +248,42 @@ std::shared_ptr<Mesh> Mesh::Primitive(PrimitiveType type) {
         }
     }
     return slot;
+}
+
+std::shared_ptr<Mesh> Mesh::PrimitiveLod(PrimitiveType type, int level) {
+    static std::array<std::array<std::shared_ptr<Mesh>, 3>, 6> cache;
+    const bool curved =
+        type == PrimitiveType::Sphere || type == PrimitiveType::Capsule || type == PrimitiveType::Cylinder;
+    if (!curved || level <= 0) return Primitive(type);
+    level = std::min(level, 2);
+    auto& slot = cache[size_t(type)][size_t(level)];
+    if (!slot) {
+        const int div = level + 1;  // 24 segments: 12, then 8
+        switch (type) {
+            case PrimitiveType::Sphere:
+                slot = std::make_shared<Mesh>(CreateSphere(24 / div, 16 / div));
+                break;
+            case PrimitiveType::Capsule:
+                slot = std::make_shared<Mesh>(CreateCapsule(24 / div, 8 / div));
+                break;
+            default:
+                slot = std::make_shared<Mesh>(CreateCylinder(24 / div));
+                break;
+        }
+    }
+    return slot;
+}
+
+bool Mesh::IsPrimitive(const Mesh* mesh, PrimitiveType& type, int& level) {
+    for (PrimitiveType t : {PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder,
+                            PrimitiveType::Cube, PrimitiveType::Plane, PrimitiveType::Quad})
+        for (int l = 0; l < 3; ++l)
+            if (PrimitiveLod(t, l).get() == mesh) {
+                type = t;
+                level = l;
+                return true;
+            }
+    return false;
 }
 
 std::shared_ptr<Mesh> Mesh::PrimitiveByName(std::string_view name) {

@@ -56,6 +56,13 @@ public:
 
     /// The shared built-in mesh of a primitive type (created on first use, never freed).
     static std::shared_ptr<Mesh> Primitive(PrimitiveType type);
+    /// A coarser copy of a curved primitive (sphere, capsule, cylinder) for objects far away: level 1
+    /// has half the segments and rings of the primitive, level 2 a third. The renderer picks it by
+    /// the size on screen (RenderList); level 0, and every level of the other primitives, is
+    /// Primitive(type) itself.
+    static std::shared_ptr<Mesh> PrimitiveLod(PrimitiveType type, int level);
+    /// The primitive type of a shared built-in mesh (any level), or false for any other mesh.
+    static bool IsPrimitive(const Mesh* mesh, PrimitiveType& type, int& level);
     /// Looks up a primitive by its name ("Cube", "Sphere", ...); nullptr when the name is unknown.
     static std::shared_ptr<Mesh> PrimitiveByName(std::string_view name);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/World.h"
+#include "engine/math/MathUtil.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList2D.h"
@@ -87,12 +88,44 @@ const std::shared_ptr<Texture>& RenderList::BlobTexture() {
     return t;
 }
 
+namespace {
+
+// Levels of detail of the curved built-in meshes. A sphere of 24 segments strays from its circle by
+// under 1 % of its radius, one of 12 by 3.4 %, one of 8 by 7.6 %: on a radius of under 16 pixels
+// (12 segments) or 6 pixels (8) the difference stays within half a pixel, and the smooth normals hide
+// the facets. Crowds and props far down the track are drawn with a fraction of the triangles.
+constexpr float kLod1Pixels = 16, kLod2Pixels = 6;
+
+struct CurvedLods {
+    const Mesh* levels[3][3];  // sphere, capsule, cylinder; detail 0..2
+    CurvedLods() {
+        const PrimitiveType types[3] = {PrimitiveType::Sphere, PrimitiveType::Capsule,
+                                        PrimitiveType::Cylinder};
+        for (int t = 0; t < 3; ++t)
+            for (int l = 0; l < 3; ++l) levels[t][l] = Mesh::PrimitiveLod(types[t], l).get();
+    }
+    // The mesh to draw for `mesh` at a projected radius of `pixels`.
+    const Mesh* For(const Mesh* mesh, float pixels) const {
+        for (const auto& t : levels)
+            if (t[0] == mesh) return pixels < kLod2Pixels ? t[2] : pixels < kLod1Pixels ? t[1] : t[0];
+        return mesh;
+    }
+};
+
+}  // namespace
+
 void RenderList::Build(const Camera& camera) {
     items_.clear();
     stats_ = {};
     Plane planes[6];
     ExtractPlanes(camera.viewProjection(), planes);
     Vector3 camPos = camera.transform().position(), camFwd = camera.transform().forward();
+    static const CurvedLods lods;
+    // Pixels per world unit at distance 1 (perspective cameras; orthographic ones keep full detail).
+    const float pixelsAtOne =
+        camera.orthographic
+            ? 0.0f
+            : float(camera.pixelHeight()) / (2.0f * std::tan(camera.fieldOfView * 0.5f * math::kDeg2Rad));
 
     auto add = [&](const Mesh* mesh, uint32_t sub, const Material& mat, const Matrix4x4& model,
                    Vector3 centre, Color tint) {
@@ -127,6 +160,10 @@ void RenderList::Build(const Camera& camera) {
             continue;
         }
         ++stats_.visible;
+        if (pixelsAtOne > 0) {
+            const float depth = Vector3::Dot(c - camPos, camFwd);
+            if (depth > camera.nearClipPlane) mesh = lods.For(mesh, e.magnitude() / depth * pixelsAtOne);
+        }
         const auto& mats = r->sharedMaterials();
         uint32_t subs = std::max<uint32_t>(1, uint32_t(mesh->subMeshes.size()));
         for (uint32_t s = 0; s < subs; ++s) {

@@ -57,4 +57,47 @@ TEST_F(RenderListTest, SixHundredObjectsBatchIntoFewDrawCallsAndHiddenOnesAreCul
     }
 }
 
+// Curved meshes far away are drawn with fewer triangles; near ones, flat ones and everything seen by
+// an orthographic camera keep their full detail. Screen 540 x 960, 60 degrees: a unit sphere (bounds
+// half-diagonal 0.87) measures 16 pixels at 45 units and 6 at 120; the capsule's (1.22) 10 at 100.
+TEST_F(RenderListTest, CurvedMeshesLoseDetailWithDistanceOnly) {
+    SceneObject& cam = SceneObject::Create("Cam");
+    cam.transform().position({0, 0, 0});
+    Camera& c = cam.AddComponent<Camera>();
+    c.farClipPlane = 500;
+    struct Case {
+        const char* mesh;
+        float distance;
+        int level;  // expected detail level drawn
+    } cases[] = {
+        {"Sphere", 5, 0},    {"Sphere", 30, 0},    {"Sphere", 60, 1}, {"Sphere", 200, 2},
+        {"Capsule", 100, 1}, {"Cylinder", 200, 2}, {"Cube", 200, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.mesh) + " at " + std::to_string(k.distance));
+        SceneObject& o = SceneObject::Create("O");
+        o.transform().position({0, 0, k.distance});
+        o.AddComponent<MeshFilter>().meshName = k.mesh;
+        o.AddComponent<MeshRenderer>();
+        RenderList list;
+        list.Build(c);
+        ASSERT_EQ(list.batches().size(), 1u);
+        PrimitiveType type;
+        int level = -1;
+        ASSERT_TRUE(Mesh::IsPrimitive(list.batches()[0].mesh, type, level));
+        EXPECT_EQ(level, k.level);
+        EXPECT_EQ(size_t(list.stats().triangles), Mesh::PrimitiveLod(type, level)->triangleCount());
+        if (k.level > 0) {
+            EXPECT_LE(size_t(list.stats().triangles), Mesh::PrimitiveLod(type, 0)->triangleCount() / 2);
+            c.orthographic = true;
+            list.Build(c);
+            EXPECT_EQ(list.batches()[0].mesh, Mesh::PrimitiveLod(type, 0).get())
+                << "orthographic: full detail";
+            c.orthographic = false;
+        }
+        eng::World::Get().Destroy(o);
+        world.Frame(0.01f);
+    }
+}
+
 }  // namespace eng::test
