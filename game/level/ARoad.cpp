@@ -1,9 +1,11 @@
 // The road path generator of the facade A: pieces on the integer grid, roads from turn lists, appended
 // roads and random roads by a bounded depth-first search.
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "game/level/RoadData.h"
@@ -46,20 +48,60 @@ bool Collides(Vector3Int p, RoadClass c, const RoadData& q) {
     return false;
 }
 
-/// RoadIsOverlap over a fixed list of directions, without allocating.
-template <size_t N>
-bool Overlaps(RoadDir prvDir, Vector3Int prvPrvPos, Vector3Int prvPos, const std::array<RoadDir, N>& dirs,
-              size_t count, const std::vector<RoadData>& datas) {
-    std::array<Vector3Int, N> cells{};
-    for (size_t k = 0; k < count; ++k) {
-        const RoadDir d = k == 0 ? prvDir : dirs[k - 1];
-        const Vector3Int a = k == 0 ? prvPrvPos : k == 1 ? prvPos : cells[k - 2];
-        const Vector3Int b = k == 0 ? prvPos : cells[k - 1];
-        cells[k] = A::RoadCurPos(d, a, b);
+/// The pieces of a road by cell, for the search's collision test: per cell how many pieces of each class
+/// sit there, so a test looks at five cells instead of every piece (the answers are RoadIsOverlap's).
+class Occupancy {
+public:
+    explicit Occupancy(const std::vector<RoadData>& datas) {
+        cells_.reserve(datas.size() * 2 + 64);
+        for (const RoadData& d : datas) Add(d, 1);
     }
-    for (const RoadData& q : datas)
-        for (size_t k = 0; k < count; ++k)
-            if (Collides(cells[k], RoadClassOf(dirs[k]), q)) return true;
+    void Add(const RoadData& d, int n) { cells_[Key(d.pos)][size_t(RoadClassOf(d.dir))] += n; }
+    /// Whether a new piece at p of class c collides with any piece (the rules of Collides).
+    bool Collides(Vector3Int p, RoadClass c) const {
+        const Vector3Int up{0, 1, 0}, up2{0, 2, 0};
+        if (Any(p)) return true;
+        switch (c) {
+            case RoadClass::Up:
+                return Any(p + up) || Has(p + up2, RoadClass::Down);
+            case RoadClass::Level:
+                return Has(p + up, RoadClass::Down) || Has(p - up, RoadClass::Up);
+            case RoadClass::Down:
+                return Any(p - up) || Has(p - up2, RoadClass::Up);
+        }
+        return false;
+    }
+
+private:
+    using Counts = std::array<int, 3>;
+    static uint64_t Key(Vector3Int p) {
+        auto part = [](int v) { return uint64_t(uint32_t(v) & 0x1FFFFFu); };
+        return part(p.x) | part(p.y) << 21 | part(p.z) << 42;
+    }
+    const Counts* At(Vector3Int p) const {
+        auto it = cells_.find(Key(p));
+        return it == cells_.end() ? nullptr : &it->second;
+    }
+    bool Any(Vector3Int p) const {
+        const Counts* c = At(p);
+        return c && ((*c)[0] > 0 || (*c)[1] > 0 || (*c)[2] > 0);
+    }
+    bool Has(Vector3Int p, RoadClass k) const {
+        const Counts* c = At(p);
+        return c && (*c)[size_t(k)] > 0;
+    }
+    std::unordered_map<uint64_t, Counts> cells_;
+};
+
+/// The search's look-ahead test: the piece going d after (dir, a, b) and two level pieces after it.
+bool LookAheadCollides(const Occupancy& occupied, RoadDir dir, RoadDir d, Vector3Int a, Vector3Int b) {
+    const std::array<RoadDir, kLookAhead> look{d, RoadDir::F, RoadDir::F};
+    Vector3Int cells[kLookAhead];
+    cells[0] = A::RoadCurPos(dir, a, b);
+    cells[1] = A::RoadCurPos(look[0], b, cells[0]);
+    cells[2] = A::RoadCurPos(look[1], cells[0], cells[1]);
+    for (size_t k = 0; k < look.size(); ++k)
+        if (occupied.Collides(cells[k], RoadClassOf(look[k]))) return true;
     return false;
 }
 
@@ -133,6 +175,7 @@ void A::RoadCreateData(RoadDir prvDir, RoadDir curDir, Vector3Int prvPrvPos, Vec
     if (isDone) return;
     std::vector<SearchFrame> stack;
     stack.reserve(size_t(len > iLen ? len - iLen : 0));
+    Occupancy occupied(datas);
     // Tries a piece going d after the state (dir, a, b) at depth `depth`: sets isDone when the road is
     // long enough, pushes a frame when the piece fits.
     auto attempt = [&](RoadDir dir, RoadDir d, Vector3Int a, Vector3Int b, int depth) {
@@ -145,10 +188,10 @@ void A::RoadCreateData(RoadDir prvDir, RoadDir curDir, Vector3Int prvPrvPos, Vec
             return;
         }
         ++bound.steps;
-        const std::array<RoadDir, kLookAhead> look{d, RoadDir::F, RoadDir::F};
-        if (Overlaps(dir, a, b, look, look.size(), datas)) return;
+        if (LookAheadCollides(occupied, dir, d, a, b)) return;
         const Vector3Int cell = RoadCurPos(dir, a, b);
         datas.emplace_back(d, cell, RoadCurRot(b, cell));
+        occupied.Add(datas.back(), 1);
         SearchFrame f{d, b, cell, {}, 0};
         for (int i = 0; i < 9; ++i) f.order[size_t(i)] = RoadDir(i);
         for (int i = 0; i < 9; ++i) std::swap(f.order[size_t(i)], f.order[size_t(Rnd::Idx(9))]);
@@ -157,6 +200,7 @@ void A::RoadCreateData(RoadDir prvDir, RoadDir curDir, Vector3Int prvPrvPos, Vec
     attempt(prvDir, curDir, prvPrvPos, prvPos, iLen);
     while (!stack.empty() && !isDone) {
         if (bound.isExhausted || stack.back().next == 9) {
+            occupied.Add(datas.back(), -1);
             datas.pop_back();  // backtrack (or unwind every searched piece when the attempts ran out)
             stack.pop_back();
             continue;

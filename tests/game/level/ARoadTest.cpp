@@ -45,6 +45,25 @@ bool TouchesItself(const std::vector<RoadData>& road) {
     return false;
 }
 
+/// The search written the plain recursive way, with the collision test over every piece: the generator
+/// (its own stack, its cell index) must place exactly the same roads from the same random draws.
+void ReferenceSearch(RoadDir prvDir, RoadDir curDir, Vector3Int prvPrvPos, Vector3Int prvPos, int iLen,
+                     int len, std::vector<RoadData>& datas, bool& isDone) {
+    if (isDone) return;
+    if (iLen >= len) {
+        isDone = true;
+        return;
+    }
+    const Vector3Int cur = A::RoadCurPos(prvDir, prvPrvPos, prvPos);
+    if (A::RoadIsOverlap(prvDir, prvPrvPos, prvPos, {curDir, RoadDir::F, RoadDir::F}, datas)) return;
+    datas.emplace_back(curDir, cur, A::RoadCurRot(prvPos, cur));
+    std::vector<RoadDir> order;
+    for (int i = 0; i < 9; ++i) order.push_back(RoadDir(i));
+    A::Shuffle(order);
+    for (RoadDir d : order) ReferenceSearch(curDir, d, prvPos, cur, iLen + 1, len, datas, isDone);
+    if (!isDone) datas.pop_back();
+}
+
 }  // namespace
 
 TEST(Road, NextCellTurnsWithTheHeadingAndChangesLevel) {
@@ -163,6 +182,40 @@ TEST(Road, RandomRoadsHaveTheirLengthStartAndEndAndNeverTouchThemselves) {
             for (size_t i = 2; i < road.size(); ++i)
                 EXPECT_EQ(road[i].pos, A::RoadCurPos(road[i - 1].dir, road[i - 2].pos, road[i - 1].pos));
         }
+    }
+}
+
+TEST(Road, SearchPlacesWhatThePlainRecursiveSearchPlaces) {
+    for (uint64_t seed = 1; seed <= 30; ++seed) {
+        eng::Random::InitState(seed);
+        std::vector<RoadData> reference = A::RoadDirs2Datas({RoadDir::F, RoadDir::F, RoadDir::F});
+        bool done = false;
+        ReferenceSearch(RoadDir::F, RoadDir::F, reference[1].pos, reference[2].pos, 0, 80, reference, done);
+        eng::Random::InitState(seed);
+        std::vector<RoadData> road = A::RoadDirs2Datas({RoadDir::F, RoadDir::F, RoadDir::F});
+        bool isDone = false;
+        A::RoadCreateData(RoadDir::F, RoadDir::F, road[1].pos, road[2].pos, 0, 80, road, isDone);
+        EXPECT_EQ(isDone, done);
+        EXPECT_EQ(Cells(road), Cells(reference)) << "seed " << seed;
+    }
+    // Inside a box of pieces most choices collide and dead ends are backed out of; the way is the same.
+    std::vector<RoadData> cage;
+    for (int x = -3; x <= 3; ++x)
+        for (int y = -2; y <= 2; ++y)
+            for (int z = -3; z <= 3; ++z)
+                if (x == -3 || x == 3 || y == -2 || y == 2 || z == -3 || z == 3)
+                    cage.emplace_back(RoadDir::F, Vector3Int{x, y, z}, eng::Quaternion::identity());
+    for (uint64_t seed = 1; seed <= 10; ++seed) {
+        eng::Random::InitState(seed);
+        std::vector<RoadData> reference = cage;
+        bool done = false;
+        ReferenceSearch(RoadDir::F, RoadDir::F, {0, 0, -2}, {0, 0, -1}, 0, 14, reference, done);
+        eng::Random::InitState(seed);
+        std::vector<RoadData> road = cage;
+        bool isDone = false;
+        A::RoadCreateData(RoadDir::F, RoadDir::F, {0, 0, -2}, {0, 0, -1}, 0, 14, road, isDone);
+        EXPECT_EQ(isDone, done) << "seed " << seed;
+        EXPECT_EQ(Cells(road), Cells(reference)) << "seed " << seed;
     }
 }
 
