@@ -5,6 +5,7 @@
 #include "game/gameplay/SkinController.h"
 #include "game/gameplay/Test.h"
 #include "game/level/BuilderTypes.h"
+#include "game/level/ControllerGizmo.h"
 #include "game/level/ForwardHouseSpawner.h"
 #include "game/level/MeshGallery.h"
 #include "game/level/RoadDir.h"
@@ -47,6 +48,7 @@ void RegisterBuilderTypes() {
     r.Add<Test, MB>("Test");
     // The sample gallery (docs/samples.md).
     r.Add<SampleCaption, eng::Behaviour>("SampleCaption");
+    r.Add<ControllerGizmo, eng::Behaviour>("ControllerGizmo");
     r.Add<RoadSample, MB>("RoadSample");
     r.Add<TexLevelSample, MB>("TexLevelSample");
     r.Add<MeshGallery, MB>("MeshGallery");
