@@ -7,7 +7,7 @@ namespace game {
 /// every depth, so it gives up after `maxSteps` placement attempts and leaves the road as it found it.
 struct RoadSearch {
     /// The attempts allowed by default: a free 200-piece road needs about as many attempts as pieces,
-    /// and this many run in a few milliseconds even on a 200-piece road.
+    /// and this many take about a millisecond even in a crowded grid (bench_road_bench).
     static constexpr int kDefaultMaxSteps = 20000;
 
     /// Placement attempts allowed before the search gives up (each tests one direction at one depth).
