@@ -136,9 +136,19 @@ void LevelSpawner::CreateGates(float z) {
         if (goodGate) goodGate->localPosition({red ? -3.3f : 3.3f, 0, 0});
         if (badGate) badGate->localPosition({red ? 3.3f : -3.3f, 0, 0});
         pair->name(red ? "RedDoor" : "GreenDoor");
+        AddEmoji(goodGate, "Good");
+        AddEmoji(badGate, "Bad");
     }
     preavousGateIndex = g;
     GatesSpawn += 30;
+}
+
+void LevelSpawner::AddEmoji(eng::Transform* gate, const char* name) {
+    // The fans' verdict floats over each gate: the level's good emoji over the good one, the bad over
+    // the other (ReactionPick picks the pictures by these names).
+    eng::SceneObject* pf = eng::Resources::Load("Social/Emoji");
+    if (!gate || !pf) return;
+    eng::Instantiate(*pf, gate).name(name);
 }
 
 void LevelSpawner::SpawnIce() {

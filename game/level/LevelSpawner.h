@@ -93,6 +93,8 @@ private:
     eng::SceneObject* Place(int index, eng::Vector3 pos);
     void CreateTile(int index, float z);
     void CreateGates(float z);
+    /// An emoji named `name` ("Good" or "Bad") over a gate of a pair.
+    void AddEmoji(eng::Transform* gate, const char* name);
     void SpawnIce();
     void SpawnBudrehMod();
     void CreateCrowds();

@@ -4,6 +4,7 @@
 #include "game/social/CommentManager.h"
 #include "game/social/Crowd.h"
 #include "game/social/EmojiImage.h"
+#include "game/social/EmojiSprite_Anim.h"
 #include "game/social/FadeAndMoveUp.h"
 #include "game/social/Fan.h"
 #include "game/social/Flash.h"
@@ -16,6 +17,7 @@
 #include "game/social/PostPhoto.h"
 #include "game/social/RandomFanIdle.h"
 #include "game/social/ReactionCount.h"
+#include "game/social/ReactionPick.h"
 #include "game/social/StageLights.h"
 #include "game/social/TextAnimate.h"
 #include "game/social/TextDirection.h"
@@ -43,6 +45,8 @@ void RegisterSocialTypes() {
     r.Add<Post, eng::Behaviour>("Post");
     r.Add<PhotoChooser, eng::Behaviour>("PhotoChooser");
     r.Add<PostPhoto, eng::Behaviour>("PostPhoto");
+    r.Add<ReactionPick, eng::Behaviour>("ReactionPick");
+    r.Add<EmojiSprite_Anim, eng::Behaviour>("EmojiSprite_Anim");
     eng::StateMachineBehaviour::Register<RandomFanIdle>("RandomFanIdle");
 }
 

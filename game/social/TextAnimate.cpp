@@ -31,12 +31,21 @@ bool TextAnimate::IsGain() const {
     return TextParentMoveMent::IsGainKind(gameObject().name());
 }
 
+float TextAnimate::LossAmount(const std::string& kind) {
+    return kind == "H" ? 1000 : kind == "/" ? 900 : kind == "-" ? 300 : 0;
+}
+
 void TextAnimate::Start() {
+    // A label shows its own amount from the start, so one that arrives alone reads "+100k" or "-300k"
+    // rather than a bare sign; a loss starts from its own kind's amount so a merge adds up as a gain does.
     if (IsGain()) {
         AddNum = 100;
         transform().localPosition({2, -4, -0.5f});
+        Vis::SetText(gameObject(), "+" + AmountText(AddNum));
     } else {
+        AddNum = LossAmount(gameObject().name());
         transform().localPosition({-2, -4, -0.5f});
+        Vis::SetText(gameObject(), "-" + AmountText(AddNum));
     }
     Tpar = eng::FindObjectOfType<TextParentMoveMent>();
     if (transform().childCount() > 0) Background = &ChildGo(gameObject(), {0});
@@ -80,7 +89,7 @@ void TextAnimate::Merge(TextParentMoveMent& group, int n) {
         return;
     }
     ScaleUp = false;
-    float add = group.Hacker == "H" ? 1000 : group.Hacker == "/" ? 900 : group.Hacker == "-" ? 300 : 0;
+    float add = LossAmount(group.Hacker);
     if (add == 0) return;  // the newest loss label's kind is not known yet: retried next step
     AddNum += add;
     CheckNum = n;

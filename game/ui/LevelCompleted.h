@@ -16,12 +16,18 @@ public:
     /// Optional: the final ranking (a full board).
     eng::Ref<game::LeaderBoard> leaderBoard;
     float time = 1;
+    /// Optional: the panel's viewer-count text. It becomes the level spawner's `viewCount` when the scene
+    /// gives the spawner none, so the stream's last viewer count is shown either way.
+    eng::Ref<eng::SceneObject> viewers;
 
-    /// Shows the level and the ranking of `datas` and, when time > 0, schedules the replay (which loads
-    /// the next level).
+    /// Shows the level, the ranking of `datas` and the live feed's viewer count (short form, on the level
+    /// spawner's `viewCount`) and, when time > 0, schedules the replay (which loads the next level).
     void Data(int level, const LeaderBoardDatas& datas = {});
 
     static void Bind(eng::TypeBuilder<LevelCompleted>& t);
+
+private:
+    void ShowViewers();
 };
 
 }  // namespace game
