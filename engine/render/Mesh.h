@@ -10,8 +10,9 @@
 
 namespace eng {
 
-/// Axis-aligned box (centre and half extents).
-struct Bounds {
+/// Axis-aligned box of a mesh (centre and half extents). Named apart from the physics layer's Bounds
+/// (minimum and maximum), which a file may need beside it.
+struct MeshBounds {
     Vector3 center{};
     Vector3 extents{};
     Vector3 min() const { return center - extents; }
@@ -47,7 +48,7 @@ public:
     /// Smooth normals from the triangles (area weighted).
     void RecalculateNormals();
     void RecalculateBounds();
-    const Bounds& bounds() const { return bounds_; }
+    const MeshBounds& bounds() const { return bounds_; }
     /// Call after editing the arrays directly so that the renderer uploads the new data.
     void MarkChanged();
     uint64_t version() const { return version_; }
@@ -80,7 +81,7 @@ public:
     static Mesh CreateQuad();
 
 private:
-    Bounds bounds_;
+    MeshBounds bounds_;
     uint64_t version_ = 1;
 };
 

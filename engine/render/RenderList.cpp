@@ -147,7 +147,7 @@ void RenderList::Build(const Camera& camera) {
         if (!mesh || mesh->indices.empty()) continue;
         ++stats_.renderers;
         Matrix4x4 model = r->transform().localToWorldMatrix();
-        const Bounds& b = mesh->bounds();
+        const MeshBounds& b = mesh->bounds();
         Vector3 c = model.MultiplyPoint3x4(b.center);
         Vector3 e{std::fabs(model.m[0][0]) * b.extents.x + std::fabs(model.m[1][0]) * b.extents.y +
                       std::fabs(model.m[2][0]) * b.extents.z,

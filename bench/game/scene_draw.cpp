@@ -1,0 +1,125 @@
+// What the main camera draws in "Main" on a 720 x 1280 screen (a 360 x 640 phone at pixel ratio 2):
+// the bot plays the level headless, and at the menu, in the run and at the stage the frame's 3D draw
+// list is built as the GL renderer would get it. Counters: triangles drawn, the triangles the same
+// objects would take at full detail (before levels of detail), draw calls and visible renderers. The
+// first run also prints where the triangles come from, by mesh and by part of the scene.
+//
+//   ./build-bench/bench/bench_scene_draw
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/NullBackend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderList.h"
+#include "game/GameTypes.h"
+#include "game/main/GameController.h"
+#include "game/platform/RunOptions.h"
+
+namespace {
+
+struct Moment {
+    const char* name;
+    int frame;  // frames after the scene load
+};
+constexpr Moment kMoments[] = {{"menu", 5}, {"run", 600}, {"stage", 1500}};
+
+size_t FullDetailTriangles(const eng::RenderList& list) {
+    size_t tris = 0;
+    for (const eng::DrawBatch& b : list.batches()) {
+        const eng::Mesh* mesh = b.mesh;
+        eng::PrimitiveType type;
+        int level = 0;
+        if (eng::Mesh::IsPrimitive(mesh, type, level)) mesh = eng::Mesh::Primitive(type).get();
+        const auto& sm = mesh->subMeshes;
+        tris += size_t(b.instanceCount) *
+                (b.subMesh < sm.size() ? sm[b.subMesh].count : mesh->indices.size()) / 3;
+    }
+    return tris;
+}
+
+// Triangles of the enabled renderers by mesh name and by the part of the scene they belong to (full
+// detail, before culling).
+void PrintBreakdown(const char* moment) {
+    std::map<std::string, size_t> byMesh, byRoot;
+    for (eng::MeshRenderer* r : eng::ActiveMeshRenderers()) {
+        eng::MeshFilter* f = r->GetComponent<eng::MeshFilter>();
+        const eng::Mesh* mesh = f ? f->sharedMesh().get() : nullptr;
+        if (!mesh) continue;
+        byMesh[mesh->name.empty() ? "(unnamed)" : mesh->name] += mesh->triangleCount();
+        // The object just under the top-level one (the level's parts: crowds, props, the stage).
+        const eng::Transform* t = &r->transform();
+        while (t->parent() && t->parent()->parent()) t = t->parent();
+        byRoot[t->gameObject().name()] += mesh->triangleCount();
+    }
+    auto print = [](const char* what, const std::map<std::string, size_t>& m) {
+        std::vector<std::pair<size_t, std::string>> v;
+        for (const auto& [k, n] : m) v.push_back({n, k});
+        std::sort(v.rbegin(), v.rend());
+        std::fprintf(stderr, "  by %s:", what);
+        for (size_t i = 0; i < std::min<size_t>(v.size(), 8); ++i)
+            std::fprintf(stderr, " %s %zu;", v[i].second.c_str(), v[i].first);
+        std::fprintf(stderr, "\n");
+    };
+    std::fprintf(stderr, "%s, enabled renderers at full detail:\n", moment);
+    print("mesh", byMesh);
+    print("object under the top level", byRoot);
+}
+
+void BM_MainCameraDrawList(benchmark::State& state) {
+    static bool registered = [] {
+        game::RegisterAllTypes();
+        eng::Log::SetStderrLevel(eng::LogLevel::Error);
+        return true;
+    }();
+    (void)registered;
+    const Moment& moment = kMoments[state.range(0)];
+    eng::Prefs::UseMemory();
+    eng::Random::InitState(1);
+    game::RunOptions::autoplay = "good";
+    game::RunOptions::headless = true;
+    eng::World world;
+    eng::PhysicsWorld physics;
+    eng::AnimationSystem animation;
+    world.AddSystem(&physics);
+    world.AddSystem(&animation);
+    {
+        eng::NullBackend backend(720, 1280, 1.0f / 60);
+        world.LoadSceneNow("Main");
+        game::GameController::State = game::GameState::Starting;
+        for (int f = 0; f < moment.frame; ++f) backend.Frame();
+        eng::Camera* camera = eng::Camera::main();
+        if (!camera) {
+            state.SkipWithError("no main camera");
+        } else {
+            eng::RenderList list;
+            for (auto _ : state) list.Build(*camera);
+            state.counters["triangles"] = double(list.stats().triangles);
+            state.counters["triangles_full_detail"] = double(FullDetailTriangles(list));
+            state.counters["draws"] = double(list.stats().drawCalls);
+            state.counters["visible"] = double(list.stats().visible);
+            static bool printed[3] = {};
+            if (!printed[state.range(0)]) {
+                printed[state.range(0)] = true;
+                PrintBreakdown(moment.name);
+            }
+        }
+    }
+    world.RemoveSystem(&physics);
+    world.RemoveSystem(&animation);
+}
+BENCHMARK(BM_MainCameraDrawList)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
