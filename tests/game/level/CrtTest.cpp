@@ -74,6 +74,18 @@ TEST_F(CrtTest, ChildPathsAndTimedDestruction) {
     EXPECT_FALSE(alive);
 }
 
+TEST_F(CrtTest, TheEffectTakesItsColourAndGoesAfterASecond) {
+    eng::SceneObject* fx = Crt::Effect({1, 2, 3}, {0, 1, 0, 1});
+    ASSERT_NE(fx, nullptr);
+    ExpectVec(fx->transform().position(), {1, 2, 3});
+    EXPECT_EQ(fx->GetComponent<eng::MeshRenderer>()->material().color, eng::Color(0, 1, 0, 1));
+    eng::Ref<eng::SceneObject> alive(fx);
+    Seconds(0.9f);
+    EXPECT_TRUE(alive);
+    Seconds(0.2f);
+    EXPECT_FALSE(alive);
+}
+
 TEST_F(CrtTest, ScatterRotations) {
     const eng::Quaternion given = eng::Quaternion::Euler(0, 45, 0);
     eng::SceneObject& def = Crt::RndGo(Vector3{1, 0, 1}, {pf}, RotType::Def, given);
