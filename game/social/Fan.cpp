@@ -29,6 +29,15 @@ void Fan::Start() {
     if (!animator) animator = GetComponent<eng::Animator>();
     if (!goodParticle) goodParticle = FindSystem(gameObject(), "good");
     if (!badParticle) badParticle = FindSystem(gameObject(), "bad");
+    Tidy(goodParticle.get());
+    Tidy(badParticle.get());
+}
+
+void Fan::Tidy(eng::ParticleSystem* ps) const {
+    // Throws reach her within flightTime, so the hits on her (and the meter they feed) stay the same.
+    if (!ps) return;
+    ps->startLifetime = std::min(ps->startLifetime, flightTime + linger);
+    ps->startSize = std::min(ps->startSize, maxParticleSize);
 }
 
 void Fan::Update() {
@@ -90,6 +99,8 @@ void Fan::Bind(eng::TypeBuilder<Fan>& t) {
         .field("animator", &Fan::animator)
         .field("flightTime", &Fan::flightTime)
         .field("maxThrowSpeed", &Fan::maxThrowSpeed)
+        .field("linger", &Fan::linger)
+        .field("maxParticleSize", &Fan::maxParticleSize)
         .method("Positive", &Fan::Positive)
         .method("Negative", &Fan::Negative)
         .method("PlayGoodParticle", &Fan::PlayGoodParticle)

@@ -26,6 +26,11 @@ public:
     float flightTime = 0.6f;
     /// The hardest a fan can throw (units per second): farther fans fall short.
     float maxThrowSpeed = 60;
+    /// Seconds a thrown particle stays after its flight: what misses her fades at once instead of
+    /// covering the runner and the track ahead for seconds after each gate.
+    float linger = 0.25f;
+    /// Largest size of a thrown particle, so that a cheer reads as confetti, not as a curtain.
+    float maxParticleSize = 0.12f;
 
     /// Height above the girl that the throws are aimed at.
     static constexpr float kAimHeight = 3;
@@ -49,6 +54,7 @@ public:
 private:
     void Aim(eng::ParticleSystem& ps);
     void Throw(eng::ParticleSystem* ps);
+    void Tidy(eng::ParticleSystem* ps) const;
 
     eng::Ref<Player> player;
 };

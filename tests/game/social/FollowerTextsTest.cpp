@@ -107,3 +107,27 @@ TEST_F(TextGroup, ALabelRisesAndRemovesItselfAtMinusTwo) {
     Seconds(0.3f);
     EXPECT_FALSE(label);
 }
+
+TEST_F(TextGroup, ALabelArrivingAloneShowsItsOwnAmount) {
+    struct Case {
+        const char* kind;
+        const char* text;
+    } cases[] = {{"+", "+100k"}, {"*", "+100k"}, {"-", "-300k"}, {"/", "-900k"}, {"H", "-1m"}};
+    for (const Case& c : cases) {
+        eng::SceneObject* label = group->AddLabel(c.kind);
+        ASSERT_NE(label, nullptr);
+        Frames(1);
+        EXPECT_EQ(TextOf(&label->transform()), c.text) << c.kind;
+        eng::Destroy(*label);
+        Frames(1);
+    }
+}
+
+TEST_F(TextGroup, TwoLossesMergedAtOnceShowTheirSum) {
+    group->AddLabel("-");
+    group->AddLabel("-");
+    Frames(3);
+    eng::Transform& losses = *group->transform().GetChild(4);
+    ASSERT_EQ(losses.childCount(), 1);
+    EXPECT_EQ(TextOf(losses.GetChild(0)), "-600k");
+}
