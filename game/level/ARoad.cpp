@@ -1,5 +1,6 @@
 // The road path generator of the facade A: pieces on the integer grid, roads from turn lists, appended
 // roads and random roads by a bounded depth-first search.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -173,8 +174,9 @@ void A::RoadCreateData(RoadDir prvDir, RoadDir curDir, Vector3Int prvPrvPos, Vec
     RoadSearch fallback;
     RoadSearch& bound = search ? *search : fallback;
     if (isDone) return;
+    // The search is never deeper than its attempts, so a huge len reserves no more than the bound.
     std::vector<SearchFrame> stack;
-    stack.reserve(size_t(len > iLen ? len - iLen : 0));
+    stack.reserve(size_t(std::clamp(len - iLen, 0, std::max(bound.maxSteps - bound.steps, 0) + 1)));
     Occupancy occupied(datas);
     // Tries a piece going d after the state (dir, a, b) at depth `depth`: sets isDone when the road is
     // long enough, pushes a frame when the piece fits.
@@ -213,7 +215,8 @@ void A::RoadCreateData(RoadDir prvDir, RoadDir curDir, Vector3Int prvPrvPos, Vec
 
 std::vector<RoadData> A::RoadCreateDatas(int n, int staF, int endF, RoadSearch* search) {
     std::vector<RoadData> road;
-    road.reserve(size_t(n > 0 ? n : 0));
+    road.reserve(
+        size_t(std::clamp(n, 0, std::max(staF, 0) + std::max(endF, 0) + RoadSearch::kDefaultMaxSteps)));
     for (int i = 0; i < staF; ++i) {
         const Vector3Int prv = RoadDatasPos(road, i - 1);
         const Vector3Int cell = RoadCurPos(RoadDir::F, RoadDatasPos(road, i - 2), prv);

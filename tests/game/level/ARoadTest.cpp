@@ -231,6 +231,14 @@ TEST(Road, ShortRoadSearchesNothing) {
     EXPECT_EQ(Cells(road), (std::vector<Vector3Int>{{0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {0, 0, 3}, {0, 0, 4}}));
 }
 
+TEST(Road, AnEnormousRequestStopsAtItsBound) {
+    game::RoadSearch search;
+    search.maxSteps = 500;
+    std::vector<RoadData> road = A::RoadCreateDatas(2000000000, 3, 2, &search);
+    EXPECT_TRUE(search.isExhausted);
+    EXPECT_EQ(road.size(), 5u);
+}
+
 TEST(Road, EndPiecesNeedTwoPiecesBeforeThem) {
     EXPECT_THROW(A::RoadCreateDatas(2, 0, 2), std::out_of_range);
     EXPECT_EQ(A::RoadCreateDatas(3, 0, 0).size(), 3u);
