@@ -17,6 +17,7 @@
 #include "game/main/MB.h"
 #include "game/toolkit/PrimitiveShape.h"
 #include "game/toolkit/RotModel.h"
+#include "game/toolkit/Rotator.h"
 
 namespace game {
 
@@ -41,6 +42,7 @@ void RegisterBuilderTypes() {
     r.Add<ForwardHouseSpawner, MB>("ForwardHouseSpawner");
     r.Add<PrimitiveShape, eng::Behaviour>("PrimitiveShape");
     r.Add<RotModel, eng::Behaviour>("RotModel");
+    r.Add<Rotator, eng::Behaviour>("Rotator");
     r.Add<PlayerHoleIoController, MB>("PlayerHoleIoController");
     r.Add<PlayerBlocksBusterController, MB>("PlayerBlocksBusterController");
     r.Add<PlayerCollectCubesController, MB>("PlayerCollectCubesController");
