@@ -11,6 +11,7 @@
 #include "game/rivals/FollowTypeCycler.h"
 #include "game/rivals/HWP.h"
 #include "game/rivals/HWPManager.h"
+#include "game/rivals/HWPRayHelper.h"
 #include "game/rivals/HWPType.h"
 #include "game/rivals/LeaderBoard.h"
 
@@ -30,6 +31,7 @@ void RegisterRivalsTypes() {
     r.Add<Follow, MB>("Follow");
     r.Add<HWP, MB>("HWP");
     r.Add<HWPManager, MB>("HWPManager");
+    r.Add<HWPRayHelper, MB>("HWPRayHelper");
     r.Add<LeaderBoard, MB>("LeaderBoard");
     r.Add<ContestantScore, MB>("ContestantScore");
     r.Add<FollowTypeCycler, MB>("FollowTypeCycler");

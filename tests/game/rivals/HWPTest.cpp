@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "engine/core/Input.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/ui/Gui.h"
 #include "game/rivals/HWPManager.h"
+#include "game/rivals/HWPRayHelper.h"
 #include "game/rivals/HWPUtility.h"
 #include "game/rivals/RivalsWorld.h"
 
@@ -169,6 +171,33 @@ TEST_F(WaypointHud, OnScreenTestKeepsAThousandthInsideEachEdge) {
     EXPECT_FALSE(HWPUtility::isOnScreen({0.5f, 0.0005f, 0}, t));
     t.position({0, 0, -10});
     EXPECT_FALSE(HWPUtility::isOnScreen({0.5f, 0.5f, 0}, t)) << "behind the camera";
+}
+
+TEST_F(WaypointHud, TheRayHelperShowsADynamicEntryOnlyWhileItHitsIt) {
+    auto& target = eng::SceneObject::Create("Target");
+    target.transform().position({0, 20, 10});
+    target.AddComponent<eng::BoxCollider>();
+    auto& hwp = target.AddComponent<game::HWP>();
+    hwp.info->ShowDynamically = true;
+    auto& other = eng::SceneObject::Create("Other");
+    other.transform().position({20, 20, 10});
+    other.AddComponent<eng::BoxCollider>();
+    auto& eye = eng::SceneObject::Create("Eye");  // above the level the controller builds
+    eye.transform().position({0, 20, 0});
+    auto& ray = eye.AddComponent<game::HWPRayHelper>();
+    Frames(2);
+    ASSERT_EQ(manager->Huds.size(), 1u);
+    EXPECT_FALSE(hwp.info->Hide) << "hit: shown";
+    eye.transform().position({20, 20, 0});
+    Frames(1);
+    EXPECT_FALSE(hwp.info->Hide) << "another object without an entry changes nothing";
+    eye.transform().position({50, 20, 0});
+    Frames(1);
+    EXPECT_TRUE(hwp.info->Hide) << "nothing hit: hidden again";
+    EXPECT_FALSE(ray.cacheHud);
+    eye.transform().position({0, 20, -45});
+    Frames(1);
+    EXPECT_TRUE(hwp.info->Hide) << "beyond DistanceCheck";
 }
 
 }  // namespace

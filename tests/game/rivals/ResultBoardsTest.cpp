@@ -66,8 +66,7 @@ protected:
         return out;
     }
     void Start(const char* name) {
-        Frames(1);  // the controller's first frame builds nothing here; the records are dealt by hand
-        game::LeaderBoardData::SetDatas();
+        Frames(1);  // the controller's first frame builds the level, which deals the records
         a->data->name = "Ann";
         b->data->name = "Bea";
         game::LeaderBoardData::SetPlayerData(name);
