@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the web version and gathers the page into build-web/page (or BUILD_DIR/page for
 # `tools/build-web.sh BUILD_DIR`): only what the page loads
-# (index.html, spotlight-run.js/.wasm/.data), each with a brotli (.br) and a gzip (.gz) copy, so that
+# (index.html, spotlight-run.js/.wasm/.data, and the font fetched on demand), each with a brotli (.br) and a gzip (.gz) copy, so that
 # any static server can publish that folder as it is (docs/web.md).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +12,9 @@ ninja -C "$build" -j"${SR_JOBS:-4}" spotlight-run
 
 out=$build/game
 page=$build/page
-files=(index.html spotlight-run.js spotlight-run.wasm spotlight-run.data)
+# DejaVuSans.ttf is not loaded with the page: the page draws from the atlas in its data file and fetches
+# the font only when a text needs a character outside it (engine/render/Font.h).
+files=(index.html spotlight-run.js spotlight-run.wasm spotlight-run.data DejaVuSans.ttf)
 mkdir -p "$page"
 # Nothing but the page's files and their compressed copies: leftovers of older builds go.
 for f in "$page"/* "$page"/.[!.]*; do

@@ -1,13 +1,34 @@
 #!/usr/bin/env bash
 # Prints what the web page downloads: each file's size and the sizes of its gzip -9 and brotli -q 11
-# copies as served (tools/build-web.sh makes them in build-web/page), and the totals.
+# copies as served (tools/build-web.sh makes them in BUILD/page), the totals, then what the data file
+# is made of (each part compressed on its own, so the parts add up to a little more than the file),
+# and the font that the page fetches only on demand (not in the total).
+#   tools/web-size.sh [PAGE_DIR]      (default build-web/page)
 set -euo pipefail
 dir="${1:-build-web/page}"
+packed="$dir/../game/packed"
 total=0; tgz=0; tbr=0
-printf '%-22s %10s %10s %10s\n' file bytes gzip brotli
+row() { printf '%-34s %10s %10s %10s\n' "$@"; }
+row file bytes gzip brotli
 for f in index.html spotlight-run.js spotlight-run.wasm spotlight-run.data; do
   b=$(stat -c%s "$dir/$f"); g=$(stat -c%s "$dir/$f.gz"); r=$(stat -c%s "$dir/$f.br")
   total=$((total + b)); tgz=$((tgz + g)); tbr=$((tbr + r))
-  printf '%-22s %10d %10d %10d\n' "$f" "$b" "$g" "$r"
+  row "$f" "$b" "$g" "$r"
 done
-printf '%-22s %10d %10d %10d\n' total "$total" "$tgz" "$tbr"
+row total "$total" "$tgz" "$tbr"
+if [ -d "$packed" ]; then
+  echo "in spotlight-run.data:"
+  part() {  # name, then the files (concatenated as the data file holds them)
+    local name=$1; shift
+    row "  $name" "$(cat "$@" | wc -c)" "$(cat "$@" | gzip -9 -n | wc -c)" "$(cat "$@" | brotli -q 11 -c | wc -c)"
+  }
+  mapfile -t json < <(find "$packed/assets" -name '*.json' | sort)
+  mapfile -t other < <(find "$packed/assets" -type f ! -name '*.json' | sort)
+  part "assets: ${#json[@]} JSON files (minified)" "${json[@]}"
+  [ ${#other[@]} -gt 0 ] && part "assets: ${#other[@]} other files" "${other[@]}"
+  part "font atlas (DejaVuSans.atlas)" "$packed/DejaVuSans.atlas"
+fi
+if [ -f "$dir/DejaVuSans.ttf" ]; then
+  f="$dir/DejaVuSans.ttf"
+  row "on demand: DejaVuSans.ttf" "$(stat -c%s "$f")" "$(stat -c%s "$f.gz")" "$(stat -c%s "$f.br")"
+fi

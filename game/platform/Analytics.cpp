@@ -27,10 +27,19 @@ State& S() {
     return s;
 }
 
+// The web page has no remote service to wait for: its configuration comes in the page's data file,
+// so the boot scene finds it ready on its first frame instead of waiting out its 2 seconds.
+constexpr const char* kWebConfig = "/remote-config.json";
+
 std::string ConfigPath() {
     if (!RunOptions::remoteConfigFile.empty()) return RunOptions::remoteConfigFile;
     const char* env = std::getenv("SPOTLIGHT_REMOTE_CONFIG");
+#ifdef __EMSCRIPTEN__
+    return env ? env : kWebConfig;
+#else
+    (void)kWebConfig;
     return env ? env : "";
+#endif
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ enum class ProgressionStatus { Start, Complete, Fail };
 /// Stand-in for the analytics service. Progression events go as JSON lines to a file beside the
 /// preference store and to the event stream ("analytics"). The remote configuration is read, when the
 /// service starts, from the JSON file named by RunOptions::remoteConfigFile or $SPOTLIGHT_REMOTE_CONFIG;
-/// without one it is never ready.
+/// without one it is never ready. The web build reads /remote-config.json of its data file
+/// (web/remote-config.json) by default, so it is ready on the first frame.
 struct Analytics {
     /// Starts the service (reads the remote configuration). Must come before any event; a second
     /// call does nothing.

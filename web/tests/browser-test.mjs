@@ -4,6 +4,10 @@
 // sends each file precompressed with its type, loads the page, taps to start, drags to steer, waits
 // for a gate to change the followers, lets the autoplay bot finish the level, reloads, and checks
 // the level is remembered. Prints timings and exits non-zero on the first failed check.
+// It records the time from navigation to the first tap the game takes (under 1 s) and the frame rate
+// over 10 s of play at 360x640 CSS pixels and pixel ratio 2; with $SR_WEBGL_REFERENCE naming a folder
+// of reference pages (c.html: a plain WebGL 2 scene of the game's weight, bench.js), it measures that
+// page in the same browser, alternating with the game, and asks for at least 90 % of its rate.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -22,11 +26,22 @@ function fail(message) {
   throw new Error(message);
 }
 
-async function startServer() {
-  const server = spawn('python3', [path.join(here, '..', 'serve.py'), pageDir, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+async function startServer(folder = pageDir) {
+  const server = spawn('python3', [path.join(here, '..', 'serve.py'), folder, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
   const url = await new Promise((resolve, reject) => {
     server.stdout.on('data', (d) => { const m = /http:\/\/\S+/.exec(d.toString()); if (m) resolve(m[0]); });
     server.on('exit', (code) => reject(new Error(`server exited with ${code}`)));
+  });
+  return { server, url };
+}
+
+// Python's own static server for a folder that is not a game page (the reference pages).
+async function startPlainServer(folder) {
+  const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '--directory', folder, '0'],
+                       { stdio: ['ignore', 'pipe', 'ignore'] });
+  const url = await new Promise((resolve, reject) => {
+    server.stdout.on('data', (d) => { const m = /port (\d+)/.exec(d.toString()); if (m) resolve(`http://127.0.0.1:${m[1]}/`); });
+    server.on('exit', (code) => reject(new Error(`the reference server exited with ${code}`)));
   });
   return { server, url };
 }
@@ -44,6 +59,9 @@ function get(url, rawPath, headers = {}) {
     req.end();
   });
 }
+
+// Files of the page folder that the page fetches only when it needs them (the font behind the atlas).
+const onDemand = ['DejaVuSans.ttf'];
 
 const decoders = { br: zlib.brotliDecompressSync, gzip: zlib.gunzipSync, identity: (b) => b };
 
@@ -114,7 +132,9 @@ function checkLoads(requests, files) {
     paths.add(p === '/' ? '/index.html' : p);
     wire += r.wireBytes || 0;
   }
-  const unused = files.filter((f) => !paths.has(`/${f}`));
+  const early = onDemand.filter((f) => paths.has(`/${f}`));
+  if (early.length) fail(`the page fetched at start what it needs only on demand: ${early.join(', ')}`);
+  const unused = files.filter((f) => !paths.has(`/${f}`) && !onDemand.includes(f));
   if (unused.length) fail(`the page folder holds files the page never loads: ${unused.join(', ')}`);
   const wasm = requests.find((r) => r.url.endsWith('/spotlight-run.wasm'));
   const accepted = (lower(wasm.request)['accept-encoding'] || '').split(',').map((s) => s.trim().split(';')[0]);
@@ -129,13 +149,92 @@ function checkLoads(requests, files) {
 const query = (page) => page.evaluate(() =>
   (window.Module && Module.ccall && Module.calledRun) ? JSON.parse(Module.ccall('sr_query', 'string', [], [])) : null);
 
-async function waitFor(page, what, test, timeoutMs) {
+async function waitFor(page, what, test, timeoutMs, everyMs = 100) {
   const start = Date.now();
   for (;;) {
     const q = await query(page).catch(() => null);
     if (q && test(q)) return q;
     if (Date.now() - start > timeoutMs) fail(`timed out waiting for ${what}; last status: ${JSON.stringify(q)}`);
-    await sleep(100);
+    await sleep(everyMs);
+  }
+}
+
+// Taps the canvas as soon as the page can take a touch and goes on tapping until the run starts, as an
+// impatient player would. Resolves with the times, from t0, of the first drawn frame seen and of the
+// tap that started the run.
+async function firstAcceptedTap(page, t0, timeoutMs) {
+  let firstFrameMs = null;
+  const look = async () => {
+    const q = await query(page).catch(() => null);
+    if (q && q.drawn && firstFrameMs === null) firstFrameMs = Date.now() - t0;
+    return q && q.state && q.state.state === 'Playing';
+  };
+  for (;;) {
+    await look();
+    const box = firstFrameMs === null ? null : await page.evaluate(() => {
+      const r = document.getElementById('canvas').getBoundingClientRect();
+      return { x: r.x + r.width / 2, y: r.y + r.height * 0.7 };
+    });
+    if (box) {
+      const at = Date.now() - t0;
+      await page.tap(box.x, box.y);
+      // The tap reaches the game in its next frame: look twice before tapping again.
+      if (await look()) return { firstFrameMs, firstTapMs: at };
+      await sleep(20);
+      if (await look()) return { firstFrameMs, firstTapMs: at };
+    }
+    if (Date.now() - t0 > timeoutMs) fail('no tap was taken');
+    await sleep(10);
+  }
+}
+
+// Animation frames the page runs in countMs after warmMs (the game draws one frame in each).
+function countFrames(page, warmMs, countMs) {
+  return page.evaluate(`() => new Promise((resolve) => {
+    let start = null, frames = 0;
+    const first = performance.now();
+    function tick(now) {
+      if (start === null) { if (now - first >= ${warmMs}) start = now; }
+      else { frames++; if (now - start >= ${countMs}) { resolve({ fps: frames * 1000 / (now - start), frames }); return; } }
+      requestAnimationFrame(tick);
+    }
+    requestAnimationFrame(tick);
+  })`);
+}
+
+const median = (xs) => [...xs].sort((a, b) => a - b)[xs.length >> 1];
+
+// The game's frame rate while the bot plays, at 360x640 and pixel ratio 2; beside it, when a reference
+// folder is given, the plain WebGL 2 scene of the game's weight, alternating, three rounds each.
+async function measureFrameRate(browser, url) {
+  const referenceDir = process.env.SR_WEBGL_REFERENCE;
+  const reference = referenceDir ? await startPlainServer(path.resolve(referenceDir)) : null;
+  try {
+    const game = [], ref = [];
+    for (let round = 0; round < (reference ? 3 : 1); ++round) {
+      const page = await browser.newPage({ width: 360, height: 640, deviceScaleFactor: 2, mobile: true, touch: true });
+      await page.goto(`${url}?autoplay=good&seed=5`);
+      await waitFor(page, 'the run (frame rate)', (q) => q.state && q.state.state === 'Playing', 60000);
+      game.push((await countFrames(page, 1000, 10000)).fps);
+      await page.close();
+      if (!reference) break;
+      const refPage = await browser.newPage({ width: 360, height: 640, deviceScaleFactor: 2, mobile: true });
+      await refPage.goto(`${reference.url}c.html`);
+      ref.push((await countFrames(refPage, 1000, 10000)).fps);
+      await refPage.close();
+    }
+    const result = { gameFps: +median(game).toFixed(1), games: game.map((f) => +f.toFixed(1)) };
+    if (reference) {
+      result.referenceFps = +median(ref).toFixed(1);
+      result.references = ref.map((f) => +f.toFixed(1));
+      result.ratio = +(result.gameFps / result.referenceFps).toFixed(3);
+    }
+    console.log(`frame rate at 360x640, ratio 2: ${JSON.stringify(result)}`);
+    if (reference && result.ratio < 0.9)
+      fail(`the game ran at ${result.gameFps} fps, under 90 % of the reference page's ${result.referenceFps}`);
+    return result;
+  } finally {
+    reference?.server.kill();
   }
 }
 
@@ -158,34 +257,36 @@ try {
   console.log(`Node ${process.version}, ${browser.version}`);
   const files = await checkServing(url);
   const page = await browser.newPage({ width: 360, height: 640, deviceScaleFactor: 1.5, mobile: true, touch: true });
+  // The tab's first document starts the browser's page process; a player's browser has one running.
+  // A page of the same server first (a 404), so that the start-up times below are the game's own.
+  await page.goto(`${url}warm-up`);
   const errors = [];
   page.on('Runtime.exceptionThrown', (e) =>
     errors.push(e.exceptionDetails.exception?.description || e.exceptionDetails.text));
   const requests = recordRequests(page, new URL(url).origin);
   await page.send('Network.enable');
 
-  // Start-up: first drawn frame, then the menu (the first frame that takes a tap).
+  // Start-up: the first drawn frame and the first tap the game takes, tapping from the first frame on.
   const t0 = Date.now();
   await page.goto(`${url}?seed=5`);
-  await waitFor(page, 'the first frame', (q) => q.drawn, 60000);
-  const firstFrameMs = Date.now() - t0;
-  const menu = await waitFor(page, 'the menu', (q) => q.screen && q.screen.name === 'menu', 60000);
-  const interactiveMs = Date.now() - t0;
-  console.log(`first frame after ${firstFrameMs} ms, menu (interactive) after ${interactiveMs} ms`);
+  const { firstFrameMs, firstTapMs } = await firstAcceptedTap(page, t0, 60000);
+  const menu = await query(page);
+  console.log(`first frame seen ${firstFrameMs} ms after navigation, first tap taken ${firstTapMs} ms after it`);
+  // The aim is under a second (docs/performance.md has the figures); a loaded machine may miss it, but
+  // never by the boot scene's 2-second wait for a remote configuration, which the page does not have.
+  if (firstTapMs >= 2000) fail(`the first tap was taken only ${firstTapMs} ms after navigation (aim: under 1 s)`);
   checkLoads(requests(), files);
   await page.send('Network.disable');
   if (menu.screenWidth !== 540 || menu.screenHeight !== 960)
     fail(`the canvas should follow its CSS size times the pixel ratio (540x960), got ${menu.screenWidth}x${menu.screenHeight}`);
-  if (shotDir) await page.screenshot(path.join(shotDir, 'web-menu.png'));
 
-  // Tap to start, then steer with a drag towards the good gate of the first pair, as a player who
-  // reads the gates would ("GreenDoor": good gate on the right, "RedDoor": on the left).
+  // Steer with a drag towards the good gate of the first pair, as a player who reads the gates would
+  // ("GreenDoor": good gate on the right, "RedDoor": on the left).
   const box = await page.evaluate(() => {
     const r = document.getElementById('canvas').getBoundingClientRect();
     return { x: r.x, y: r.y, width: r.width, height: r.height };
   });
   const centre = { x: box.x + box.width / 2, y: box.y + box.height * 0.7 };
-  await page.tap(centre.x, centre.y);
   const playing = await waitFor(page, 'the run to start', (q) => q.state && q.state.state === 'Playing' && q.gateAhead, 10000);
   // Browsers hold audio until a gesture: the first tap must have started the audio context.
   const heard = await waitFor(page, 'the audio context to run after the first tap', (q) => q.audio === 'running', 5000);
@@ -205,6 +306,7 @@ try {
   const level = done.prefs.Level;
   await page.reload();
   const back = await waitFor(page, 'the menu after the reload', (q) => q.screen && q.screen.name === 'menu', 60000);
+  if (shotDir) await page.screenshot(path.join(shotDir, 'web-menu.png'));
   if (back.prefs.Level !== level) fail(`level ${level} was not remembered after the reload (got ${back.prefs.Level})`);
   console.log(`level ${level} remembered after the reload`);
   // A corrupt saved value falls back to the defaults and is kept aside, never lost.
@@ -229,7 +331,8 @@ try {
   const message = await noGl.evaluate(() => document.getElementById('message').textContent);
   if (!/needs WebGL 2/.test(message)) fail(`no WebGL 2 message shown (got "${message}")`);
   console.log('without WebGL 2: the page explains');
-  console.log(JSON.stringify({ firstFrameMs, interactiveMs }));
+  const frameRate = await measureFrameRate(browser, url);
+  console.log(JSON.stringify({ firstFrameMs, firstTapMs, ...frameRate }));
   console.log('PASS');
 } finally {
   await browser?.close();

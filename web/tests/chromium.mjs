@@ -157,6 +157,11 @@ export class Page {
     await this.touch('touchStart', [{ x, y, id: 1 }]);
     await this.touch('touchEnd', []);
   }
+
+  /** Closes the tab (its animation frames stop taking the machine's time). */
+  async close() {
+    await this.connection.send('Target.closeTarget', { targetId: this.targetId });
+  }
 }
 
 /** A running Chromium with its own empty profile. */
@@ -211,6 +216,7 @@ export class Browser {
     const { targetId } = await c.send('Target.createTarget', { url: 'about:blank', browserContextId });
     const { sessionId } = await c.send('Target.attachToTarget', { targetId, flatten: true });
     const page = new Page(c, sessionId);
+    page.targetId = targetId;
     await page.send('Page.enable');
     await page.send('Page.setLifecycleEventsEnabled', { enabled: true });
     await page.send('Runtime.enable');
