@@ -128,6 +128,7 @@ TEST_F(WaypointHud, NothingIsDrawnWithoutATagStyle) {
 
 TEST_F(WaypointHud, AContestantOutOfViewGetsItsArrowAtTheEdgeTowardsIt) {
     gc->followType = game::FollowType::HudPointer;
+    Frames(1);  // the level build deals its records first; the contestant keeps the name given here
     Contestant({30, 0, 1});  // far to the right, outside the view
     Spawner();
     Frames(1);
