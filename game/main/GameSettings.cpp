@@ -1,6 +1,11 @@
 #include "game/main/GameSettings.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 
@@ -128,10 +133,15 @@ bool GameSettings::SetLiveValue(Data key, const DataValue& v) {
 
 // ------------------------------------------------------------------------------------------ text forms
 
+// The shortest text that reads back as the same float (the web build's library has no float to_chars).
 std::string GameSettings::NumberText(float v) {
+    if (!std::isfinite(v)) return "0";
     char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, end) : std::string("0");
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, double(v));
+        if (std::strtof(buf, nullptr) == v) break;
+    }
+    return buf;
 }
 
 int GameSettings::ParseInt(const std::string& s) {
@@ -143,9 +153,14 @@ int GameSettings::ParseInt(const std::string& s) {
 
 float GameSettings::ParseFloat(const std::string& s) {
     const std::string t = Trimmed(s);
-    float v = 0;
-    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    return (ec == std::errc() && end == t.data() + t.size()) ? v : 0.0f;
+    if (t.empty() || std::isspace(static_cast<unsigned char>(t[0]))) return 0;
+    char* end = nullptr;
+    errno = 0;
+    const float v = std::strtof(t.c_str(), &end);
+    // Whole text only, a finite number only ("inf", "nan" and hex floats are not typed numbers here).
+    const bool hex = t.find_first_of("xX") != std::string::npos;
+    if (end != t.c_str() + t.size() || errno == ERANGE || !std::isfinite(v) || hex) return 0;
+    return v;
 }
 
 // ------------------------------------------------------------------------------------------ the panel

@@ -124,11 +124,13 @@ TEST_F(GameSettingsTest, NumbersAreReadFromTheWholeText) {
     const std::pair<const char*, int> ints[] = {{"5", 5},   {" 12 ", 12}, {"-3", -3}, {"+4", 4},
                                                 {"5.5", 0}, {"12abc", 0}, {"", 0},    {"99999999999", 0}};
     for (auto [text, want] : ints) EXPECT_EQ(GameSettings::ParseInt(text), want) << text;
-    const std::pair<const char*, float> floats[] = {
-        {"2.5", 2.5f}, {"-1", -1}, {"1e2", 100}, {"abc", 0}, {"1.5x", 0}};
+    const std::pair<const char*, float> floats[] = {{"2.5", 2.5f}, {"-1", -1}, {"1e2", 100}, {"abc", 0},
+                                                    {"1.5x", 0},   {"inf", 0}, {"nan", 0},   {"1e99", 0}};
     for (auto [text, want] : floats) EXPECT_FLOAT_EQ(GameSettings::ParseFloat(text), want) << text;
     EXPECT_EQ(GameSettings::NumberText(0.1f), "0.1");
     EXPECT_EQ(GameSettings::NumberText(5), "5");
+    EXPECT_EQ(GameSettings::NumberText(-1.5f), "-1.5");
+    EXPECT_EQ(GameSettings::NumberText(1.0f / 3), "0.33333334");
 }
 
 TEST_F(GameSettingsTest, ClearErasesTheStoreAndPutsEveryRowBackToItsDefault) {
