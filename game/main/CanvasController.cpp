@@ -47,7 +47,10 @@ void CanvasController::Start() {
 
 void CanvasController::Update() {
     if (GameController::State != GameState::Playing) return;
-    if (hudLeaderBoard) HudLeaderBoard(LeaderBoardData::GetDatas());
+    if (hudLeaderBoard) {
+        LeaderBoardData::GetDatas(hudDatas);
+        HudLeaderBoard(hudDatas);
+    }
     if (!hudTime) return;
     time += DT();
     const float remaining = GameController::GameTime - time;

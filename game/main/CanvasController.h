@@ -113,6 +113,7 @@ private:
 
     GameState tmpGs = GameState::Starting;
     eng::Ref<eng::InputField> playerNameInp;
+    LeaderBoardDatas hudDatas;  ///< the HUD ranking's records, refilled every frame of play
     float time = 0;
 };
 

@@ -22,7 +22,8 @@ void LeaderBoard::FindPlaces() {
 }
 
 void LeaderBoard::Data(const LeaderBoardDatas& datas) {
-    LeaderBoardDatas sorted;
+    LeaderBoardDatas& sorted = sorted_;  // kept between calls: the HUD board ranks every frame
+    sorted.clear();
     for (const auto& d : datas)
         if (d) sorted.push_back(d);
     LeaderBoardData::Sort(sorted);

@@ -39,6 +39,8 @@ private:
     void HudRows(const LeaderBoardDatas& sorted);
     void FullRows(const LeaderBoardDatas& sorted);
     void ScaleHeight(float factor);
+
+    LeaderBoardDatas sorted_;
 };
 
 }  // namespace game

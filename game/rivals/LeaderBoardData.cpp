@@ -21,15 +21,20 @@ LeaderBoardData::LeaderBoardData(std::string name_, float score_, float score2_,
       col(col_) {}
 
 void LeaderBoardData::Sort(LeaderBoardDatas& datas) {
-    LeaderBoardDatas live, out;
-    for (auto& d : datas) (d && d->isLive ? live : out).push_back(d);
-    auto higher = [](const std::shared_ptr<LeaderBoardData>& a, const std::shared_ptr<LeaderBoardData>& b) {
+    // Live records before the others, each part by score, highest first, equal ones keeping their order:
+    // one stable insertion sort on that order. Boards are a handful of rows sorted every frame, so it
+    // sorts in place without the buffers a merge sort would take.
+    auto before = [](const LeaderBoardData* a, const LeaderBoardData* b) {
+        const bool liveA = a && a->isLive, liveB = b && b->isLive;
+        if (liveA != liveB) return liveA;
         return (a ? a->score : 0) > (b ? b->score : 0);
     };
-    std::stable_sort(live.begin(), live.end(), higher);
-    std::stable_sort(out.begin(), out.end(), higher);
-    std::copy(live.begin(), live.end(), datas.begin());
-    std::copy(out.begin(), out.end(), datas.begin() + std::ptrdiff_t(live.size()));
+    for (size_t i = 1; i < datas.size(); ++i) {
+        std::shared_ptr<LeaderBoardData> d = std::move(datas[i]);
+        size_t j = i;
+        for (; j > 0 && before(d.get(), datas[j - 1].get()); --j) datas[j] = std::move(datas[j - 1]);
+        datas[j] = std::move(d);
+    }
 }
 
 int LeaderBoardData::PlayerIdx(const LeaderBoardDatas& datas) {
@@ -40,9 +45,14 @@ int LeaderBoardData::PlayerIdx(const LeaderBoardDatas& datas) {
 
 LeaderBoardDatas LeaderBoardData::GetDatas() {
     LeaderBoardDatas datas;
-    for (const eng::Ref<Character>& c : A::Characters())
-        if (c && c->data) datas.push_back(c->data);
+    GetDatas(datas);
     return datas;
+}
+
+void LeaderBoardData::GetDatas(LeaderBoardDatas& out) {
+    out.clear();
+    for (const eng::Ref<Character>& c : A::Characters())
+        if (c && c->data) out.push_back(c->data);
 }
 
 void LeaderBoardData::SetPlayerData(const std::string& playerName) {

@@ -34,6 +34,8 @@ struct LeaderBoardData {
     static int PlayerIdx(const LeaderBoardDatas& datas);
     /// The records of every live character of the bot spawner, in its list's order.
     static LeaderBoardDatas GetDatas();
+    /// The same into `out` (cleared first), which keeps its capacity: the HUD's every-frame ranking.
+    static void GetDatas(LeaderBoardDatas& out);
     /// Gives the player a fresh record named `name` in the game controller's player colour (nothing
     /// without a player).
     static void SetPlayerData(const std::string& name);
