@@ -94,6 +94,13 @@ TEST_F(Board, FullModeShowsTheLiveRecordsAndShrinksToTheRowsUsed) {
     EXPECT_FLOAT_EQ(rt->sizeDelta.y, 32);
 }
 
+TEST_F(Board, ABoardWithoutSlotsIsLeftAlone) {
+    game::LeaderBoard& b = Make(0, false, 300);
+    b.Data(Field(3, 1));
+    EXPECT_FLOAT_EQ(b.go().GetComponent<eng::RectTransform>()->sizeDelta.y, 300)
+        << "no rows, no height to scale";
+}
+
 TEST_F(Board, TheCallersListKeepsItsOrder) {
     game::LeaderBoard& b = Make(4, false);
     LeaderBoardDatas d = Field(3, 4);
