@@ -1,7 +1,9 @@
 #include "game/rivals/LeaderBoardData.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/FieldCodec.h"
 #include "game/gameplay/Player.h"
@@ -108,10 +110,14 @@ std::string LeaderBoardData::Format(std::string_view format, int place) const {
 
 std::string LeaderBoardData::ScoreText(float score) {
     if (score == 0) return "0";  // also -0
+    if (!std::isfinite(score)) return score != score ? "NaN" : score > 0 ? "Infinity" : "-Infinity";
+    // The fewest decimals that read back as the same float (the web's library has no float to_chars).
     char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, score, std::chars_format::fixed);
-    if (ec != std::errc()) return std::to_string(score);
-    return std::string(buf, end);
+    for (int decimals = 0; decimals <= 45; ++decimals) {
+        std::snprintf(buf, sizeof buf, "%.*f", decimals, double(score));
+        if (std::strtof(buf, nullptr) == score) break;
+    }
+    return buf;
 }
 
 }  // namespace game
