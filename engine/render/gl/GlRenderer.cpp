@@ -105,8 +105,12 @@ struct GlRenderer::Impl {
     bool Init();
     const GpuMesh& MeshFor(const Mesh& m);
     GLuint TextureFor(const Texture* t);
-    void DrawSky(const Camera& cam);
-    void DrawBatches(const Camera& cam);
+    /// The sky; behindOpaque: after the opaque batches, only where they left the far plane.
+    void DrawSky(const Camera& cam, bool behindOpaque);
+    /// The batches of queues under 2500 (opaque) or the rest (blended, back to front).
+    void DrawBatches(const Camera& cam, bool blended);
+    /// True when every batch under queue 2500 writes depth, so the sky may come after them.
+    bool OpaqueWritesDepth() const;
     void DrawUiList(const DrawList2D& l, const Matrix4x4& mvp, bool depthTest);
     void DrawDebugLines(const Camera& cam);
 };
@@ -244,7 +248,7 @@ GLuint GlRenderer::Impl::TextureFor(const Texture* t) {
     return g.id;
 }
 
-void GlRenderer::Impl::DrawSky(const Camera& cam) {
+void GlRenderer::Impl::DrawSky(const Camera& cam, bool behindOpaque) {
     const RenderEnvironment& env = RenderEnvironment::Current();
     glUseProgram(sky.id);
     Matrix4x4 inv = cam.viewProjection().inverse();
@@ -253,19 +257,35 @@ void GlRenderer::Impl::DrawSky(const Camera& cam) {
     glUniform3f(skyLoc.camPos, p.x, p.y, p.z);
     glUniform3f(skyLoc.top, env.skyTopColor.r, env.skyTopColor.g, env.skyTopColor.b);
     glUniform3f(skyLoc.horizon, env.skyHorizonColor.r, env.skyHorizonColor.g, env.skyHorizonColor.b);
-    glDisable(GL_DEPTH_TEST);
+    // After the opaque meshes, on the far plane and depth-tested, only the texels nothing covers are
+    // shaded (the track and the crowds cover much of the screen); the picture is the one of a sky
+    // painted first.
+    if (behindOpaque) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glBindVertexArray(skyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
 }
 
-void GlRenderer::Impl::DrawBatches(const Camera& cam) {
+bool GlRenderer::Impl::OpaqueWritesDepth() const {
+    for (const DrawBatch& b : list.batches())
+        if (b.queue < 2500 && b.blend != BlendMode::Opaque && b.blend != BlendMode::Cutout) return false;
+    return true;
+}
+
+void GlRenderer::Impl::DrawBatches(const Camera& cam, bool blended) {
     const auto& inst = list.instances();
     if (inst.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(inst.size() * sizeof(DrawInstance)), inst.data(),
-                 GL_STREAM_DRAW);
+    if (!blended)
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(inst.size() * sizeof(DrawInstance)), inst.data(),
+                     GL_STREAM_DRAW);
     glUseProgram(mesh.id);
     Matrix4x4 vp = cam.viewProjection();
     Upload(&vp.m[0][0], meshLoc.viewProj);
@@ -286,6 +306,7 @@ void GlRenderer::Impl::DrawBatches(const Camera& cam) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     for (const DrawBatch& b : list.batches()) {
+        if ((b.queue >= 2500) != blended) continue;  // the list's own split (RenderList::Build)
         const GpuMesh& g = MeshFor(*b.mesh);
         glBindVertexArray(g.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
@@ -420,7 +441,6 @@ void GlRenderer::Redraw() {
                 break;
             case CameraClearFlags::Skybox:
                 glClear(GL_DEPTH_BUFFER_BIT);
-                impl_->DrawSky(*cam);
                 break;
             case CameraClearFlags::DepthOnly:
                 glClear(GL_DEPTH_BUFFER_BIT);
@@ -429,7 +449,14 @@ void GlRenderer::Redraw() {
                 break;
         }
         impl_->list.Build(*cam);
-        impl_->DrawBatches(*cam);
+        // The sky goes behind the opaque meshes unless one of them does not write depth (a blended
+        // material moved to an early queue), which a sky drawn later would cover: then it goes first.
+        const bool sky = cam->clearFlags == CameraClearFlags::Skybox;
+        const bool skyLast = impl_->OpaqueWritesDepth();
+        if (sky && !skyLast) impl_->DrawSky(*cam, false);
+        impl_->DrawBatches(*cam, false);
+        if (sky && skyLast) impl_->DrawSky(*cam, true);
+        impl_->DrawBatches(*cam, true);
         const RenderStats& s = impl_->list.stats();
         stats_.renderers += s.renderers;
         stats_.visible += s.visible;

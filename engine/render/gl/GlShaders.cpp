@@ -156,26 +156,27 @@ void main() {
 }
 )";
 
+// On the far plane (drawn after the opaque meshes, where nothing covers the screen). The point on the
+// far plane is linear across the screen, so the vertices compute it and the texels only divide.
 const char* const kSkyVertexShader = R"(#version 300 es
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+out vec4 vFar;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
-    gl_Position = vec4(p, 0.999, 1.0);
+    vFar = uInvViewProj * vec4(p, 1.0, 1.0);
+    gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragmentShader = R"(#version 300 es
 precision highp float;
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
+in vec4 vFar;
 uniform vec3 uCamPos;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 out vec4 oColor;
 void main() {
-    vec4 p = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(p.xyz / p.w - uCamPos);
+    vec3 dir = normalize(vFar.xyz / vFar.w - uCamPos);
     float t = clamp(dir.y, -1.0, 1.0);
     vec3 c = t >= 0.0 ? mix(uHorizon, uTop, smoothstep(0.0, 0.55, t)) : mix(uHorizon, uHorizon * 0.8, smoothstep(0.0, 0.3, -t));
     oColor = vec4(c, 1.0);
