@@ -147,13 +147,15 @@ struct Workload {
     }
 };
 
+// Time per frame and per behaviour call (the two behaviours of each object), shown as seconds with
+// their SI prefix: "frame=17.4us", "call=8.7ns".
 void ReportPerFrame(benchmark::State& state, int objects) {
     const double frames = double(kFrames) * double(state.iterations());
-    state.counters["us_per_frame"] =
-        benchmark::Counter(frames * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["frame"] =
+        benchmark::Counter(frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     if (objects > 0)
-        state.counters["ns_per_call"] = benchmark::Counter(
-            frames * 2.0 * objects * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        state.counters["call"] = benchmark::Counter(
+            frames * 2.0 * objects, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // The whole workload: a fresh scene per iteration, its 3,600 frames timed.
