@@ -1,14 +1,15 @@
 // What the main camera draws in "Main" on a 720 x 1280 screen (a 360 x 640 phone at pixel ratio 2):
-// the bot plays the level headless, and at the menu, in the run and at the stage the frame's 3D draw
-// list is built as the GL renderer would get it. Counters: triangles drawn, the triangles the same
-// objects would take at full detail (before levels of detail), draw calls and visible renderers. The
-// first run also prints where the triangles come from, by mesh and by part of the scene.
+// the scene runs headless to the menu (the view the first tap is given on, the track and its crowds
+// ahead), and the frame's 3D draw list is built as the GL renderer would get it. Counters: triangles drawn,
+// the triangles the same objects would take at full detail (before levels of detail), draw calls and visible
+// renderers. The first run also prints where the triangles come from, by mesh and by part of the scene.
 //
 //   ./build-bench/bench/bench_scene_draw
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -34,7 +35,7 @@ struct Moment {
     const char* name;
     int frame;  // frames after the scene load
 };
-constexpr Moment kMoments[] = {{"menu", 5}, {"run", 600}, {"stage", 1500}};
+constexpr Moment kMoments[] = {{"menu", 5}};
 
 size_t FullDetailTriangles(const eng::RenderList& list) {
     size_t tris = 0;
@@ -110,7 +111,7 @@ void BM_MainCameraDrawList(benchmark::State& state) {
             state.counters["triangles_full_detail"] = double(FullDetailTriangles(list));
             state.counters["draws"] = double(list.stats().drawCalls);
             state.counters["visible"] = double(list.stats().visible);
-            static bool printed[3] = {};
+            static bool printed[std::size(kMoments)] = {};
             if (!printed[state.range(0)]) {
                 printed[state.range(0)] = true;
                 PrintBreakdown(moment.name);
@@ -120,6 +121,6 @@ void BM_MainCameraDrawList(benchmark::State& state) {
     world.RemoveSystem(&physics);
     world.RemoveSystem(&animation);
 }
-BENCHMARK(BM_MainCameraDrawList)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainCameraDrawList)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
