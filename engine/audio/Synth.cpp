@@ -93,7 +93,7 @@ void Synth::Note(const SynthNote& n) {
     float phase = 0, modPhase = 0, filtered = 0;
     for (long i = 0; i < count; ++i) {
         const float t = float(i) / float(rate_);
-        float f = n.freq * std::exp(glide * t / n.duration);
+        float f = glide != 0 ? n.freq * std::exp(glide * t / n.duration) : n.freq;
         if (n.vibratoDepth > 0)
             f *= std::pow(2.0f, n.vibratoDepth / 12.0f * std::sin(kTwoPi * n.vibratoHz * t));
         float dt = f / float(rate_);

@@ -412,27 +412,33 @@ eng::AudioClip Music() {
 
 }  // namespace
 
-std::vector<eng::AudioClip> GameSounds::Make() {
+namespace {
+
+// The short cues, in a fixed order.
+std::vector<eng::AudioClip> Cues() {
     std::vector<eng::AudioClip> clips;
-    clips.push_back(Tap());
-    clips.push_back(Click());
-    clips.push_back(GateGood());
-    clips.push_back(GateBad());
-    clips.push_back(Cheer());
-    clips.push_back(Boo());
-    clips.push_back(TierUp());
-    clips.push_back(HackerHit());
-    clips.push_back(Slide());
-    clips.push_back(Pickup());
-    clips.push_back(Finish());
+    for (eng::AudioClip (*make)() :
+         {Tap, Click, GateGood, GateBad, Cheer, Boo, TierUp, HackerHit, Slide, Pickup, Finish})
+        clips.push_back(make());
+    return clips;
+}
+
+}  // namespace
+
+std::vector<eng::AudioClip> GameSounds::Make() {
+    std::vector<eng::AudioClip> clips = Cues();
     clips.push_back(Music());
     return clips;
 }
 
 void GameSounds::Register() {
-    if (eng::Audio::Find("music")) return;
-    for (eng::AudioClip& c : Make())
+    if (eng::Audio::Find("tap")) return;
+    for (eng::AudioClip& c : Cues())
         eng::Audio::Register(std::make_shared<const eng::AudioClip>(std::move(c)));
+}
+
+void GameSounds::RegisterMusic() {
+    if (!eng::Audio::Find("music")) eng::Audio::Register(std::make_shared<const eng::AudioClip>(Music()));
 }
 
 }  // namespace game

@@ -11,8 +11,11 @@ namespace game {
 struct GameSounds {
     /// Every clip, made afresh (the same samples every time).
     static std::vector<eng::AudioClip> Make();
-    /// Makes the clips once and registers them with eng::Audio (later calls do nothing).
+    /// Makes the short cues once and registers them with eng::Audio (later calls do nothing).
     static void Register();
+    /// Makes the music loop once and registers it (the costliest clip: eight seconds of four parts,
+    /// about three times the rest together), so a caller can make it a frame after the cues.
+    static void RegisterMusic();
 };
 
 }  // namespace game

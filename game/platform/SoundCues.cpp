@@ -30,6 +30,12 @@ SoundCues::~SoundCues() {
 void SoundCues::Awake() {
     GameSounds::Register();
     PlayerSettings::Apply();
+}
+
+void SoundCues::Start() {
+    // The music is made here, a frame after the cues, so the scene's first frame (the menu) is not
+    // held up by the costliest clip.
+    GameSounds::RegisterMusic();
     StartMusic(musicVolume);
 }
 

@@ -13,8 +13,8 @@ namespace game {
 /// The game's sound and haptic feedback, in one place: it follows the moments the event stream
 /// reports (gates, tiers, hackers, ice, pickups, the start and the end of a run) instead of hooks in
 /// the gameplay code, and clicks for every press of a button or switch. Put once on the game's
-/// canvas. On waking it makes the sounds (once per run of the app), applies the player's settings and
-/// starts the music loop, which then plays on across scene loads.
+/// canvas. On waking it makes the sounds (once per run of the app) and applies the player's settings;
+/// on its first frame it makes and starts the music loop, which then plays on across scene loads.
 ///
 /// | moment | sound | haptic (A::Vibrate) |
 /// |---|---|---|
@@ -41,6 +41,7 @@ public:
     ~SoundCues() override;
 
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
