@@ -4,6 +4,7 @@
 #include "engine/core/Events.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
+#include "game/extensions/ExtensionSceneObject.h"
 #include "game/gameplay/PlayerCollissionController.h"
 #include "game/gameplay/PlayerMovementController.h"
 #include "game/social/Flash.h"
@@ -15,8 +16,7 @@ namespace game {
 void People_FinishLine::Start() {
     for (StageLights* s : eng::FindObjectsOfType<StageLights>()) stageLights.emplace_back(s);
     PMC = eng::FindObjectOfType<PlayerMovementController>();
-    for (int i = 0; i < kAudience && i < transform().childCount(); ++i)
-        transform().GetChild(i)->gameObject().SetActive(false);
+    for (int i = 0; i < kAudience && i < transform().childCount(); ++i) ChildHide(gameObject(), {i});
 }
 
 void People_FinishLine::OnTriggerEnter(eng::Collider&) {
@@ -27,14 +27,22 @@ void People_FinishLine::OnTriggerEnter(eng::Collider&) {
     woken_ = true;
     if (fireFlash)
         if (Flash* flash = eng::FindObjectOfType<Flash>()) flash->CameraFlash();
-    MakePost();
+    // Made in this frame's Update rather than here in the physics step: behaviours made in a fixed step
+    // are not started until something else is created, which could leave the card waiting for seconds.
+    postDue_ = postPf.get() != nullptr;
     if (eng::Events::enabled())
         eng::Events::Emit("finish", {{"audience", kAudience}, {"lights", int(stageLights.size())}});
 }
 
+void People_FinishLine::Update() {
+    if (!postDue_) return;
+    postDue_ = false;
+    MakePost();
+}
+
 void People_FinishLine::ShowPeople() {
     for (int i = 0; i < kAudience && i < transform().childCount(); ++i) {
-        eng::SceneObject& person = transform().GetChild(i)->gameObject();
+        eng::SceneObject& person = ChildGo(gameObject(), {i});
         person.SetActive(true);
         if (auto* animator = person.GetComponent<eng::Animator>()) animator->SetInteger("Mode", 1);
     }

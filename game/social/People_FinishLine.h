@@ -25,6 +25,7 @@ public:
     eng::Ref<eng::Transform> postParent;
 
     void Start() override;
+    void Update() override;
     void OnTriggerEnter(eng::Collider& other) override;
 
     /// Shows the ten audience members and sets their animators' "Mode" to 1.
@@ -42,6 +43,7 @@ private:
     std::vector<eng::Ref<StageLights>> stageLights;
     eng::Ref<PlayerMovementController> PMC;
     bool woken_ = false;
+    bool postDue_ = false;
 };
 
 }  // namespace game

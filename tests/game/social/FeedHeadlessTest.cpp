@@ -65,7 +65,7 @@ TEST_F(FeedHeadless, AGoodRunGreetsThenMixesThenTheStageWakesAndThePostCounts) {
     EXPECT_EQ(posts[0]["phase"], "start");
     EXPECT_EQ(posts[1]["phase"], "counted");
     EXPECT_EQ(posts[2]["phase"], "gone");
-    EXPECT_GT(posts[0]["frame"].get<int>(), FrameOf("finish"));
+    EXPECT_EQ(posts[0]["frame"].get<int>(), FrameOf("finish") + 1) << "the card starts in the next frame";
     EXPECT_EQ(posts[0]["title"], Of("activity").back()["title"]) << "titled with the last gate's activity";
     EXPECT_EQ(posts[0]["good"], true);
     // 20 frames to grow in, then 58 counting frames to 4,000,000.
