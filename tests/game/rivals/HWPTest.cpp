@@ -28,6 +28,9 @@ TEST(HWPUtilityPivot, TheRayFromTheCentreMeetsTheInsetEdge) {
         {280, 220, {345, 155}},         // up and right at 45 degrees leaves through the right side
         {280, -300, {229.19355f, 15}},  // steeper than the screen's diagonal: through the top
         {180, 320, {180, 625}},         // no direction at all points down instead of failing
+        {360, 320, {345, 320}},         // exactly on the right edge: pulled in by half the arrow
+        {180, 0, {180, 15}},            // exactly on the top edge
+        {360, 0, {345, 26.6667f}},      // the top-right corner: through the side, below the top
     };
     for (const auto& c : cases) {
         const eng::Vector2 p = HWPUtility::GetPivot(c.h, c.v, 30, 360, 640);
