@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/extensions/ExtensionSceneObject.h"
 #include "game/gameplay/AnimationController.h"
 #include "game/gameplay/Girl.h"
 #include "game/gameplay/Player.h"
@@ -94,9 +95,9 @@ void PlayerCollissionController::TakeCollectable(eng::Collider& other, bool posi
     InsantiateSprite(&other.gameObject(), other.transform().position(), positive, "", marker,
                      eng::Color::white());
     if (!item) return;
-    if (item->childCount() > 0) item->GetChild(0)->gameObject().SetActive(false);
+    if (item->childCount() > 0) ChildHide(item->gameObject(), {0});
     if (item->childCount() > 1) {
-        eng::SceneObject& effect = item->GetChild(1)->gameObject();
+        eng::SceneObject& effect = ChildGo(item->gameObject(), {1});
         effect.SetActive(true);
         Vis::PlayParticles(effect);
     }

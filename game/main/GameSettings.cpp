@@ -19,6 +19,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "game/extensions/ExtensionSceneObject.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
 #include "game/ui/ColorPicker.h"
@@ -323,13 +324,12 @@ void GameSettings::ResetData(Data key, eng::SceneObject* go) {
 void GameSettings::SetVecGo(eng::SceneObject* go, const std::vector<float>& vals) {
     if (!go) return;
     for (size_t i = 0; i < vals.size() && int(i) < go->transform().childCount(); ++i)
-        if (auto* inp = go->transform().GetChild(int(i))->gameObject().GetComponent<eng::InputField>())
-            inp->SetText(NumberText(vals[i]));
+        if (auto* inp = Child<eng::InputField>(*go, {int(i)})) inp->SetText(NumberText(vals[i]));
 }
 
 float GameSettings::InpVal(eng::SceneObject* go, int i) {
     if (!go || i < 0 || i >= go->transform().childCount()) return 0;
-    auto* inp = go->transform().GetChild(i)->gameObject().GetComponent<eng::InputField>();
+    auto* inp = Child<eng::InputField>(*go, {i});
     return inp ? ParseFloat(inp->text) : 0.0f;
 }
 

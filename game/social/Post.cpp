@@ -7,6 +7,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/extensions/ExtensionSceneObject.h"
 #include "game/gameplay/Girl.h"
 #include "game/gameplay/Player.h"
 #include "game/gameplay/PlayerCollissionController.h"
@@ -41,7 +42,7 @@ void Post::Start() {
     if (eng::SceneObject* sets = Images.get()) {
         int model = CurrentModel();
         if (model >= 0 && model < sets->transform().childCount()) {
-            eng::SceneObject& set = sets->transform().GetChild(model)->gameObject();
+            eng::SceneObject& set = ChildGo(*sets, {model});
             if (auto* chooser = set.GetComponent<PhotoChooser>()) chooser->PhotoIndex = photo;
             set.SetActive(true);
         }

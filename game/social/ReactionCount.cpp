@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "game/extensions/ExtensionSceneObject.h"
 #include "game/level/LevelSpawner.h"
 #include "game/social/CommentManager.h"
 #include "game/social/SocialRandom.h"
@@ -26,8 +27,7 @@ int ReactionCount::Increment(int v) {
 
 void ReactionCount::Start() {
     countReaction = SocialRandom::Range(100, 500);
-    if (transform().childCount() > 1)
-        countTxt = transform().GetChild(1)->gameObject().GetComponent<eng::Text>();
+    if (transform().childCount() > 1) countTxt = Child<eng::Text>(gameObject(), {1});
     rndTime = SocialRandom::Range(0.1f, 0.3f);
     if (LevelSpawner* ls = eng::FindObjectOfType<LevelSpawner>()) comm = ls->commManager;
     if (!comm) comm = eng::FindObjectOfType<CommentManager>();

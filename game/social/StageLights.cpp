@@ -3,6 +3,7 @@
 #include "engine/core/Registry.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/extensions/ExtensionSceneObject.h"
 
 namespace game {
 
@@ -16,8 +17,7 @@ void StageLights::Awake() {
     if (transform().childCount() == 0) return;
     eng::Transform* beam = transform().GetChild(0);
     if (beam->childCount() == 0) return;
-    if (auto* ren = beam->GetChild(0)->gameObject().GetComponent<eng::MeshRenderer>())
-        ren->material().color = Col;
+    if (auto* ren = Child<eng::MeshRenderer>(beam->gameObject(), {0})) ren->material().color = Col;
 }
 
 void StageLights::Update() {
@@ -25,7 +25,7 @@ void StageLights::Update() {
 }
 
 void StageLights::ShowLight() {
-    if (transform().childCount() > 0) transform().GetChild(0)->gameObject().SetActive(true);
+    if (transform().childCount() > 0) ChildShow(gameObject(), {0});
 }
 
 void StageLights::Bind(eng::TypeBuilder<StageLights>& t) {
