@@ -86,6 +86,15 @@ TEST_F(AltControllers, HoleIoSpeedGrowsWithTheFingerAndTheCentreFollowsIt) {
     ExpectVec(body->velocity(), {0, 0, 0});
 }
 
+TEST_F(AltControllers, HoleIoKeepsItsHeadingWhileTheFingerRestsOnTheCentre) {
+    auto& c = Ball<game::PlayerHoleIoController>({0, 0.5f, 0});
+    c.transform().rotation(eng::Quaternion::Euler(0, 200, 0));
+    Press(500, 500);
+    Frames(5);
+    EXPECT_NEAR(c.transform().eulerAngles().y, 200, 1e-3f);  // a press alone points nowhere
+    ExpectVec(body->velocity(), {0, 0, 0});
+}
+
 TEST_F(AltControllers, BlocksBusterFollowsTheFingerOneToOneAtAnyFrameRate) {
     Ball<game::PlayerBlocksBusterController>({0, 0.5f, 0});
     Press(100, 100);
