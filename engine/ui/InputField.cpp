@@ -19,9 +19,11 @@
 
 // The page keeps a hidden text box for the phone's on-screen keyboard (web/shell.html): it is
 // focused while a field edits and blurred when the edit ends.
+// clang-format off
 EM_JS(void, sr_page_keyboard, (int open), {
-    if (typeof window != = 'undefined' && window.srKeyboard) window.srKeyboard(open);
+    if (window.srKeyboard) window.srKeyboard(open);
 });
+// clang-format on
 #endif
 
 namespace eng {
