@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Events.h"
+#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -120,6 +121,7 @@ struct Comment {
 class Stream : public gametest::GameWorld {
 protected:
     void SetUp() override {
+        eng::Random::InitState(5);  // the feed seeds its own draws from the run's seed
         eng::SceneObject& panel = eng::Instantiate(eng::Resources::Require("UI/Feed"));
         feed = panel.GetComponent<CommentManager>();
         eng::Events::SetSink([this](const std::string& line) {
