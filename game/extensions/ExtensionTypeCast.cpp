@@ -234,6 +234,17 @@ std::string Str(float a) {
     return s;
 }
 
+std::string ShortestStr(float a) {
+    if (!std::isfinite(a)) return "0";
+    // snprintf, not std::to_chars: the web build's standard library has no float to_chars.
+    char buf[32];
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(a));
+        if (std::strtof(buf, nullptr) == a) break;
+    }
+    return buf;
+}
+
 std::string Str(eng::Vector2 a) {
     return Join({Str(a.x), Str(a.y)});
 }

@@ -90,6 +90,9 @@ std::string Str(int a);
 /// General decimal text of a float: at most seven significant digits, no trailing zeros, a point as
 /// decimal separator (0.5, 1, 0.3333333, 1E+07, 1E-05, NaN, Infinity, -Infinity).
 std::string Str(float a);
+/// The shortest decimal text that reads back as the same float ("5", "0.25", "1e+10"); "0" for NaN
+/// and the infinities. For files read by other tools, where Str's seven digits could lose a bit.
+std::string ShortestStr(float a);
 /// "(x, y)" with each component in the general float form.
 std::string Str(eng::Vector2 a);
 /// "(x, y)" with decimal integers.

@@ -1,10 +1,9 @@
 #include "game/main/A.h"
 
-#include <charconv>
-
 #include "engine/core/Ref.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "game/extensions/ExtensionTypeCast.h"
 #include "game/extensions/IO.h"
 #include "game/gameplay/Player.h"
 #include "game/level/CameraController.h"
@@ -134,11 +133,7 @@ void A::Replay(float time) {
 }
 
 void A::SetSprBorder(const std::string& path, eng::Vector4 border) {
-    auto number = [](float v) {
-        char buf[32];
-        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-        return ec == std::errc() ? std::string(buf, end) : std::string("0");
-    };
+    auto number = [](float v) { return ShortestStr(v); };
     IO::SetMetaLine(path + ".meta", "spriteBorder",
                     "spriteBorder: {x: " + number(border.x) + ", y: " + number(border.y) +
                         ", z: " + number(border.z) + ", w: " + number(border.w) + "}");

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,32 @@ TEST(TypeCast, TextForms) {
     EXPECT_EQ(Str(Vector4{0, 0, 0, 1}), "(0, 0, 0, 1)");
     EXPECT_EQ(Str(Color{1, 0, 0, 1}), "RGBA(1.000, 0.000, 0.000, 1.000)");
     EXPECT_EQ(Str(Color{0.1f, 0.2f, 0.3f, 0.4f}), "RGBA(0.100, 0.200, 0.300, 0.400)");
+}
+
+TEST(TypeCast, ShortestTextReadsBackAsTheSameFloat) {
+    struct Case {
+        float value;
+        const char* text;
+    } cases[] = {
+        {5.f, "5"},
+        {0.25f, "0.25"},
+        {0.1f, "0.1"},
+        {-1.5f, "-1.5"},
+        {1e10f, "1e+10"},
+        {1.0000001f, "1.0000001"},
+        {0.f, "0"},
+        {std::nanf(""), "0"},
+        {INFINITY, "0"},
+        {16777216.f, "16777216"},
+        {3.4028235e38f, "3.4028235e+38"},
+    };
+    for (const Case& c : cases) {
+        std::string text = ShortestStr(c.value);
+        EXPECT_EQ(text, c.text) << c.value;
+        if (std::isfinite(c.value)) {
+            EXPECT_EQ(std::strtof(text.c_str(), nullptr), c.value) << text;
+        }
+    }
 }
 
 TEST(TypeCast, HexText) {
