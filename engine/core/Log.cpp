@@ -132,6 +132,14 @@ std::string Log::StackTrace(int skip, int maxFrames) {
         const size_t end = all.find('\n', at);
         if (!out.empty()) out += '\n';
         std::string line = all.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        // "at http://host:port/spotlight-run.wasm:wasm-function[7]:0x1f": the page's address is the
+        // same on every line, so only the file is kept.
+        if (const size_t scheme = line.find("://"); scheme != std::string::npos) {
+            const size_t from = line.find_last_of(" (", scheme) + 1;
+            const size_t stop = line.find_first_of(" )", scheme);
+            const size_t slash = line.rfind('/', stop == std::string::npos ? std::string::npos : stop);
+            if (slash != std::string::npos && slash > scheme + 2) line.erase(from, slash + 1 - from);
+        }
         const size_t text = line.find_first_not_of(' ');
         out += "  " + (text == std::string::npos ? line : line.substr(text));
         at = end == std::string::npos ? end : end + 1;
