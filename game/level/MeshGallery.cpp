@@ -79,7 +79,7 @@ void MeshGallery::Start() {
     const float half = spacing * float(columns) / 2;
     const float depth = spacing * float((kStands + columns - 1) / columns);
     FrameBox(transform().position() + eng::Vector3{-half, 0, -0.5f * spacing},
-             transform().position() + eng::Vector3{half, 1.2f, depth - 0.5f * spacing}, 40, 1.6f);
+             transform().position() + eng::Vector3{half, 1.2f, depth - 0.5f * spacing}, 40, 1.4f);
     SampleCaption::SetStatus(
         "From the back: box, flat-shaded cone, cylinder, UV sphere, icosphere, torus, sector, "
         "segment, lathe (RotModel), tube.");
