@@ -7,6 +7,9 @@
 #include "game/extensions/ExtensionSceneObject.h"
 #include "game/gameplay/PlayerCollissionController.h"
 #include "game/gameplay/PlayerMovementController.h"
+#include "game/main/CanvasController.h"
+#include "game/rivals/LeaderBoard.h"
+#include "game/rivals/LeaderBoardData.h"
 #include "game/social/Flash.h"
 #include "game/social/Post.h"
 #include "game/social/StageLights.h"
@@ -54,11 +57,21 @@ void People_FinishLine::MakePost() {
     auto* rules = eng::FindObjectOfType<PlayerCollissionController>();
     eng::Transform* parent = postParent ? postParent.get() : rules ? &rules->transform() : nullptr;
     if (!parent) return;
+    ClearViewForPost();
     eng::SceneObject& card = eng::Instantiate(*pf, parent->position(), eng::Quaternion::identity(), parent);
     if (auto* post = card.GetComponent<Post>()) {
         post->postTitleText = rules ? rules->LastTitle : "";
         post->keepOnLevelCompleted = true;
     }
+}
+
+// The post is the finish's picture: at a phone's size the runner's floating name sits on its lower
+// edge and the HUD board on its right side, so both leave when it comes. The result cards show the
+// full board.
+void People_FinishLine::ClearViewForPost() {
+    LeaderBoardData::RemoveNames();
+    if (auto* canvas = eng::FindObjectOfType<CanvasController>())
+        if (LeaderBoard* board = canvas->hudLeaderBoard.get()) board->gameObject().SetActive(false);
 }
 
 void People_FinishLine::Bind(eng::TypeBuilder<People_FinishLine>& t) {

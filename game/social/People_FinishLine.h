@@ -39,6 +39,7 @@ public:
 
 private:
     void MakePost();
+    void ClearViewForPost();
 
     std::vector<eng::Ref<StageLights>> stageLights;
     eng::Ref<PlayerMovementController> PMC;

@@ -9,8 +9,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
+#include "game/main/CanvasController.h"
+#include "game/rivals/LeaderBoard.h"
 #include "game/social/Flash.h"
 #include "game/social/People_FinishLine.h"
+#include "game/social/Post.h"
 #include "game/social/StageLights.h"
 #include "tests/game/gameplay/GameWorld.h"
 
@@ -128,4 +131,17 @@ TEST_F(Stage, SpotlightsTurnTwoAndAHalfDegreesAFrameAboutTheirOwnUp) {
     Frames(36);
     float turned = eng::Quaternion::Angle(before, light->transform().localRotation());
     EXPECT_NEAR(turned, 90, 0.5f);
+}
+
+TEST_F(Stage, ThePostTakesTheHudBoardOffTheScreen) {
+    line->postPf = eng::Resources::Require("Social/Post");
+    line->postParent = &eng::SceneObject::Create("PostParent").transform();
+    auto& canvas = eng::SceneObject::Create("Canvas").AddComponent<game::CanvasController>();
+    auto& board = eng::SceneObject::Create("HudBoard").AddComponent<game::LeaderBoard>();
+    canvas.hudLeaderBoard = &board;
+    Frames(1);
+    ASSERT_TRUE(board.gameObject().activeSelf());
+    PushThrough();
+    ASSERT_NE(eng::FindObjectOfType<game::Post>(), nullptr) << "the crossing made the post";
+    EXPECT_FALSE(board.gameObject().activeSelf()) << "the board would sit on the post's side";
 }
