@@ -11,7 +11,8 @@ namespace game {
 
 /// The road generator's sample: a random road of `pieces` pieces (A::RoadCreateDatas) built into a tube
 /// mesh along the pieces' cells, framed by the main camera; each tap builds another with the next seed.
-/// The caption tells the seed, the search's attempts, or why the road could not be placed.
+/// The caption tells the seed, the search's attempts, or why the road could not be placed. Each build
+/// reseeds the engine's random generator with `seed`, so a seed always shows the same road.
 class RoadSample : public MB {
 public:
     int pieces = 200;

@@ -10,7 +10,8 @@ namespace game {
 /// The creation helpers' sample: a park of templates scattered at random with a minimum spacing
 /// (Crt::RndGos), and a small plot asked for more objects than fit at its spacing, which the scatter
 /// gives up on after its draws; a street lined by a ForwardHouseSpawner stands behind them. A tap
-/// scatters again with the next seed. The caption tells how many objects each scatter placed.
+/// scatters again with the next seed (the engine's random generator is reseeded with it). The caption
+/// tells how many objects each scatter placed.
 class ScatterSample : public MB {
 public:
     /// Template paths the scatter picks from.
