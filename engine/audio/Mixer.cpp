@@ -88,11 +88,18 @@ int Mixer::activeVoices() const {
     return int(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return bool(v.clip); }));
 }
 
+namespace {
+// 0..1; not-a-number is silence, so a bad setting can never fill the stream with NaN.
+float UnitVolume(float v) {
+    return v > 0 ? std::min(v, 1.0f) : 0.0f;
+}
+}  // namespace
+
 void Mixer::SetVolume(float volume) {
-    master_ = std::clamp(volume, 0.0f, 1.0f);
+    master_ = UnitVolume(volume);
 }
 void Mixer::SetBusVolume(AudioBus bus, float volume) {
-    Bus(bus).volume = std::clamp(volume, 0.0f, 1.0f);
+    Bus(bus).volume = UnitVolume(volume);
 }
 void Mixer::SetBusEnabled(AudioBus bus, bool enabled) {
     Bus(bus).enabled = enabled;

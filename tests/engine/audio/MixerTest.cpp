@@ -116,6 +116,13 @@ TEST(Mixer, MuteSilencesEveryBusAndSwitchedOffBusRefusesSounds) {
     EXPECT_FALSE(m.Play(Constant(0.4f, 10), 1.0f, AudioBus::Sfx, false));
     EXPECT_FALSE(m.Play(Constant(0.4f, 10), 0.0f, AudioBus::Ui, false));             // silent volume
     EXPECT_FALSE(m.Play(std::make_shared<AudioClip>(), 1.0f, AudioBus::Ui, false));  // empty clip
+    EXPECT_FALSE(m.Play(Constant(0.4f, 10), std::nanf(""), AudioBus::Ui, false));
+
+    // A volume that is not a number silences its bus rather than poisoning the stream.
+    m.SetBusVolume(AudioBus::Ui, std::nanf(""));
+    m.Play(Constant(0.4f, 1000), 1.0f, AudioBus::Ui, false);
+    for (float s : MixOut(m, 200)) ASSERT_FALSE(std::isnan(s));
+    EXPECT_FLOAT_EQ(MixOut(m, 10)[9], 0.0f);
 }
 
 TEST(Mixer, StealsTheOldestOneShotButNeverALoop) {
