@@ -86,6 +86,7 @@ void Synth::Add(long index, float value) {
 }
 
 void Synth::Note(const SynthNote& n) {
+    if (!(n.freq > 0) || !(n.duration > 0)) return;
     const long first = long(std::lround(n.start * float(rate_)));
     const long count = long(n.duration * float(rate_));
     const float glide = n.freqEnd > 0 ? std::log(n.freqEnd / n.freq) : 0.0f;
@@ -148,6 +149,7 @@ void Synth::Noise(const SynthNoise& n) {
 }
 
 void Synth::Pluck(float start, float freq, float amp, float duration, float brightness) {
+    if (!(freq > 0)) return;  // no string to pluck (and no delay line to size)
     const long first = long(std::lround(start * float(rate_)));
     const long count = long(duration * float(rate_));
     const size_t period = std::max<size_t>(2, size_t(float(rate_) / freq + 0.5f));
