@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 #include <vector>
 
@@ -100,9 +101,14 @@ struct GlRenderer::Impl {
     DrawList2D worldTexts;
     std::vector<float> lineData;
     std::vector<MeshVertex> scratch;
+    // The smaller target the scene is drawn into when the screen has more texels than allowed.
+    GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;
+    int sceneW = 0, sceneH = 0;
     bool ok = false;
 
     bool Init();
+    /// A colour and depth target of w x h for the scene; false when the GL cannot make one.
+    bool SceneTarget(int w, int h);
     const GpuMesh& MeshFor(const Mesh& m);
     GLuint TextureFor(const Texture* t);
     /// The sky; behindOpaque: after the opaque batches, only where they left the far plane.
@@ -246,6 +252,27 @@ GLuint GlRenderer::Impl::TextureFor(const Texture* t) {
     g.width = t->width();
     g.height = t->height();
     return g.id;
+}
+
+bool GlRenderer::Impl::SceneTarget(int w, int h) {
+    if (sceneFbo && sceneW == w && sceneH == h) return true;
+    if (!sceneFbo) {
+        glGenFramebuffers(1, &sceneFbo);
+        glGenRenderbuffers(1, &sceneColor);
+        glGenRenderbuffers(1, &sceneDepth);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneColor);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    sceneW = complete ? w : 0;
+    sceneH = complete ? h : 0;
+    return complete;
 }
 
 void GlRenderer::Impl::DrawSky(const Camera& cam, bool behindOpaque) {
@@ -420,7 +447,22 @@ void GlRenderer::Redraw() {
     particleStats_ = {};
     if (!impl_->ok) return;
     int w = std::max(Screen::width(), 1), h = std::max(Screen::height(), 1);
-    glViewport(0, 0, w, h);
+    // A screen of more texels than allowed gets the scene drawn smaller, then scaled up onto it.
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    int sw = w, sh = h;
+    if (maxScenePixels_ > 0 && double(w) * h > maxScenePixels_) {
+        const double scale = std::sqrt(double(maxScenePixels_) / (double(w) * h));
+        sw = std::max(1, int(w * scale + 0.5));
+        sh = std::max(1, int(h * scale + 0.5));
+    }
+    const bool scaled = (sw != w || sh != h) && impl_->SceneTarget(sw, sh);
+    if (!scaled) {
+        sw = w;
+        sh = h;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, scaled ? impl_->sceneFbo : GLuint(target));
+    glViewport(0, 0, sw, sh);
     glDepthMask(GL_TRUE);
     glFrontFace(GL_CW);  // clockwise fronts in our left-handed frame stay clockwise on screen
     std::vector<Camera*> cams;
@@ -479,6 +521,13 @@ void GlRenderer::Redraw() {
         impl_->DrawDebugLines(*cam);
     }
     Camera::SetCurrent(nullptr);
+    if (scaled) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, impl_->sceneFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(target));
+        glBlitFramebuffer(0, 0, sw, sh, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+        glViewport(0, 0, w, h);
+    }
     if (lists_) impl_->DrawUiList(lists_->screen, Matrix4x4::Ortho(0, float(w), 0, float(h), -1, 1), false);
 }
 

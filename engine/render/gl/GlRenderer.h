@@ -15,8 +15,10 @@ class World;
 /// The OpenGL ES 3 renderer. Needs a current GL context (the window backend makes one, and hands it
 /// each frame after World::Frame). It draws the scene as it stands and the 2D lists it is given; it
 /// runs no game code and knows nothing of the UI. Each frame, for every enabled camera in depth
-/// order: the sky or clear colour, the 3D batches, the particles, world texts and the world-space
-/// 2D list, debug lines; then the screen-space 2D list on top.
+/// order: the clear colour, the opaque 3D batches, the sky where they left the far plane, the blended
+/// batches, the particles, world texts and the world-space 2D list, debug lines (all of it into a
+/// smaller target scaled up afterwards when the screen has more texels than maxScenePixels); then
+/// the screen-space 2D list on top, at the screen's resolution.
 class GlRenderer {
 public:
     /// Compiles the shaders and becomes the renderer of the current world (screenshots).
@@ -39,6 +41,14 @@ public:
     const ParticleStats& particleStats() const { return particleStats_; }
     /// Reads the bound framebuffer (the frame just drawn, before it is shown) as RGBA rows top to bottom.
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const;
+    /// The most texels the 3D scene is drawn with (0: the screen's own). A larger screen gets the scene
+    /// drawn smaller and scaled up to it, filtered; the screen-space 2D list (texts, the HUD) is always
+    /// drawn at the screen's resolution. The web build starts at 540 x 960 (kWebScenePixels): on a phone
+    /// of pixel ratio 2 the scene is drawn at 0.75 of the backing store, where the eye cannot tell, and
+    /// software GL fills 44 % fewer texels.
+    void maxScenePixels(int texels) { maxScenePixels_ = texels < 0 ? 0 : texels; }
+    int maxScenePixels() const { return maxScenePixels_; }
+    static constexpr int kWebScenePixels = 540 * 960;
 
 private:
     struct Impl;
@@ -47,6 +57,11 @@ private:
     const DrawData2D* lists_ = nullptr;
     RenderStats stats_;
     ParticleStats particleStats_;
+#ifdef __EMSCRIPTEN__
+    int maxScenePixels_ = kWebScenePixels;
+#else
+    int maxScenePixels_ = 0;
+#endif
 };
 
 /// Draws the last frame again and writes it to a PNG file: call it after a backend's Frame() and

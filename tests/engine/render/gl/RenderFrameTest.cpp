@@ -91,6 +91,43 @@ TEST_F(RenderFrame, KnownCubeLandsWhereTheCameraProjectsIt) {
     EXPECT_GT(mirror.b, 240);
 }
 
+// With the scene capped below the screen's texels, the 3D scene is drawn smaller and scaled up: the
+// cube still lands where the camera projects it and the screen-space 2D list stays sharp on top.
+TEST_F(RenderFrame, CappedSceneIsScaledUpUnderTheFullResolutionOverlay) {
+    Registry::Get().Add<RedCorner, Behaviour>("TestRedCorner");
+    Build(R"({"objects": [
+      {"name": "Cam", "tag": "MainCamera", "p": [0, 0, -5],
+       "components": [{"type": "Camera", "clearFlags": "SolidColor", "backgroundColor": [0, 0, 1]}]},
+      {"name": "Cube", "p": [1, 0, 0], "components": [{"type": "MeshFilter", "mesh": "Cube"},
+                                                       {"type": "MeshRenderer", "shader": "Unlit", "color": [1, 0, 0]}]}]})");
+    SceneObject::Create("Hud").AddComponent<RedCorner>();
+    backend_->Frame();
+    Camera* cam = Camera::main();
+    ASSERT_TRUE(cam);
+    Vector3 c = cam->WorldToScreenPoint({1, 0, -0.5f});
+    int px = int(c.x), py = Screen::height() - 1 - int(c.y);
+    // Texels between red and blue along the cube's row: none at full resolution (no smoothing), some
+    // once the scene is scaled up with filtering.
+    auto blended = [&] {
+        int n = 0;
+        for (int x = 0; x < Screen::width(); ++x) n += At(x, py).r > 30 && At(x, py).r < 225;
+        return n;
+    };
+    EXPECT_EQ(blended(), 0);
+    backend_->renderer().maxScenePixels(Screen::width() * Screen::height() / 4);  // half in each direction
+    pixels_.clear();
+    EXPECT_GT(blended(), 0) << "the scene was not drawn smaller and scaled up";
+    EXPECT_GT(At(px, py).r, 240);
+    EXPECT_LT(At(px, py).b, 15);
+    EXPECT_GT(At(Screen::width() - 1 - px, py).b, 240) << "background where the cube is not";
+    // The overlay's 20-pixel square is drawn at full resolution: its last row and column are red,
+    // the next ones already background.
+    EXPECT_GT(At(19, 19).r, 240);
+    EXPECT_LT(At(20, 10).r, 15);
+    EXPECT_LT(At(10, 20).r, 15);
+    backend_->renderer().maxScenePixels(0);
+}
+
 TEST_F(RenderFrame, TextLabelDrawsInsideItsRectOnly) {
     Build(R"({"objects": [
       {"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera", "clearFlags": "SolidColor", "backgroundColor": [0, 0, 0]}]},
