@@ -83,6 +83,10 @@ void World::MergePendingTicks() {
         for (TickEntry& e : pendingTicks_)
             if (e.behaviour) ticks_.push_back(e);
         pendingTicks_.clear();
+        // The newcomers wait for their Start. Their creation raised the flag, but one made inside a
+        // fixed step (a trigger's callback) saw it lowered again by that frame's Update-phase starts,
+        // before it had joined the list, and would wait for some later creation to raise it.
+        anyUnstarted_ = true;
         std::stable_sort(ticks_.begin(), ticks_.end(), [](const TickEntry& a, const TickEntry& b) {
             return a.order != b.order ? a.order < b.order : a.seq < b.seq;
         });

@@ -24,7 +24,13 @@ public:
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
-    void FixedUpdate() override { Note("FixedUpdate"); }
+    void FixedUpdate() override {
+        Note("FixedUpdate");
+        if (spawnOnFixedUpdate) {
+            spawnOnFixedUpdate = false;
+            eng::SceneObject::Create("spawned").AddComponent<Recorder>();
+        }
+    }
     void Update() override {
         Note("Update");
         if (spawnOnUpdate) {
@@ -46,6 +52,7 @@ public:
 
     std::string label;
     bool spawnOnUpdate = false;
+    bool spawnOnFixedUpdate = false;  // as a trigger callback does, inside a physics step
     bool destroySelfOnUpdate = false;
 
 private:

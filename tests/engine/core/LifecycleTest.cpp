@@ -49,6 +49,20 @@ TEST_F(Lifecycle, ObjectsCreatedDuringAFrameStartNextFrame) {
     EXPECT_NE(std::find(calls.begin(), calls.end(), "spawned.Update"), calls.end());
 }
 
+TEST_F(Lifecycle, ObjectsCreatedInAFixedStepStartNextFrameToo) {
+    auto& a = SceneObject::Create("a");
+    a.AddComponent<Recorder>().spawnOnFixedUpdate = true;
+    world.Frame(0.02f);
+    Strings calls = TakeCalls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "spawned.Awake"), calls.end());
+    // Nothing else is created from here on: the new behaviour must not wait for another creation.
+    world.Frame(0.02f);
+    calls = TakeCalls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "spawned.Start"), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "spawned.FixedUpdate"), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "spawned.Update"), calls.end());
+}
+
 TEST_F(Lifecycle, ObjectDestroyedDuringUpdateIsSkippedByLaterCallbacks) {
     auto& a = SceneObject::Create("a");
     a.AddComponent<Recorder>().destroySelfOnUpdate = true;

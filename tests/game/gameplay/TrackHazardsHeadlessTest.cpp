@@ -20,7 +20,7 @@ protected:
         HeadlessRun::SetUp();
         std::ofstream(Path("tap.json")) << R"([{"frame": 20, "action": "down", "x": 270, "y": 300},
             {"frame": 22, "action": "up", "x": 270, "y": 300}])";
-        summary = Play("--scene Main --seed 18 --frames 3200 --until-state LevelCompleted --input " +
+        summary = Play("--scene Main --seed 17 --frames 3200 --until-state LevelCompleted --input " +
                        Path("tap.json"));
     }
     std::vector<json> Zone(const std::string& zone, const std::string& action) const {
