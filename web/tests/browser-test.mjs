@@ -110,12 +110,13 @@ async function checkServing(url) {
 function recordRequests(page, origin) {
   const byId = new Map();
   const entry = (id) => byId.get(id) || byId.set(id, {}).get(id);
-  page.on('Network.requestWillBeSent', (e) => { entry(e.requestId).url = e.request.url; });
+  page.on('Network.requestWillBeSent', (e) => { entry(e.requestId).url = e.request.url; entry(e.requestId).doc = e.documentURL; });
   page.on('Network.requestWillBeSentExtraInfo', (e) => { entry(e.requestId).request = e.headers; });
   page.on('Network.responseReceived', (e) => { entry(e.requestId).response = e.response; });
   page.on('Network.loadingFinished', (e) => { entry(e.requestId).wireBytes = e.encodedDataLength; });
   page.on('Network.loadingFailed', (e) => { entry(e.requestId).failed = e.errorText; });
-  return () => [...byId.values()].filter((r) => r.url && r.url.startsWith(origin));
+  // Not the warm-up page's own requests (its 404 document asks for /favicon.ico).
+  return () => [...byId.values()].filter((r) => r.url && r.url.startsWith(origin) && !/\/warm-up$/.test(r.doc || ''));
 }
 
 const lower = (headers) => Object.fromEntries(Object.entries(headers || {}).map(([k, v]) => [k.toLowerCase(), v]));
@@ -266,6 +267,12 @@ try {
   const requests = recordRequests(page, new URL(url).origin);
   await page.send('Network.enable');
 
+  // The phone's vibrator, recorded: what the game asks of navigator.vibrate on each page.
+  await page.addInitScript(() => {
+    window.__srVibrations = [];
+    navigator.vibrate = (pattern) => { window.__srVibrations.push(pattern); return true; };
+  });
+
   // Start-up: the first drawn frame and the first tap the game takes, tapping from the first frame on.
   const t0 = Date.now();
   await page.goto(`${url}?seed=5`);
@@ -299,11 +306,25 @@ try {
   if (!gate.gate.good) fail(`the drag should have steered into the good gate (${JSON.stringify(gate.gate)})`);
   if (!changed.followers || changed.followers.followers <= 0) fail('the good gate did not change the followers');
   if (shotDir) await page.screenshot(path.join(shotDir, 'web-play.png'));
+  // A good gate vibrates (pause 0, then 20 ms, 20 ms) while vibration is on, as it is by default.
+  const shaken = await page.evaluate(() => window.__srVibrations);
+  if (!shaken.some((v) => JSON.stringify(v) === '[0,20,20]'))
+    fail(`the good gate did not vibrate: ${JSON.stringify(shaken)}`);
+  // With the player's vibration switch off, a whole level vibrates nothing.
+  await page.evaluate(() => {
+    const key = 'spotlight-run/prefs', stored = JSON.parse(localStorage.getItem(key) || '{}');
+    stored.IsVibration = 0;
+    localStorage.setItem(key, JSON.stringify(stored));
+  });
 
   // Let the bot finish the level so that progress is stored, then reload and look for it.
   await page.goto(`${url}?autoplay=good&seed=3`);
   const done = await waitFor(page, 'the stored next level', (q) => q.prefs && q.prefs.Level >= 2, 150000);
   const level = done.prefs.Level;
+  const quiet = await page.evaluate(() => window.__srVibrations);
+  if (done.prefs.IsVibration !== 0 || quiet.length)
+    fail(`vibration off, yet the level vibrated: ${JSON.stringify(quiet)} (stored ${done.prefs.IsVibration})`);
+  console.log(`vibration: ${JSON.stringify(shaken)} at the first gate; none in a level with it off`);
   await page.reload();
   const back = await waitFor(page, 'the menu after the reload', (q) => q.screen && q.screen.name === 'menu', 60000);
   if (shotDir) await page.screenshot(path.join(shotDir, 'web-menu.png'));
