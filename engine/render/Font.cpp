@@ -438,6 +438,7 @@ bool Font::AttachTrueType(std::vector<unsigned char> data) {
     auto impl = ReadTrueType(std::move(data));
     if (!impl) return false;
     impl_ = std::move(impl);  // stand-ins were never kept (see GetGlyph): nothing to forget
+    ++version_;
     return true;
 }
 

@@ -46,6 +46,9 @@ public:
     bool AttachTrueType(std::vector<unsigned char> data);
     /// True when glyphs outside the pre-built set can be made now (a TrueType font is attached).
     bool hasTrueType() const { return impl_ != nullptr; }
+    /// Changes when glyphs already handed out may have changed meaning (the fallback arrived and the
+    /// characters that showed U+FFFD now have their own glyphs): a cached text layout compares it.
+    uint32_t version() const { return version_; }
     /// DejaVu Sans from the assets folder (fonts/DejaVuSans.ttf), $SR_FONT or the system font folders.
     /// When none is found the problem is reported once and a stand-in is returned whose glyphs are
     /// boxes (drawn magenta): never nullptr.
@@ -93,6 +96,7 @@ private:
     std::vector<float> atlasAsciiKerning_;        // 128 x 128, NaN where a character is not in the atlas
     std::string fallback_;
     bool fallbackRequested_ = false;
+    uint32_t version_ = 0;
 };
 
 }  // namespace eng

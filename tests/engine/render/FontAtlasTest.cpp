@@ -84,6 +84,7 @@ TEST_F(FontAtlas, CharactersOutsideShowTheReplacementUntilTheFallbackThenTheirOw
 
     auto withFallback = Font::LoadAtlas(path, kTtf);
     ASSERT_TRUE(withFallback);
+    const uint32_t before = withFallback->version();
     for (uint32_t cp : {eAcute, zhe}) {
         const Font::Glyph got = withFallback->GetGlyph(cp);
         const Font::Glyph want = subset->GetGlyph(cp);  // built after the same glyphs: same atlas place
@@ -91,6 +92,8 @@ TEST_F(FontAtlas, CharactersOutsideShowTheReplacementUntilTheFallbackThenTheirOw
         EXPECT_NE(got.u0, subset->GetGlyph(0xFFFD).u0);
     }
     EXPECT_TRUE(withFallback->hasTrueType());
+    EXPECT_NE(withFallback->version(), before) << "cached layouts must learn that the glyphs changed";
+    EXPECT_EQ(bare->version(), before) << "no fallback, no change";
     // Kerning across the atlas and the fallback's glyphs comes from the font once it is there.
     EXPECT_EQ(withFallback->Kerning('T', eAcute), ttf->Kerning('T', eAcute));
     EXPECT_EQ(withFallback->Kerning('A', 'V'), ttf->Kerning('A', 'V'));
