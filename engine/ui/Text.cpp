@@ -64,8 +64,10 @@ const TextLayout& Text::layout(Vector2 size) {
     if (builtText_ != text || builtSize_.x != size.x || builtSize_.y != size.y ||
         builtSettings_.fontSize != s.fontSize || builtSettings_.alignment != s.alignment ||
         builtSettings_.wrap != s.wrap || builtSettings_.richText != s.richText ||
-        builtSettings_.lineSpacing != s.lineSpacing || builtFont_ != font) {
+        builtSettings_.lineSpacing != s.lineSpacing || builtFont_ != font ||
+        builtFontVersion_ != typeface().version()) {
         layout_.Build(text, s, size, typeface());
+        builtFontVersion_ = typeface().version();
         builtText_ = text;
         builtFont_ = font;
         builtSize_ = size;

@@ -43,6 +43,8 @@ private:
     TextSettings builtSettings_{};
     Vector2 builtSize_{-1, -1};
     std::string builtFont_;
+    uint32_t builtFontVersion_ =
+        0;  // a typed name's U+FFFD glyphs are laid out again once the fallback font arrives
 };
 
 }  // namespace eng
