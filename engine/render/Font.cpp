@@ -220,8 +220,10 @@ bool Font::AddGlyph(uint32_t cp, Glyph& g) {
 const Font::Glyph& Font::GetGlyph(uint32_t cp) {
     if (cp < 256) {
         if (!asciiReady_[cp]) {
-            AddGlyph(cp, ascii_[cp]);
-            asciiReady_[cp] = true;
+            // One waiting for the fallback font (an atlas font in the browser) shows U+FFFD and is
+            // tried again on its next use; one built now is uploaded with the atlas.
+            asciiReady_[cp] = AddGlyph(cp, ascii_[cp]);
+            if (asciiReady_[cp] && atlas_) atlas_->Apply();
         }
         return ascii_[cp];
     }

@@ -99,6 +99,26 @@ TEST_F(FontAtlas, CharactersOutsideShowTheReplacementUntilTheFallbackThenTheirOw
     EXPECT_EQ(withFallback->Kerning('A', 'V'), ttf->Kerning('A', 'V'));
 }
 
+TEST_F(FontAtlas, ALatinCharacterAskedForBeforeTheFallbackArrivesGetsItsGlyphAfter) {
+    // The browser's order: the name is typed (é shows U+FFFD), then the fetched font is attached.
+    std::vector<uint32_t> ascii{0xFFFD};
+    for (uint32_t c = 32; c < 127; ++c) ascii.push_back(c);
+    auto subset = Font::LoadTrueType(kTtf, ascii);
+    ASSERT_TRUE(subset);
+    ASSERT_TRUE(subset->SaveAtlas(path));
+    auto font = Font::LoadAtlas(path, "");
+    ASSERT_TRUE(font);
+    const uint32_t eAcute = 0xE9, zhe = 0x0416;
+    for (uint32_t cp : {eAcute, zhe}) ExpectSameGlyph(font->GetGlyph(cp), subset->GetGlyph(0xFFFD), cp);
+    std::ifstream in(kTtf, std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(font->AttachTrueType(std::move(bytes)));
+    const uint64_t uploaded = font->atlas()->version();
+    for (uint32_t cp : {eAcute, zhe}) EXPECT_NE(font->GetGlyph(cp).u0, subset->GetGlyph(0xFFFD).u0) << cp;
+    EXPECT_EQ(font->GetGlyph(eAcute).advance, ttf->GetGlyph(eAcute).advance);
+    EXPECT_NE(font->atlas()->version(), uploaded) << "the new glyphs reach the texture";
+}
+
 TEST_F(FontAtlas, BrokenFilesAreRefusedWithTheReason) {
     std::ifstream in(path, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
