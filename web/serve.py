@@ -75,7 +75,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def respond(self, send_body):
         full = resolve(self.root, self.path)
         if full is None:
-            self.send_error(404)
+            try:
+                self.send_error(404)
+            except (BrokenPipeError, ConnectionResetError):
+                pass  # the browser gave up on it (a favicon asked for by a page being closed)
             return
         body, encoding = self.pick_variant(full)
         self.send_response(200)
