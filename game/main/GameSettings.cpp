@@ -20,6 +20,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "game/extensions/ExtensionSceneObject.h"
+#include "game/extensions/ExtensionTypeCast.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
 #include "game/ui/ColorPicker.h"
@@ -134,15 +135,8 @@ bool GameSettings::SetLiveValue(Data key, const DataValue& v) {
 
 // ------------------------------------------------------------------------------------------ text forms
 
-// The shortest text that reads back as the same float (the web build's library has no float to_chars).
 std::string GameSettings::NumberText(float v) {
-    if (!std::isfinite(v)) return "0";
-    char buf[32];
-    for (int digits = 1; digits <= 9; ++digits) {
-        std::snprintf(buf, sizeof buf, "%.*g", digits, double(v));
-        if (std::strtof(buf, nullptr) == v) break;
-    }
-    return buf;
+    return ShortestStr(v);
 }
 
 int GameSettings::ParseInt(const std::string& s) {
