@@ -61,13 +61,14 @@ Vector2 Text::preferredSize() const {
 
 const TextLayout& Text::layout(Vector2 size) {
     TextSettings s = Settings();
+    Font& face = typeface();
     if (builtText_ != text || builtSize_.x != size.x || builtSize_.y != size.y ||
         builtSettings_.fontSize != s.fontSize || builtSettings_.alignment != s.alignment ||
         builtSettings_.wrap != s.wrap || builtSettings_.richText != s.richText ||
         builtSettings_.lineSpacing != s.lineSpacing || builtFont_ != font ||
-        builtFontVersion_ != typeface().version()) {
-        layout_.Build(text, s, size, typeface());
-        builtFontVersion_ = typeface().version();
+        builtFontVersion_ != face.version()) {
+        layout_.Build(text, s, size, face);
+        builtFontVersion_ = face.version();
         builtText_ = text;
         builtFont_ = font;
         builtSize_ = size;
