@@ -63,6 +63,26 @@ protected:
             if (e["type"] == type) out.push_back(e);
         return out;
     }
+    /// A copy of the game's assets in the scratch folder whose game scene allows `seconds` of play;
+    /// returns the copy's folder, for --assets.
+    std::filesystem::path AssetsWithGameTime(int seconds) const {
+        std::filesystem::path assets = dir / "assets";
+        std::filesystem::copy(SR_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
+        std::filesystem::path main = assets / "scenes" / "Main.json";
+        std::string text = Slurp(main);
+        const std::string key = "\"gameTime\"";
+        size_t at = text.find(key);
+        size_t colon = at == std::string::npos ? at : text.find_first_not_of(" \t\n", at + key.size());
+        if (colon == std::string::npos || text[colon] != ':') {
+            ADD_FAILURE() << "the game scene has no \"gameTime\": " << main;
+            return assets;
+        }
+        size_t number = text.find_first_not_of(" \t\n", colon + 1);
+        size_t end = text.find_first_not_of("0123456789.", number);
+        text.replace(number, end - number, std::to_string(seconds));
+        std::ofstream(main) << text;
+        return assets;
+    }
     std::string Path(const std::string& name) const { return (dir / name).string(); }
     void Write(const std::string& name, const std::string& text) const { std::ofstream(dir / name) << text; }
     static std::string Slurp(const std::filesystem::path& p) {

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -78,12 +77,7 @@ TEST_F(RunnerHeadless, WalkingOffTheNarrowTileEndsOnGameOver) {
 
 TEST_F(RunnerHeadless, TheTimeLimitEndsTheRunOnGameOver) {
     // A copy of the assets whose game scene allows five seconds of play.
-    fs::path assets = dir / "assets";
-    fs::copy(SR_ASSETS_DIR, assets, fs::copy_options::recursive);
-    std::string main = Slurp(assets / "scenes/Main.json");
-    main = std::regex_replace(main, std::regex(R"("gameTime"\s*:\s*[0-9.]+)"), R"("gameTime": 5)");
-    ASSERT_NE(main.find("\"gameTime\": 5"), std::string::npos);
-    std::ofstream(assets / "scenes/Main.json") << main;
+    fs::path assets = AssetsWithGameTime(5);
     json summary = Run("--autoplay good --frames 900 --assets " + assets.string());
     int playing = StateFrame("Playing"), over = StateFrame("GameOver");
     ASSERT_GT(playing, 0);

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 
 #include <nlohmann/json.hpp>
 
@@ -76,11 +75,7 @@ TEST_F(AutoplayHazards, TheSameSeedGivesTheSameStream) {
 
 TEST_F(AutoplayHazards, AfterATimeOutNothingMovesTheMeter) {
     // Six seconds of play: the run ends while the fans' cheers for the first gate are still in flight.
-    fs::path assets = dir / "assets";
-    fs::copy(SR_ASSETS_DIR, assets, fs::copy_options::recursive);
-    std::string main = Slurp(assets / "scenes/Main.json");
-    main = std::regex_replace(main, std::regex(R"("gameTime"\s*:\s*[0-9.]+)"), R"("gameTime": 6)");
-    std::ofstream(assets / "scenes/Main.json") << main;
+    fs::path assets = AssetsWithGameTime(6);
     Play("--scene Main --seed 1 --autoplay good --frames 900 --assets " + assets.string());
     int over = StateFrame("GameOver");
     ASSERT_GT(over, 0);
