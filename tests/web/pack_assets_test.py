@@ -1,0 +1,107 @@
+#!/usr/bin/env python3
+"""Tests of web/pack-assets.py: the PNG re-encoding keeps every pixel and every other chunk, and a
+broken PNG stops the pack instead of reaching the page."""
+
+import importlib.util
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+import zlib
+
+TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web", "pack-assets.py")
+spec = importlib.util.spec_from_file_location("pack_assets", TOOL)
+pack = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(pack)
+
+
+def chunk(kind, body):
+    return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+
+def png(width, height, colour, rows, depth=8, extra=b""):
+    """A PNG whose rows are stored unfiltered (filter 0), so its pixels are plainly `rows`."""
+    header = chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, depth, colour, 0, 0, 0))
+    data = b"".join(b"\0" + bytes(r) for r in rows)
+    return pack.PNG_SIGNATURE + header + extra + chunk(b"IDAT", zlib.compress(data, 9)) + chunk(b"IEND", b"")
+
+
+def gradient(width, height):
+    return [bytes(v for x in range(width) for v in (x * 4 & 255, y * 4 & 255, (x + y) * 2 & 255, 255))
+            for y in range(height)]
+
+
+class Filters(unittest.TestCase):
+    def test_each_filter_makes_the_bytes_png_defines(self):
+        # Worked by hand from the PNG rules for a 3x2 grey image (one byte a pixel).
+        rows = [bytearray([10, 20, 30]), bytearray([15, 5, 40])]
+        cases = {
+            0: [0, 10, 20, 30, 0, 15, 5, 40],
+            1: [1, 10, 10, 10, 1, 15, 246, 35],
+            2: [2, 10, 20, 30, 2, 5, 241, 10],
+            3: [3, 10, 15, 20, 3, 10, 244, 23],
+            4: [4, 10, 10, 10, 4, 5, 241, 20],
+        }
+        for kind, expected in cases.items():
+            with self.subTest(filter=kind):
+                data = pack.filtered(rows, kind, 1)
+                self.assertEqual(list(data), expected)
+                self.assertEqual(pack.png_rows(data, 2, 3, 1), rows)
+
+
+class PackFolder(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.addCleanup(self.dir.cleanup)
+        self.src = os.path.join(self.dir.name, "src")
+        self.dst = os.path.join(self.dir.name, "dst")
+        os.makedirs(os.path.join(self.src, "textures"))
+
+    def write(self, name, data):
+        with open(os.path.join(self.src, "textures", name), "wb") as f:
+            f.write(data)
+
+    def run_pack(self):
+        return subprocess.run([sys.executable, TOOL, self.src, self.dst, os.path.join(self.dir.name, "stamp")],
+                              capture_output=True, text=True)
+
+    def packed(self, name):
+        with open(os.path.join(self.dst, "textures", name), "rb") as f:
+            return f.read()
+
+    def test_gradient_gets_smaller_and_keeps_its_pixels_and_chunks(self):
+        rows = gradient(48, 40)
+        transparency = chunk(b"tRNS", b"\0\1\0\2\0\3")
+        self.write("Gradient.png", png(48, 40, 6, rows))
+        rgb = [bytes(b for x in range(48) for b in r[x * 4:x * 4 + 3]) for r in rows]
+        self.write("Keyed.png", png(48, 40, 2, rgb, extra=transparency))
+        self.assertEqual(self.run_pack().returncode, 0)
+
+        out = self.packed("Gradient.png")
+        self.assertLess(len(out), len(png(48, 40, 6, rows)))
+        chunks = list(pack.png_chunks(out))
+        self.assertEqual([k for k, _ in chunks], [b"IHDR", b"IDAT", b"IEND"])
+        self.assertEqual(pack.png_rows(zlib.decompress(chunks[1][1]), 40, 48 * 4, 4), rows)
+
+        keyed = [k for k, _ in pack.png_chunks(self.packed("Keyed.png"))]
+        self.assertEqual(keyed, [b"IHDR", b"tRNS", b"IDAT", b"IEND"])
+
+    def test_kinds_not_read_are_copied_byte_for_byte(self):
+        deep = png(2, 2, 0, [b"\1\2\3\4", b"\5\6\7\10"], depth=16)
+        self.write("Deep.png", deep)
+        self.assertEqual(self.run_pack().returncode, 0)
+        self.assertEqual(self.packed("Deep.png"), deep)
+
+    def test_a_broken_png_fails_the_pack_with_its_name(self):
+        broken = bytearray(png(4, 4, 6, gradient(4, 4)))
+        broken[-20] ^= 0xFF  # inside the image data: its checksum no longer matches
+        self.write("Broken.png", bytes(broken))
+        result = self.run_pack()
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("Broken.png: corrupt chunk", result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
