@@ -65,19 +65,64 @@ void ForEachNotifiedObject(Collider& c, Fn&& fn) {
     if (Rigidbody* rb = c.attachedRigidbody(); rb && &rb->gameObject() != &own) fn(rb->gameObject());
 }
 
+// What a collider's shape was last read from: its object's layer and the placement versions up the
+// transform chain. Its own shape setters re-read the shape at once (Collider::Touch), so they need no
+// check here. Comparing these is cheaper than reading the shape again, and exact.
+struct Placement {
+    static constexpr int kLinks = 4;  // deeper chains keep a hash of the links past these
+    const Transform* link[kLinks] = {};
+    uint32_t version[kLinks] = {};
+    uint64_t deeper = 0;
+    int layer = 0;
+};
+
+uint64_t HashLinks(const Transform* t) {
+    uint64_t h = 0xcbf29ce484222325ull;
+    for (; t; t = t->parent()) {
+        uint64_t link[2] = {uint64_t(reinterpret_cast<uintptr_t>(t)), t->version()};
+        h = Mix(h, link, sizeof link);
+    }
+    return h;
+}
+
+void ReadPlacement(Placement& pl, const SceneObject& o) {
+    pl.layer = o.layer();
+    const Transform* t = &o.transform();
+    for (int i = 0; i < Placement::kLinks; ++i) {
+        pl.link[i] = t;
+        pl.version[i] = t ? t->version() : 0;
+        if (t) t = t->parent();
+    }
+    pl.deeper = t ? HashLinks(t) : 0;
+}
+
+bool SamePlacement(const Placement& pl, const SceneObject& o) {
+    if (o.layer() != pl.layer) return false;
+    const Transform* t = &o.transform();
+    for (int i = 0; i < Placement::kLinks; ++i) {
+        if (t != pl.link[i]) return false;
+        if (!t) return true;
+        if (t->version() != pl.version[i]) return false;
+        t = t->parent();
+    }
+    return (t ? HashLinks(t) : 0) == pl.deeper;
+}
+
 }  // namespace
 
 struct PhysicsWorld::Proxy {
     Collider* collider = nullptr;
+    SceneObject* object = nullptr;  // the collider's object (fixed for its life)
     Rigidbody* body = nullptr;
     geom::Shape shape;
     geom::Aabb box;
-    uint64_t hash = 0;
+    Placement placed;
+    uint32_t pos = 0;  // index in order_ while the order is current
     int layer = 0;
     bool trigger = false;
     bool live = false;
     bool large = false;
-    bool sorted = false;
+    bool keyChanged = false;  // listed in keyChanged_
 };
 
 Rigidbody* RaycastHit::rigidbody() const {
@@ -138,6 +183,7 @@ void PhysicsWorld::Add(Collider& c) {
     Proxy& p = proxies_[slot];
     p = Proxy{};
     p.collider = &c;
+    p.object = &c.gameObject();
     p.live = true;
     c.world_ = this;
     c.slot_ = slot;
@@ -220,28 +266,15 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
 
 // ------------------------------------------------------------------------------------------- proxies
 
-uint64_t PhysicsWorld::HashPlacement(const Collider& c) {
-    // Cheaper than recomputing the shape: the placement versions up the chain, the parents and the shape
-    // version. Unchanged static colliders then cost one short walk per step.
-    uint64_t h = 0xcbf29ce484222325ull;
-    h = Mix(h, &c.version_, sizeof c.version_);
-    int layer = c.gameObject().layer();
-    h = Mix(h, &layer, sizeof layer);
-    for (const Transform* t = &c.transform(); t; t = t->parent()) {
-        uint64_t link[2] = {uint64_t(reinterpret_cast<uintptr_t>(t)), t->version()};
-        h = Mix(h, link, sizeof link);
-    }
-    return h;
-}
-
 bool PhysicsWorld::RefreshProxy(Proxy& p, bool force) {
-    uint64_t h = HashPlacement(*p.collider);
-    if (!force && h == p.hash) return false;
-    p.hash = h;
+    // Unchanged static colliders cost one short walk per step.
+    if (!force && SamePlacement(p.placed, *p.object)) return false;
+    ReadPlacement(p.placed, *p.object);
     p.collider->WorldShape(p.shape);
     p.box = p.shape.Bounds();
     p.layer = p.collider->gameObject().layer() & 31;
     p.trigger = p.collider->isTrigger();
+    NoteKeyChanged(uint32_t(&p - proxies_.data()));
     bool large = p.box.max[axis_] - p.box.min[axis_] > kLargeExtent;
     if (large != p.large) structureDirty_ = true;
     if (!large) maxExtent_ = std::max(maxExtent_, p.box.max[axis_] - p.box.min[axis_]);
@@ -254,6 +287,15 @@ bool PhysicsWorld::RefreshProxy(Proxy& p, bool force) {
         }
     }
     return true;
+}
+
+void PhysicsWorld::NoteKeyChanged(uint32_t slot) {
+    // Large colliders are not in the sorted order; a collider that becomes large or small, or one not yet
+    // in the order, rebuilds it anyway (structureDirty_).
+    Proxy& p = proxies_[slot];
+    if (p.keyChanged || p.large) return;
+    p.keyChanged = true;
+    keyChanged_.push_back(slot);
 }
 
 void PhysicsWorld::RebuildBodyLinks() {
@@ -301,21 +343,75 @@ void PhysicsWorld::RebuildBroadphase() {
     std::sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) {
         return proxies_[a].box.min[axis_] < proxies_[b].box.min[axis_];
     });
+    for (uint32_t i = 0; i < order_.size(); ++i) proxies_[order_[i]].pos = i;
+    for (uint32_t s : keyChanged_)
+        if (s < proxies_.size()) proxies_[s].keyChanged = false;
+    keyChanged_.clear();
     structureDirty_ = false;
 }
 
-void PhysicsWorld::SortBroadphase() {
-    // Insertion sort: between steps only a few colliders move, so the order is nearly right already.
-    for (size_t i = 1; i < order_.size(); ++i) {
+void PhysicsWorld::SortRange(size_t lo, size_t hi) {
+    // Insertion sort of order_[lo..hi]: stable, so colliders with equal keys keep their order (the order
+    // candidates, and with them contacts, are found in).
+    for (size_t i = lo + 1; i <= hi; ++i) {
         uint32_t v = order_[i];
         float key = proxies_[v].box.min[axis_];
         size_t j = i;
-        while (j > 0 && proxies_[order_[j - 1]].box.min[axis_] > key) {
+        while (j > lo && proxies_[order_[j - 1]].box.min[axis_] > key) {
             order_[j] = order_[j - 1];
             --j;
         }
         order_[j] = v;
     }
+    for (size_t i = lo; i <= hi; ++i) proxies_[order_[i]].pos = uint32_t(i);
+}
+
+void PhysicsWorld::SortBroadphase() {
+    // The same order as an insertion sort of the whole list, but only the stretches a moved collider
+    // has to cross are sorted: the colliders that did not move are still in order among themselves, so
+    // a moved one only passes those, next to it, that its new key puts on its other side. Each such
+    // stretch is sorted on its own; everything outside them is already where a full sort would leave it.
+    if (keyChanged_.empty() || order_.empty()) return;
+    sortRanges_.clear();
+    bool whole = keyChanged_.size() * 8 > order_.size();
+    for (size_t k = 0; k < keyChanged_.size() && !whole; ++k) {
+        const Proxy& x = proxies_[keyChanged_[k]];
+        if (!x.live || x.large || x.pos >= order_.size() || order_[x.pos] != keyChanged_[k]) {
+            whole = true;  // not where the order says: sort it all rather than trust it
+            break;
+        }
+        float key = x.box.min[axis_];
+        size_t lo = x.pos, hi = x.pos;
+        for (size_t j = x.pos; j > 0; --j) {
+            const Proxy& q = proxies_[order_[j - 1]];
+            if (q.keyChanged) continue;
+            if (q.box.min[axis_] <= key) break;
+            lo = j - 1;
+        }
+        for (size_t j = x.pos + 1; j < order_.size(); ++j) {
+            const Proxy& q = proxies_[order_[j]];
+            if (q.keyChanged) continue;
+            if (q.box.min[axis_] >= key) break;
+            hi = j;
+        }
+        sortRanges_.push_back({lo, hi});
+    }
+    if (whole) {
+        SortRange(0, order_.size() - 1);
+    } else {
+        std::sort(sortRanges_.begin(), sortRanges_.end());
+        size_t lo = sortRanges_[0].first, hi = sortRanges_[0].second;
+        for (size_t k = 1; k < sortRanges_.size(); ++k) {
+            if (sortRanges_[k].first > hi + 1) {
+                SortRange(lo, hi);
+                lo = sortRanges_[k].first;
+            }
+            hi = std::max(hi, sortRanges_[k].second);
+        }
+        SortRange(lo, hi);
+    }
+    for (uint32_t s : keyChanged_) proxies_[s].keyChanged = false;
+    keyChanged_.clear();
 }
 
 void PhysicsWorld::PrepareQueries() {
@@ -415,6 +511,7 @@ void PhysicsWorld::TranslateBody(Body& b, Vector3 d, Vector3& offset) {
         Proxy& p = proxies_[s];
         p.shape.Translate(d);
         p.box = p.box.Translated(d);
+        NoteKeyChanged(s);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -86,9 +87,11 @@ private:
     };
 
     bool RefreshProxy(Proxy& p, bool force);
+    void NoteKeyChanged(uint32_t slot);
     void RebuildBodyLinks();
     void RebuildBroadphase();
     void SortBroadphase();
+    void SortRange(size_t lo, size_t hi);
     void PrepareQueries();
     template <class Fn>
     void Query(const geom::Aabb& box, Fn&& fn) const;
@@ -99,7 +102,6 @@ private:
     void FindTriggerPairs();
     void DeliverPairEvents();
     static void NotifyTrigger(Collider& self, Collider& other, bool enter);
-    static uint64_t HashPlacement(const Collider& c);
 
     static constexpr float kLargeExtent = 48;  // colliders longer than this skip the sorted axis
 
@@ -109,6 +111,10 @@ private:
     std::vector<uint32_t> freeSlots_;
     size_t liveProxies_ = 0;
     std::vector<uint32_t> order_;  // sorted-axis broad phase: slots sorted by box.min[axis_]
+    // Slots in order_ whose box moved since order_ was last sorted: only they and their neighbours are
+    // sorted again, the rest of the order is kept from step to step.
+    std::vector<uint32_t> keyChanged_;
+    std::vector<std::pair<size_t, size_t>> sortRanges_;
     std::vector<uint32_t> large_;
     int axis_ = 2;
     size_t axisChosenAt_ = 0;
