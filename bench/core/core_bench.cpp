@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Prefs.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneFile.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/FieldCodec.h"
 
 namespace eng {
@@ -73,10 +75,9 @@ void FieldCodec<AnimationCurve>::Read(AnimationCurve& v, const nlohmann::json& j
     v = AnimationCurve(std::move(keys));
 }
 
-nlohmann::json FieldCodec<AnimationCurve>::Write(const AnimationCurve& v) {
-    nlohmann::json a = nlohmann::json::array();
-    for (const Keyframe& k : v.keys()) a.push_back({k.time, k.value, k.inTangent, k.outTangent});
-    return a;
+void FieldCodec<AnimationCurve>::Write(const AnimationCurve& v, nlohmann::json& out) {
+    out = nlohmann::json::array();
+    for (const Keyframe& k : v.keys()) out.push_back({k.time, k.value, k.inTangent, k.outTangent});
 }
 
 }  // namespace eng

@@ -41,7 +41,7 @@ template <>
 struct FieldCodec<AnimationCurve> {
     static constexpr const char* kind = "curve";
     static void Read(AnimationCurve& v, const nlohmann::json& j, FieldReader&);
-    static nlohmann::json Write(const AnimationCurve& v);
+    static void Write(const AnimationCurve& v, nlohmann::json& out);
 };
 
 }  // namespace eng

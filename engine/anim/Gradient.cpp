@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/FieldCodec.h"
 
 namespace eng {
@@ -37,10 +39,9 @@ void FieldCodec<Gradient>::Read(Gradient& v, const nlohmann::json& j, FieldReade
     v = Gradient(std::move(keys));
 }
 
-nlohmann::json FieldCodec<Gradient>::Write(const Gradient& v) {
-    nlohmann::json a = nlohmann::json::array();
-    for (const auto& k : v.keys()) a.push_back({k.time, {k.color.r, k.color.g, k.color.b, k.color.a}});
-    return a;
+void FieldCodec<Gradient>::Write(const Gradient& v, nlohmann::json& out) {
+    out = nlohmann::json::array();
+    for (const auto& k : v.keys()) out.push_back({k.time, {k.color.r, k.color.g, k.color.b, k.color.a}});
 }
 
 }  // namespace eng

@@ -28,7 +28,7 @@ template <>
 struct FieldCodec<Gradient> {
     static constexpr const char* kind = "gradient";
     static void Read(Gradient& v, const nlohmann::json& j, FieldReader&);
-    static nlohmann::json Write(const Gradient& v);
+    static void Write(const Gradient& v, nlohmann::json& out);
 };
 
 }  // namespace eng

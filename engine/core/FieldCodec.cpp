@@ -1,5 +1,7 @@
 #include "engine/core/FieldCodec.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cfloat>
 #include <climits>
 #include <functional>
@@ -101,9 +103,11 @@ void ReadRef(const nlohmann::json& j, FieldReader& reader, bool toObject,
         throw FieldError("template \"" + s + "\" has no component of the expected type");
 }
 
-nlohmann::json WriteRef(const SceneObject* target) {
-    if (!target) return nullptr;
-    return target->Path();
+void WriteRef(const SceneObject* target, nlohmann::json& out) {
+    if (target)
+        out = target->Path();
+    else
+        out = nullptr;
 }
 
 int ReadEnum(const nlohmann::json& j, const std::vector<std::pair<int, std::string>>& names) {
@@ -118,10 +122,13 @@ int ReadEnum(const nlohmann::json& j, const std::vector<std::pair<int, std::stri
     throw FieldError("unknown value \"" + s + "\" (expected one of: " + known + ")");
 }
 
-nlohmann::json WriteEnum(int value, const std::vector<std::pair<int, std::string>>& names) {
+void WriteEnum(int value, const std::vector<std::pair<int, std::string>>& names, nlohmann::json& out) {
     for (auto& [v, name] : names)
-        if (v == value) return name;
-    return value;
+        if (v == value) {
+            out = name;
+            return;
+        }
+    out = value;
 }
 
 void ReadList(const nlohmann::json& j, const std::function<void(size_t)>& resize,
@@ -137,10 +144,13 @@ void ReadList(const nlohmann::json& j, const std::function<void(size_t)>& resize
     }
 }
 
-nlohmann::json WriteList(size_t count, const std::function<nlohmann::json(size_t)>& write) {
-    nlohmann::json a = nlohmann::json::array();
-    for (size_t i = 0; i < count; ++i) a.push_back(write(i));
-    return a;
+void WriteList(size_t count, const std::function<void(size_t, nlohmann::json&)>& write, nlohmann::json& out) {
+    out = nlohmann::json::array();
+    for (size_t i = 0; i < count; ++i) {
+        nlohmann::json item;
+        write(i, item);
+        out.push_back(std::move(item));
+    }
 }
 
 }  // namespace eng::codec
@@ -152,24 +162,24 @@ void FieldCodec<bool>::Read(bool& v, const nlohmann::json& j, FieldReader&) {
     v = j.get<bool>();
 }
 
-nlohmann::json FieldCodec<bool>::Write(const bool& v) {
-    return v;
+void FieldCodec<bool>::Write(const bool& v, nlohmann::json& out) {
+    out = v;
 }
 
 void FieldCodec<int>::Read(int& v, const nlohmann::json& j, FieldReader&) {
     v = codec::Integer(j, INT_MIN, INT_MAX);
 }
 
-nlohmann::json FieldCodec<int>::Write(const int& v) {
-    return v;
+void FieldCodec<int>::Write(const int& v, nlohmann::json& out) {
+    out = v;
 }
 
 void FieldCodec<float>::Read(float& v, const nlohmann::json& j, FieldReader&) {
     v = codec::Number(j);
 }
 
-nlohmann::json FieldCodec<float>::Write(const float& v) {
-    return v;
+void FieldCodec<float>::Write(const float& v, nlohmann::json& out) {
+    out = v;
 }
 
 void FieldCodec<std::string>::Read(std::string& v, const nlohmann::json& j, FieldReader&) {
@@ -177,32 +187,32 @@ void FieldCodec<std::string>::Read(std::string& v, const nlohmann::json& j, Fiel
     v = j.get<std::string>();
 }
 
-nlohmann::json FieldCodec<std::string>::Write(const std::string& v) {
-    return v;
+void FieldCodec<std::string>::Write(const std::string& v, nlohmann::json& out) {
+    out = v;
 }
 
 void FieldCodec<Vector2>::Read(Vector2& v, const nlohmann::json& j, FieldReader&) {
     codec::Floats(j, &v.x, 2, 2);
 }
 
-nlohmann::json FieldCodec<Vector2>::Write(const Vector2& v) {
-    return {v.x, v.y};
+void FieldCodec<Vector2>::Write(const Vector2& v, nlohmann::json& out) {
+    out = {v.x, v.y};
 }
 
 void FieldCodec<Vector3>::Read(Vector3& v, const nlohmann::json& j, FieldReader&) {
     codec::Floats(j, &v.x, 3, 3);
 }
 
-nlohmann::json FieldCodec<Vector3>::Write(const Vector3& v) {
-    return {v.x, v.y, v.z};
+void FieldCodec<Vector3>::Write(const Vector3& v, nlohmann::json& out) {
+    out = {v.x, v.y, v.z};
 }
 
 void FieldCodec<Vector4>::Read(Vector4& v, const nlohmann::json& j, FieldReader&) {
     codec::Floats(j, &v.x, 4, 4);
 }
 
-nlohmann::json FieldCodec<Vector4>::Write(const Vector4& v) {
-    return {v.x, v.y, v.z, v.w};
+void FieldCodec<Vector4>::Write(const Vector4& v, nlohmann::json& out) {
+    out = {v.x, v.y, v.z, v.w};
 }
 
 void FieldCodec<Vector2Int>::Read(Vector2Int& v, const nlohmann::json& j, FieldReader&) {
@@ -211,8 +221,8 @@ void FieldCodec<Vector2Int>::Read(Vector2Int& v, const nlohmann::json& j, FieldR
     v = {n[0], n[1]};
 }
 
-nlohmann::json FieldCodec<Vector2Int>::Write(const Vector2Int& v) {
-    return {v.x, v.y};
+void FieldCodec<Vector2Int>::Write(const Vector2Int& v, nlohmann::json& out) {
+    out = {v.x, v.y};
 }
 
 void FieldCodec<Vector3Int>::Read(Vector3Int& v, const nlohmann::json& j, FieldReader&) {
@@ -221,8 +231,8 @@ void FieldCodec<Vector3Int>::Read(Vector3Int& v, const nlohmann::json& j, FieldR
     v = {n[0], n[1], n[2]};
 }
 
-nlohmann::json FieldCodec<Vector3Int>::Write(const Vector3Int& v) {
-    return {v.x, v.y, v.z};
+void FieldCodec<Vector3Int>::Write(const Vector3Int& v, nlohmann::json& out) {
+    out = {v.x, v.y, v.z};
 }
 
 void FieldCodec<Quaternion>::Read(Quaternion& v, const nlohmann::json& j, FieldReader&) {
@@ -231,17 +241,17 @@ void FieldCodec<Quaternion>::Read(Quaternion& v, const nlohmann::json& j, FieldR
     v = Quaternion::Euler(e);
 }
 
-nlohmann::json FieldCodec<Quaternion>::Write(const Quaternion& v) {
+void FieldCodec<Quaternion>::Write(const Quaternion& v, nlohmann::json& out) {
     Vector3 e = v.eulerAngles();
-    return {e.x, e.y, e.z};
+    out = {e.x, e.y, e.z};
 }
 
 void FieldCodec<Color>::Read(Color& v, const nlohmann::json& j, FieldReader&) {
     v = codec::ParseColor(j);
 }
 
-nlohmann::json FieldCodec<Color>::Write(const Color& v) {
-    return {v.r, v.g, v.b, v.a};
+void FieldCodec<Color>::Write(const Color& v, nlohmann::json& out) {
+    out = {v.r, v.g, v.b, v.a};
 }
 
 }  // namespace eng

@@ -1,5 +1,8 @@
 #pragma once
-// Conversions between field values and their JSON form, used by scene files, copies and tools.
+// Conversions between field values and their JSON form, used by scene files, copies and tools. Only the
+// JSON library's forward declarations are seen here: every codec reads from a `const nlohmann::json&`
+// and writes into a `nlohmann::json&`, and the work on the values is done out of line (FieldCodec.cpp
+// and the files of each type's own codec), so a file that binds fields does not compile the JSON library.
 #include <cfloat>
 #include <climits>
 #include <cstdint>
@@ -9,8 +12,6 @@
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/EnumSlot.h"
 #include "engine/core/FieldCodecFwd.h"
@@ -95,90 +96,98 @@ Color ParseColor(const nlohmann::json& j);
 /// a scene object). Anything else is a FieldError.
 void ReadRef(const nlohmann::json& j, FieldReader& reader, bool toObject,
              std::function<bool(SceneObject*, std::string_view)> assign);
-/// A reference's JSON form: the path of its object, or null.
-nlohmann::json WriteRef(const SceneObject* target);
+/// A reference's JSON form into out: the path of its object, or null.
+void WriteRef(const SceneObject* target, nlohmann::json& out);
 
 /// An enum value from its registered name (or an integer), else FieldError naming the known names.
 int ReadEnum(const nlohmann::json& j, const std::vector<std::pair<int, std::string>>& names);
-/// An enum value's registered name, or the number when it has none.
-nlohmann::json WriteEnum(int value, const std::vector<std::pair<int, std::string>>& names);
+/// An enum value's registered name into out, or the number when it has none.
+void WriteEnum(int value, const std::vector<std::pair<int, std::string>>& names, nlohmann::json& out);
 
 /// Reads a list: FieldError unless j is an array; else resize(count), then read(i, item) for each item,
 /// whose FieldError gets the item's index in front ("[2]: ...").
 void ReadList(const nlohmann::json& j, const std::function<void(size_t)>& resize,
               const std::function<void(size_t, const nlohmann::json&)>& read);
-/// A JSON array of count items, item i written by write(i).
-nlohmann::json WriteList(size_t count, const std::function<nlohmann::json(size_t)>& write);
+/// Makes out a JSON array of count items, item i written by write(i, item).
+void WriteList(size_t count, const std::function<void(size_t, nlohmann::json&)>& write, nlohmann::json& out);
+
+/// The JSON form of a value, for codecs made of other codecs, tools and tests; the caller includes
+/// <nlohmann/json.hpp> (Json is only a parameter so that this header does not need it).
+template <class T, class Json = nlohmann::json>
+Json ToJson(const T& value) {
+    Json out;
+    FieldCodec<T>::Write(value, out);
+    return out;
+}
 
 }  // namespace codec
 
 // FieldCodec<T, Enable> (declared in FieldCodecFwd.h) is the JSON form of one field type; specialised
 // below for every type the engine supports, and in a type's own header for types of its own. The plain
 // types' Read and Write are defined in FieldCodec.cpp, and the templates (enums, references, lists) keep
-// only their per-type access here and hand the JSON work to the codec helpers above, so each file that
-// binds fields does not compile the JSON handling again.
+// only their per-type access here and hand the JSON work to the codec helpers above.
 
 template <>
 struct FieldCodec<bool> {
     static constexpr const char* kind = "bool";
     static void Read(bool& v, const nlohmann::json& j, FieldReader&);
-    static nlohmann::json Write(const bool& v);
+    static void Write(const bool& v, nlohmann::json& out);
 };
 
 template <>
 struct FieldCodec<int> {
     static constexpr const char* kind = "int";
     static void Read(int& v, const nlohmann::json& j, FieldReader&);
-    static nlohmann::json Write(const int& v);
+    static void Write(const int& v, nlohmann::json& out);
 };
 
 template <>
 struct FieldCodec<float> {
     static constexpr const char* kind = "float";
     static void Read(float& v, const nlohmann::json& j, FieldReader&);
-    static nlohmann::json Write(const float& v);
+    static void Write(const float& v, nlohmann::json& out);
 };
 
 template <>
 struct FieldCodec<std::string> {
     static constexpr const char* kind = "text";
     static void Read(std::string& v, const nlohmann::json& j, FieldReader&);
-    static nlohmann::json Write(const std::string& v);
+    static void Write(const std::string& v, nlohmann::json& out);
 };
 
 template <>
 struct FieldCodec<Vector2> {
     static constexpr const char* kind = "vector2";
     static void Read(Vector2& v, const nlohmann::json& j, FieldReader&);
-    static nlohmann::json Write(const Vector2& v);
+    static void Write(const Vector2& v, nlohmann::json& out);
 };
 
 template <>
 struct FieldCodec<Vector3> {
     static constexpr const char* kind = "vector3";
     static void Read(Vector3& v, const nlohmann::json& j, FieldReader&);
-    static nlohmann::json Write(const Vector3& v);
+    static void Write(const Vector3& v, nlohmann::json& out);
 };
 
 template <>
 struct FieldCodec<Vector4> {
     static constexpr const char* kind = "vector4";
     static void Read(Vector4& v, const nlohmann::json& j, FieldReader&);
-    static nlohmann::json Write(const Vector4& v);
+    static void Write(const Vector4& v, nlohmann::json& out);
 };
 
 template <>
 struct FieldCodec<Vector2Int> {
     static constexpr const char* kind = "vector2int";
     static void Read(Vector2Int& v, const nlohmann::json& j, FieldReader&);
-    static nlohmann::json Write(const Vector2Int& v);
+    static void Write(const Vector2Int& v, nlohmann::json& out);
 };
 
 template <>
 struct FieldCodec<Vector3Int> {
     static constexpr const char* kind = "vector3int";
     static void Read(Vector3Int& v, const nlohmann::json& j, FieldReader&);
-    static nlohmann::json Write(const Vector3Int& v);
+    static void Write(const Vector3Int& v, nlohmann::json& out);
 };
 
 /// Rotations are written as Euler angles in degrees.
@@ -186,7 +195,7 @@ template <>
 struct FieldCodec<Quaternion> {
     static constexpr const char* kind = "rotation";
     static void Read(Quaternion& v, const nlohmann::json& j, FieldReader&);
-    static nlohmann::json Write(const Quaternion& v);
+    static void Write(const Quaternion& v, nlohmann::json& out);
 };
 
 /// Colours are [r, g, b], [r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA".
@@ -194,7 +203,7 @@ template <>
 struct FieldCodec<Color> {
     static constexpr const char* kind = "colour";
     static void Read(Color& v, const nlohmann::json& j, FieldReader&);
-    static nlohmann::json Write(const Color& v);
+    static void Write(const Color& v, nlohmann::json& out);
 };
 
 /// Enums by registered name (an integer is accepted too).
@@ -204,8 +213,8 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static void Read(E& v, const nlohmann::json& j, FieldReader&) {
         v = static_cast<E>(codec::ReadEnum(j, EnumSlot<E>::names));
     }
-    static nlohmann::json Write(const E& v) {
-        return codec::WriteEnum(static_cast<int>(v), EnumSlot<E>::names);
+    static void Write(const E& v, nlohmann::json& out) {
+        codec::WriteEnum(static_cast<int>(v), EnumSlot<E>::names, out);
     }
 };
 
@@ -220,12 +229,12 @@ struct FieldCodec<Ref<T>> {
                            return bool(v);
                        });
     }
-    static nlohmann::json Write(const Ref<T>& v) {
+    static void Write(const Ref<T>& v, nlohmann::json& out) {
         if constexpr (std::is_same_v<T, SceneObject>) {
-            return codec::WriteRef(v.get());
+            codec::WriteRef(v.get(), out);
         } else {
             T* target = v.get();
-            return codec::WriteRef(target ? &target->gameObject() : nullptr);
+            codec::WriteRef(target ? &target->gameObject() : nullptr, out);
         }
     }
     static void Remap(Ref<T>& v, const RefRemap& map) {
@@ -235,7 +244,6 @@ struct FieldCodec<Ref<T>> {
 
 template <class T>
 struct FieldCodec<std::vector<T>> {
-    static inline const std::string kindName = std::string("list<") + FieldCodec<T>::kind + ">";
     static constexpr const char* kind = "list";
     static void Read(std::vector<T>& v, const nlohmann::json& j, FieldReader& reader) {
         codec::ReadList(
@@ -254,8 +262,9 @@ struct FieldCodec<std::vector<T>> {
                 }
             });
     }
-    static nlohmann::json Write(const std::vector<T>& v) {
-        return codec::WriteList(v.size(), [&v](size_t i) { return FieldCodec<T>::Write(v[i]); });
+    static void Write(const std::vector<T>& v, nlohmann::json& out) {
+        codec::WriteList(
+            v.size(), [&v](size_t i, nlohmann::json& item) { FieldCodec<T>::Write(v[i], item); }, out);
     }
     static void Remap(std::vector<T>& v, const RefRemap& map) {
         if constexpr (requires(T & x) { FieldCodec<T>::Remap(x, map); })

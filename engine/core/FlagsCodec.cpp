@@ -1,6 +1,9 @@
 #include "engine/core/FlagsCodec.h"
 
+#include <string>
 #include <string_view>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/FieldCodec.h"
 
@@ -46,14 +49,31 @@ int ReadFlags(const nlohmann::json& j, std::span<const FlagName> names) {
     return bits;
 }
 
-nlohmann::json WriteFlags(int value, std::span<const FlagName> names) {
-    nlohmann::json out = nlohmann::json::array();
+void WriteFlags(int value, std::span<const FlagName> names, nlohmann::json& out) {
+    out = nlohmann::json::array();
     for (const FlagName& n : names)
         if (n.bits && (value & n.bits) == n.bits) {
             out.push_back(n.name);
             value &= ~n.bits;
         }
-    return out;
 }
+
+namespace {
+
+std::span<const FlagName> NamesOf(const FieldInfo& f) {
+    return {static_cast<const FlagName*>(f.context), f.contextSize};
+}
+
+void ReadFlagsField(Component& c, const FieldInfo& f, const nlohmann::json& j, FieldReader&) {
+    detail::MemberOf<int>(c, f) = ReadFlags(j, NamesOf(f));
+}
+
+void WriteFlagsField(const Component& c, const FieldInfo& f, nlohmann::json& out) {
+    WriteFlags(detail::MemberOf<int>(c, f), NamesOf(f), out);
+}
+
+}  // namespace
+
+const FieldOps kFlagsFieldOps = {&ReadFlagsField, &WriteFlagsField, nullptr};
 
 }  // namespace eng::codec

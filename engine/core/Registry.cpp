@@ -1,5 +1,7 @@
 #include "engine/core/Registry.h"
 
+#include <nlohmann/json.hpp>
+
 namespace eng {
 
 namespace {
@@ -18,7 +20,7 @@ std::unique_ptr<Component> detail::CopyByFields(const TypeInfo& type, const Comp
     NoReader reader;
     for (const TypeInfo* t = &type; t; t = t->base)
         for (const FieldInfo& f : t->fields)
-            if (!f.remap) f.read(*blank, f.write(from), reader);
+            if (!f.holdsRefs()) f.read(*blank, f.write(from), reader);
     return blank;
 }
 

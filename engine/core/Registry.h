@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -35,9 +36,46 @@ uint32_t CallbackMask() {
 std::unique_ptr<Component> CopyByFields(const TypeInfo& type, const Component& from,
                                         std::unique_ptr<Component> blank);
 
+/// A data member of T (or of a base of T) as a pointer to a member of Component, its value type erased;
+/// `MemberOf<F>` gives the value back.
+template <class T, class F, class C>
+ErasedMember EraseMember(F C::*member) {
+    F T::*own = member;
+    return reinterpret_cast<ErasedMember>(static_cast<F Component::*>(own));
+}
+
+/// The value of type F that an erased member names in c.
+template <class F>
+F& MemberOf(Component& c, const FieldInfo& f) {
+    return c.*reinterpret_cast<F Component::*>(f.member);
+}
+
+template <class F>
+const F& MemberOf(const Component& c, const FieldInfo& f) {
+    return c.*reinterpret_cast<F Component::*>(f.member);
+}
+
+/// The codec table of value type F: one per type, shared by every field of that type.
+template <class F>
+struct FieldOpsOf {
+    static void Read(Component& c, const FieldInfo& f, const nlohmann::json& j, FieldReader& reader) {
+        FieldCodec<F>::Read(MemberOf<F>(c, f), j, reader);
+    }
+    static void Write(const Component& c, const FieldInfo& f, nlohmann::json& out) {
+        FieldCodec<F>::Write(MemberOf<F>(c, f), out);
+    }
+    static constexpr bool kHoldsRefs = requires(F & v, const RefRemap& m) { FieldCodec<F>::Remap(v, m); };
+    static void Remap(Component& c, const FieldInfo& f, const RefRemap& map) {
+        if constexpr (kHoldsRefs) FieldCodec<F>::Remap(MemberOf<F>(c, f), map);
+    }
+    static constexpr FieldOps ops = {&Read, &Write, kHoldsRefs ? &Remap : nullptr};
+};
+
 }  // namespace detail
 
-/// Declares a component type's fields, methods and execution order; handed to `T::Bind`.
+/// Declares a component type's fields, methods and execution order; handed to `T::Bind`. Each binding
+/// adds a table entry (the member, the shared codec table of its value type) through an out-of-line call,
+/// so a type's registration stays small however many fields it has.
 template <class T>
 class TypeBuilder {
 public:
@@ -45,30 +83,18 @@ public:
 
     /// A field by name; F must have a FieldCodec (numbers, text, vectors, colours, enums, refs, lists).
     template <class F, class C>
-    TypeBuilder& field(std::string name, F C::*member) {
+    TypeBuilder& field(std::string_view name, F C::*member) {
         static_assert(std::is_base_of_v<C, T>, "the field must belong to T or a base of T");
-        FieldInfo f;
-        f.name = std::move(name);
-        f.kind = FieldCodec<F>::kind;
-        f.read = [member](Component& c, const nlohmann::json& j, FieldReader& r) {
-            FieldCodec<F>::Read(static_cast<T&>(c).*member, j, r);
-        };
-        f.write = [member](const Component& c) {
-            return FieldCodec<F>::Write(static_cast<const T&>(c).*member);
-        };
-        if constexpr (requires(F & v, const RefRemap& m) { FieldCodec<F>::Remap(v, m); })
-            f.remap = [member](Component& c, const RefRemap& m) {
-                FieldCodec<F>::Remap(static_cast<T&>(c).*member, m);
-            };
-        info_.fields.push_back(std::move(f));
+        info_.AddField(name, FieldCodec<F>::kind, detail::EraseMember<T>(member), detail::FieldOpsOf<F>::ops);
         return *this;
     }
 
     /// A method without arguments, callable by name (Invoke, buttons, tools).
     template <class C>
-    TypeBuilder& method(std::string name, void (C::*fn)()) {
+    TypeBuilder& method(std::string_view name, void (C::*fn)()) {
         static_assert(std::is_base_of_v<C, T>, "the method must belong to T or a base of T");
-        info_.methods.push_back({std::move(name), [fn](Component& c) { (static_cast<T&>(c).*fn)(); }});
+        void (T::*own)() = fn;
+        info_.AddMethod(name, static_cast<void (Component::*)()>(own));
         return *this;
     }
 

@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Registry.h"

@@ -1,6 +1,20 @@
 #include "engine/core/TypeInfo.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Component.h"
+
 namespace eng {
+
+nlohmann::json FieldInfo::write(const Component& c) const {
+    nlohmann::json out;
+    ops->write(c, *this, out);
+    return out;
+}
+
+void MethodInfo::call(Component& c) const {
+    (c.*fn)();
+}
 
 const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
     for (const TypeInfo* t = this; t; t = t->base)
@@ -27,6 +41,20 @@ std::vector<std::string> TypeInfo::AllFieldNames() const {
     for (const TypeInfo* t = this; t; t = t->base)
         for (const FieldInfo& f : t->fields) names.push_back(f.name);
     return names;
+}
+
+FieldInfo& TypeInfo::AddField(std::string_view fieldName, const char* fieldKind, ErasedMember member,
+                              const FieldOps& ops) {
+    FieldInfo& f = fields.emplace_back();
+    f.name = fieldName;
+    f.kind = fieldKind;
+    f.member = member;
+    f.ops = &ops;
+    return f;
+}
+
+void TypeInfo::AddMethod(std::string_view methodName, void (Component::*fn)()) {
+    methods.push_back({std::string(methodName), fn});
 }
 
 }  // namespace eng

@@ -1,8 +1,10 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -14,6 +16,7 @@ namespace eng {
 class Component;
 class FieldReader;
 class RefRemap;
+struct FieldInfo;
 
 /// Declares a type's fields, methods and order in its `Bind`; defined in engine/core/Registry.h. Named here
 /// so that a component's header can declare `static void Bind(TypeBuilder<T>&)` without the codecs.
@@ -29,20 +32,50 @@ enum CallbackBits : uint32_t {
     kCallStart = 1u << 4,
 };
 
+/// A pointer to a component's data member with its value type erased. A field's codec casts it back to
+/// the member's real type (`F Component::*`) before use, which gives back the original pointer.
+using ErasedMember = char Component::*;
+
+/// How the values of one C++ type are read from JSON, written to it and, for values that hold
+/// references, remapped when their component is copied. There is one table per value type, shared by
+/// every field of that type (engine/core/Registry.h makes them), so a field costs a table entry, not code.
+struct FieldOps {
+    void (*read)(Component& c, const FieldInfo& f, const nlohmann::json& j, FieldReader& reader);
+    void (*write)(const Component& c, const FieldInfo& f, nlohmann::json& out);
+    void (*remap)(Component& c, const FieldInfo& f, const RefRemap& map);  // null: holds no references
+};
+
 /// A field reachable by name: read from and written to JSON values, with the ids it refers to remapped
 /// when its component is copied.
 struct FieldInfo {
     std::string name;
-    std::string kind;  // "bool", "int", "float", "text", "vector3", "enum", "ref", "list<...>", ...
-    std::function<void(Component&, const nlohmann::json&, FieldReader&)> read;
-    std::function<nlohmann::json(const Component&)> write;
-    std::function<void(Component&, const RefRemap&)> remap;  // empty unless the field holds references
+    std::string kind;  // "bool", "int", "float", "text", "vector3", "enum", "ref", "list", ...
+    ErasedMember member = nullptr;
+    const FieldOps* ops = nullptr;
+    const void* context = nullptr;  // what the kind's codec needs beyond the value (a flags field's names)
+    size_t contextSize = 0;
+
+    /// Sets the field of c from j; a value that does not fit is a FieldError.
+    void read(Component& c, const nlohmann::json& j, FieldReader& reader) const {
+        ops->read(c, *this, j, reader);
+    }
+    /// The field's JSON form (the caller includes <nlohmann/json.hpp>).
+    nlohmann::json write(const Component& c) const;
+    /// True when the field holds references, which follow a copied tree through `remap`.
+    bool holdsRefs() const { return ops->remap != nullptr; }
+    /// Points the references the field holds at their copies in map; nothing for fields without any.
+    void remap(Component& c, const RefRemap& map) const {
+        if (ops->remap) ops->remap(c, *this, map);
+    }
 };
 
 /// A method without arguments, callable by name (delayed calls, buttons, developer tools).
 struct MethodInfo {
     std::string name;
-    std::function<void(Component&)> call;
+    void (Component::*fn)() = nullptr;  // the type's own method, converted to its Component base
+
+    /// Calls the method on c, whose type is the method's type or derives from it.
+    void call(Component& c) const;
 };
 
 /// What the engine knows of a component type: its name and base, how to make and copy one, its
@@ -66,6 +99,12 @@ struct TypeInfo {
     bool IsA(const TypeInfo& other) const;
     /// Names of every field of this type and its bases (for error messages and tools).
     std::vector<std::string> AllFieldNames() const;
+
+    /// Adds a field; kept out of line so that each binding in a `Bind` is a call, not inlined code.
+    FieldInfo& AddField(std::string_view fieldName, const char* fieldKind, ErasedMember member,
+                        const FieldOps& ops);
+    /// Adds a method callable by name.
+    void AddMethod(std::string_view methodName, void (Component::*fn)());
 };
 
 /// Where each registered C++ type keeps its TypeInfo.

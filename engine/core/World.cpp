@@ -210,8 +210,7 @@ SceneObject& World::CloneDormant(const SceneObject& original) {
     SceneObject& root = CloneTree(original, map, cloned);
     for (Component* c : cloned)
         for (const TypeInfo* t = c->type_; t; t = t->base)
-            for (const FieldInfo& f : t->fields)
-                if (f.remap) f.remap(*c, map);
+            for (const FieldInfo& f : t->fields) f.remap(*c, map);
     return root;
 }
 

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -49,8 +51,8 @@ void FieldCodec<UiAction>::Read(UiAction& v, const nlohmann::json& j, FieldReade
     FieldCodec<Ref<Component>>::Read(v.target, j.value("target", nlohmann::json()), r);
 }
 
-nlohmann::json FieldCodec<UiAction>::Write(const UiAction& v) {
-    return {{"target", FieldCodec<Ref<Component>>::Write(v.target)}, {"method", v.method}};
+void FieldCodec<UiAction>::Write(const UiAction& v, nlohmann::json& out) {
+    out = {{"target", codec::ToJson(v.target)}, {"method", v.method}};
 }
 
 void FieldCodec<UiAction>::Remap(UiAction& v, const RefRemap& m) {

@@ -31,7 +31,7 @@ template <>
 struct FieldCodec<UiAction> {
     static constexpr const char* kind = "action";
     static void Read(UiAction& v, const nlohmann::json& j, FieldReader& r);
-    static nlohmann::json Write(const UiAction& v);
+    static void Write(const UiAction& v, nlohmann::json& out);
     static void Remap(UiAction& v, const RefRemap& m);
 };
 

@@ -12,8 +12,8 @@ void FieldCodec<game::Level>::Read(game::Level&, const nlohmann::json& j, FieldR
     if (!j.is_object()) throw FieldError("expected an object, got " + std::string(j.type_name()));
 }
 
-nlohmann::json FieldCodec<game::Level>::Write(const game::Level&) {
-    return nlohmann::json::object();
+void FieldCodec<game::Level>::Write(const game::Level&, nlohmann::json& out) {
+    out = nlohmann::json::object();
 }
 
 }  // namespace eng

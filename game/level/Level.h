@@ -16,7 +16,7 @@ template <>
 struct FieldCodec<game::Level> {
     static constexpr const char* kind = "level";
     static void Read(game::Level& v, const nlohmann::json& j, FieldReader&);
-    static nlohmann::json Write(const game::Level& v);
+    static void Write(const game::Level& v, nlohmann::json& out);
 };
 
 }  // namespace eng

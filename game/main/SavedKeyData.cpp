@@ -1,5 +1,7 @@
 #include "game/main/SavedKeyData.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/FieldCodec.h"
 
 namespace eng {
@@ -11,8 +13,8 @@ void FieldCodec<game::SavedKeyData>::Read(game::SavedKeyData& v, const nlohmann:
     FieldCodec<Ref<SceneObject>>::Read(v.go, j.value("go", nlohmann::json()), r);
 }
 
-nlohmann::json FieldCodec<game::SavedKeyData>::Write(const game::SavedKeyData& v) {
-    return {{"key", FieldCodec<game::Data>::Write(v.key)}, {"go", FieldCodec<Ref<SceneObject>>::Write(v.go)}};
+void FieldCodec<game::SavedKeyData>::Write(const game::SavedKeyData& v, nlohmann::json& out) {
+    out = {{"key", codec::ToJson(v.key)}, {"go", codec::ToJson(v.go)}};
 }
 
 void FieldCodec<game::SavedKeyData>::Remap(game::SavedKeyData& v, const RefRemap& m) {

@@ -27,7 +27,7 @@ template <>
 struct FieldCodec<game::SavedKeyData> {
     static constexpr const char* kind = "row";
     static void Read(game::SavedKeyData& v, const nlohmann::json& j, FieldReader& r);
-    static nlohmann::json Write(const game::SavedKeyData& v);
+    static void Write(const game::SavedKeyData& v, nlohmann::json& out);
     static void Remap(game::SavedKeyData& v, const RefRemap& m);
 };
 

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/FieldCodec.h"
 #include "engine/render/Texture.h"
 #include "game/rivals/Character.h"
@@ -103,25 +105,29 @@ void FieldCodec<std::shared_ptr<game::HWPInfo>>::Read(std::shared_ptr<game::HWPI
     v = std::move(info);
 }
 
-nlohmann::json FieldCodec<std::shared_ptr<game::HWPInfo>>::Write(const std::shared_ptr<game::HWPInfo>& v) {
-    if (!v) return nullptr;
+void FieldCodec<std::shared_ptr<game::HWPInfo>>::Write(const std::shared_ptr<game::HWPInfo>& v,
+                                                       nlohmann::json& out) {
+    if (!v) {
+        out = nullptr;
+        return;
+    }
     const Info& i = *v;
-    return {{"text", i.text},
-            {"m_Icon", i.m_Icon},
-            {"color", FieldCodec<Color>::Write(i.color)},
-            {"Offset", FieldCodec<Vector3>::Write(i.Offset)},
-            {"m_TypeHud", FieldCodec<game::HWPType>::Write(i.m_TypeHud)},
-            {"m_MaxSize", i.m_MaxSize},
-            {"HideOnCloseDistance", i.HideOnCloseDistance},
-            {"HideOnLargeDistance", i.HideOnLargeDistance},
-            {"ShowDistance", i.ShowDistance},
-            {"ShowDynamically", i.ShowDynamically},
-            {"isPalpitin", i.isPalpitin},
-            {"arrow",
-             {{"ShowArrow", i.arrow.ShowArrow},
-              {"ArrowIcon", i.arrow.ArrowIcon},
-              {"ArrowOffset", FieldCodec<Vector3>::Write(i.arrow.ArrowOffset)},
-              {"size", i.arrow.size}}}};
+    out = {{"text", i.text},
+           {"m_Icon", i.m_Icon},
+           {"color", codec::ToJson(i.color)},
+           {"Offset", codec::ToJson(i.Offset)},
+           {"m_TypeHud", codec::ToJson(i.m_TypeHud)},
+           {"m_MaxSize", i.m_MaxSize},
+           {"HideOnCloseDistance", i.HideOnCloseDistance},
+           {"HideOnLargeDistance", i.HideOnLargeDistance},
+           {"ShowDistance", i.ShowDistance},
+           {"ShowDynamically", i.ShowDynamically},
+           {"isPalpitin", i.isPalpitin},
+           {"arrow",
+            {{"ShowArrow", i.arrow.ShowArrow},
+             {"ArrowIcon", i.arrow.ArrowIcon},
+             {"ArrowOffset", codec::ToJson(i.arrow.ArrowOffset)},
+             {"size", i.arrow.size}}}};
 }
 
 }  // namespace eng

@@ -73,7 +73,7 @@ template <>
 struct FieldCodec<std::shared_ptr<game::HWPInfo>> {
     static constexpr const char* kind = "waypoint";
     static void Read(std::shared_ptr<game::HWPInfo>& v, const nlohmann::json& j, FieldReader& r);
-    static nlohmann::json Write(const std::shared_ptr<game::HWPInfo>& v);
+    static void Write(const std::shared_ptr<game::HWPInfo>& v, nlohmann::json& out);
 };
 
 }  // namespace eng

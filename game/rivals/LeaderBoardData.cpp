@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/FieldCodec.h"
 #include "game/gameplay/Player.h"
 #include "game/main/A.h"
@@ -155,11 +157,14 @@ void FieldCodec<std::shared_ptr<game::LeaderBoardData>>::Read(std::shared_ptr<ga
     v = std::move(d);
 }
 
-nlohmann::json FieldCodec<std::shared_ptr<game::LeaderBoardData>>::Write(
-    const std::shared_ptr<game::LeaderBoardData>& v) {
-    if (!v) return nullptr;
-    return {{"name", v->name},         {"score", v->score},   {"score2", v->score2},
-            {"isPlayer", v->isPlayer}, {"isLive", v->isLive}, {"col", FieldCodec<Color>::Write(v->col)}};
+void FieldCodec<std::shared_ptr<game::LeaderBoardData>>::Write(
+    const std::shared_ptr<game::LeaderBoardData>& v, nlohmann::json& out) {
+    if (!v) {
+        out = nullptr;
+        return;
+    }
+    out = {{"name", v->name},         {"score", v->score},   {"score2", v->score2},
+           {"isPlayer", v->isPlayer}, {"isLive", v->isLive}, {"col", codec::ToJson(v->col)}};
 }
 
 }  // namespace eng

@@ -69,7 +69,7 @@ template <>
 struct FieldCodec<std::shared_ptr<game::LeaderBoardData>> {
     static constexpr const char* kind = "record";
     static void Read(std::shared_ptr<game::LeaderBoardData>& v, const nlohmann::json& j, FieldReader& r);
-    static nlohmann::json Write(const std::shared_ptr<game::LeaderBoardData>& v);
+    static void Write(const std::shared_ptr<game::LeaderBoardData>& v, nlohmann::json& out);
 };
 
 }  // namespace eng

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/FieldCodec.h"
 
 namespace eng {
@@ -27,10 +29,8 @@ void FieldCodec<Tf>::Read(Tf& v, const nlohmann::json& j, FieldReader& r) {
     }
 }
 
-nlohmann::json FieldCodec<Tf>::Write(const Tf& v) {
-    return {{"t", FieldCodec<Vector3>::Write(v.t)},
-            {"r", FieldCodec<Vector3>::Write(v.r)},
-            {"s", FieldCodec<Vector3>::Write(v.s)}};
+void FieldCodec<Tf>::Write(const Tf& v, nlohmann::json& out) {
+    out = {{"t", codec::ToJson(v.t)}, {"r", codec::ToJson(v.r)}, {"s", codec::ToJson(v.s)}};
 }
 
 }  // namespace eng

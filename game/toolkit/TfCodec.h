@@ -10,7 +10,7 @@ template <>
 struct FieldCodec<Tf> {
     static constexpr const char* kind = "placement";
     static void Read(Tf& v, const nlohmann::json& j, FieldReader& r);
-    static nlohmann::json Write(const Tf& v);
+    static void Write(const Tf& v, nlohmann::json& out);
 };
 
 }  // namespace eng

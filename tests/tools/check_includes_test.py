@@ -10,11 +10,13 @@ import unittest
 TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "check-includes")
 
 # A tree that keeps every rule: an internal header used by an engine .cpp and an engine test, a public
-# header that names an internal type without including it, JSON named through json_fwd, the codec
-# header allowed the whole library, and game code that includes public headers only.
+# header that names an internal type without including it, JSON named through json_fwd (the codecs
+# too), the event stream's header allowed the whole library, and game code that includes public headers
+# only.
 CLEAN = {
     "engine/math/Vector3.h": "#pragma once\n",
-    "engine/core/FieldCodec.h": "#pragma once\n#include <nlohmann/json.hpp>\n",
+    "engine/core/FieldCodec.h": "#pragma once\n#include <nlohmann/json_fwd.hpp>\n",
+    "engine/core/Events.h": "#pragma once\n#include <nlohmann/json.hpp>\n",
     "engine/core/TypeInfo.h": '#pragma once\n#include <nlohmann/json_fwd.hpp>\n#include "engine/math/Vector3.h"\n',
     "engine/core/Behaviour.h": '#pragma once\n#include "engine/core/TypeInfo.h"\n',
     "engine/physics/Geometry_internal.h": '#pragma once\n#include "engine/math/Vector3.h"\n',
@@ -24,7 +26,7 @@ CLEAN = {
     "engine/ui/Text.h": '#pragma once\n#include "engine/render/Mesh.h"\n',
     "tests/engine/physics/GeometryTest.cpp": '#include "engine/physics/Geometry_internal.h"\n',
     "game/Runner.h": '#pragma once\n#include "engine/physics/World.h"\n// eng::detail is named in a comment only\n',
-    "game/Runner.cpp": '#include "game/Runner.h"\n#include "engine/core/FieldCodec.h"\n',
+    "game/Runner.cpp": '#include "game/Runner.h"\n#include "engine/core/FieldCodec.h"\n#include "engine/core/Events.h"\n',
 }
 
 # Each case: what it breaks, the files it adds or replaces, and the rule and file the report names.
@@ -78,11 +80,17 @@ BROKEN = [
         "game/Runner.cpp:2",
     ),
     (
-        "a component header reaches the JSON library through the codecs",
-        {"engine/render/Mesh.h": '#pragma once\n#include "engine/core/FieldCodec.h"\n'},
+        "a component header reaches the JSON library through the event stream",
+        {"engine/render/Mesh.h": '#pragma once\n#include "engine/core/Events.h"\n'},
         "json",
         "engine/ui/Text.h:1: json: pulls in the JSON library: engine/ui/Text.h -> engine/render/Mesh.h -> "
-        "engine/core/FieldCodec.h -> <nlohmann/json.hpp>",
+        "engine/core/Events.h -> <nlohmann/json.hpp>",
+    ),
+    (
+        "the codec header brings the JSON library back to every file that binds fields",
+        {"engine/core/FieldCodec.h": "#pragma once\n#include <nlohmann/json.hpp>\n"},
+        "json",
+        "engine/core/FieldCodec.h:1",
     ),
     (
         "a game header includes the JSON library itself",

@@ -1,6 +1,8 @@
 // Animation curves (keys with tangents) and gradients.
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include "engine/anim/AnimationCurve.h"
@@ -60,7 +62,7 @@ TEST(AnimationCurveTest, ReadFromSceneJson) {
     eng::FieldCodec<eng::AnimationCurve>::Read(smooth, nlohmann::json::parse("[[0, 1, 0, 0], [1, 0, 0, 0]]"),
                                                reader);
     EXPECT_NEAR(smooth.Evaluate(0.25f), Smooth(0.25f), 1e-5f);
-    auto again = eng::FieldCodec<eng::AnimationCurve>::Write(smooth);
+    auto again = eng::codec::ToJson(smooth);
     EXPECT_EQ(again.size(), 2u);
     eng::AnimationCurve bad;
     EXPECT_THROW(eng::FieldCodec<eng::AnimationCurve>::Read(bad, nlohmann::json::parse("[[0]]"), reader),

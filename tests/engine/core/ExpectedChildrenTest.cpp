@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "CoreTestTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneFile.h"

@@ -77,7 +77,7 @@ T Read(const char* text) {
 
 template <class T>
 std::string Written(const T& value) {
-    return eng::FieldCodec<T>::Write(value).dump();
+    return eng::codec::ToJson(value).dump();
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "CoreTestTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneFile.h"

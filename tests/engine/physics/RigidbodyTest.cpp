@@ -1,6 +1,8 @@
 // Bodies on level tiles: resting, running across seams, walking off edges, no tunnelling, constraints.
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/SceneFile.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <nlohmann/json.hpp>
+
 #include "engine/core/SceneFile.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/engine/render/RenderFixture.h"

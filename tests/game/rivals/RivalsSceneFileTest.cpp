@@ -2,6 +2,8 @@
 // and refused with the key at fault.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/SceneFile.h"
 #include "game/rivals/HWP.h"
 #include "game/rivals/RivalsWorld.h"

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/CoreTypes.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneFile.h"

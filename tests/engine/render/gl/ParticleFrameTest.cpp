@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/anim/Anim.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/SceneFile.h"

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/SceneFile.h"
 #include "engine/platform/glfw/GlfwBackend.h"
 #include "engine/render/Camera.h"

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Application.h"
 #include "engine/core/SceneFile.h"
 #include "engine/platform/glfw/GlfwBackend.h"
