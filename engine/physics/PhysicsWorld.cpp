@@ -65,15 +65,15 @@ void ForEachNotifiedObject(Collider& c, Fn&& fn) {
     if (Rigidbody* rb = c.attachedRigidbody(); rb && &rb->gameObject() != &own) fn(rb->gameObject());
 }
 
-// What a collider's shape was last read from: its object's layer and the placement versions up the
-// transform chain. Its own shape setters re-read the shape at once (Collider::Touch), so they need no
-// check here. Comparing these is cheaper than reading the shape again, and exact.
+// What a collider's shape was last read from: the placement versions up the transform chain. Its own
+// shape setters re-read it at once (Collider::Touch), and its layer, which the shape does not depend on,
+// is read where contacts are sought; so only the transforms are checked at each step. Comparing these
+// is cheaper than reading the shape again, and exact.
 struct Placement {
     static constexpr int kLinks = 4;  // deeper chains keep a hash of the links past these
     const Transform* link[kLinks] = {};
     uint32_t version[kLinks] = {};
     uint64_t deeper = 0;
-    int layer = 0;
 };
 
 uint64_t HashLinks(const Transform* t) {
@@ -86,7 +86,6 @@ uint64_t HashLinks(const Transform* t) {
 }
 
 void ReadPlacement(Placement& pl, const SceneObject& o) {
-    pl.layer = o.layer();
     const Transform* t = &o.transform();
     for (int i = 0; i < Placement::kLinks; ++i) {
         pl.link[i] = t;
@@ -97,7 +96,6 @@ void ReadPlacement(Placement& pl, const SceneObject& o) {
 }
 
 bool SamePlacement(const Placement& pl, const SceneObject& o) {
-    if (o.layer() != pl.layer) return false;
     const Transform* t = &o.transform();
     for (int i = 0; i < Placement::kLinks; ++i) {
         if (t != pl.link[i]) return false;
@@ -118,7 +116,7 @@ struct PhysicsWorld::Proxy {
     geom::Aabb box;
     Placement placed;
     uint32_t pos = 0;  // index in order_ while the order is current
-    int layer = 0;
+    int layer = 0;     // read where it is used: game code may change it between steps
     bool trigger = false;
     bool live = false;
     bool large = false;
@@ -272,7 +270,6 @@ bool PhysicsWorld::RefreshProxy(Proxy& p, bool force) {
     ReadPlacement(p.placed, *p.object);
     p.collider->WorldShape(p.shape);
     p.box = p.shape.Bounds();
-    p.layer = p.collider->gameObject().layer() & 31;
     p.trigger = p.collider->isTrigger();
     NoteKeyChanged(uint32_t(&p - proxies_.data()));
     bool large = p.box.max[axis_] - p.box.min[axis_] > kLargeExtent;
@@ -554,8 +551,9 @@ void PhysicsWorld::ResolveContacts(Body& b, Vector3& offset) {
     geom::Aabb reach{};
     bool any = false;
     for (uint32_t s : b.proxies) {
-        const Proxy& p = proxies_[s];
+        Proxy& p = proxies_[s];
         if (p.trigger) continue;
+        p.layer = p.object->layer() & 31;
         reach = any ? reach.Union(p.box) : p.box;
         any = true;
     }
@@ -563,8 +561,10 @@ void PhysicsWorld::ResolveContacts(Body& b, Vector3& offset) {
     reach = reach.Expanded(4 * kSkin);
     candidates_.clear();
     Query(reach, [&](uint32_t s) {
-        const Proxy& o = proxies_[s];
-        if (!o.trigger && (o.body != &rb)) candidates_.push_back(s);
+        Proxy& o = proxies_[s];
+        if (o.trigger || o.body == &rb) return;
+        o.layer = o.object->layer() & 31;
+        candidates_.push_back(s);
     });
     if (candidates_.empty()) return;
     for (int iter = 0; iter < kResolveIterations; ++iter) {
@@ -611,7 +611,7 @@ void PhysicsWorld::FindTriggerPairs() {
                 if (!P.trigger && !Q.trigger) return;
                 if (Q.body == P.body) return;
                 if (Q.body && q < s) return;  // the other body's query reports this pair
-                if (!LayersCollide(P.layer, Q.layer)) return;
+                if (!LayersCollide(P.object->layer(), Q.object->layer())) return;
                 if (!geom::Penetration(P.shape, Q.shape, c)) return;
                 uint32_t lo = std::min(s, q), hi = std::max(s, q);
                 newPairs_.push_back(

@@ -155,6 +155,25 @@ TEST_F(BroadphaseTest, TriggerMovedOntoTheRunnerAmongManyIsEnteredAndLeft) {
     EXPECT_EQ(Notices(), (std::vector<std::string>{"Runner:enter:Gate1", "Runner:exit:Gate1"}));
 }
 
+TEST_F(PhysicsTest, LayerChangedBetweenStepsIsHonoured) {
+    // A body at rest on a floor, inside a trigger; then game code moves the floor and the trigger to a
+    // layer the body's layer ignores.
+    eng::BoxCollider& floor = Tile("Floor", {0, -0.5f, 0}, {10, 1, 10});
+    eng::BoxCollider& zone = Tile("Zone", {0, 1, 0}, {4, 4, 4});
+    zone.isTrigger(true);
+    eng::Rigidbody& rb = CapsuleBody("Runner", {0, 0.01f, 0});
+    rb.gameObject().AddComponent<phystest::ContactRecorder>();
+    eng::Physics::IgnoreLayerCollision(0, 8);
+    Steps(30);
+    ASSERT_GT(rb.position().y, 0.5f);
+    EXPECT_EQ(Notices(), std::vector<std::string>{"Runner:enter:Zone"});
+    floor.gameObject().layer(8);
+    zone.gameObject().layer(8);
+    Steps(60);
+    EXPECT_LT(rb.position().y, -2) << "the floor's new layer lets the body through";
+    EXPECT_EQ(Notices(), (std::vector<std::string>{"Runner:enter:Zone", "Runner:exit:Zone"}));
+}
+
 // Many bodies moving both ways along the track while a script moves, resizes, disables and adds static
 // boxes between steps: every query must agree with a check of every collider, and the order must stay
 // sorted (colliders come back by their lower bound along the track).
