@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/ReadWholeFile.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/World.h"
 
@@ -59,11 +58,7 @@ std::string Resources::PathOf(const std::string& rel) {
 }
 
 std::optional<std::string> Resources::ReadText(const std::string& rel) {
-    std::ifstream in(PathOf(rel), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return ReadWholeFile(PathOf(rel));
 }
 
 const nlohmann::json& Resources::LoadJson(const std::string& rel) {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/core/ReadWholeFile.h"
 #include "engine/core/Resources.h"
 
 #ifdef __EMSCRIPTEN__
@@ -59,9 +59,9 @@ std::unique_ptr<Font::Impl> Font::ReadTrueType(std::vector<unsigned char> data) 
 namespace {
 
 bool ReadBytes(const std::string& path, std::vector<unsigned char>& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::optional<std::string> bytes = ReadWholeFile(path);
+    if (!bytes) return false;
+    out.assign(bytes->begin(), bytes->end());
     return true;
 }
 
@@ -360,10 +360,10 @@ bool Font::SaveAtlas(const std::string& path, std::string* error) const {
     std::vector<uint8_t> alpha(size_t(rows) * kAtlasW);
     for (size_t i = 0; i < alpha.size(); ++i) alpha[i] = px[i * 4 + 3];
     for (size_t i = 0; i < alpha.size(); ++i) w.bytes.push_back(uint8_t(alpha[i] - Predicted(alpha, i)));
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(w.bytes.data()), std::streamsize(w.bytes.size()));
-    out.close();
-    if (!out) {
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    bool written = out && std::fwrite(w.bytes.data(), 1, w.bytes.size(), out) == w.bytes.size();
+    if (out && std::fclose(out) != 0) written = false;
+    if (!written) {
         if (error) *error = "cannot write " + path;
         return false;
     }

@@ -4,11 +4,10 @@
 #include <atomic>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/core/ReadWholeFile.h"
 #include "engine/core/Resources.h"
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -86,10 +85,8 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     if (found.empty()) {
         Log::Error("Texture not found: " + base + " (drawn as a magenta placeholder)");
     } else {
-        std::ifstream in(found, std::ios::binary);
-        std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.good() || in.eof())
-            tex = Decode(reinterpret_cast<const uint8_t*>(data.data()), data.size(), path);
+        if (const std::optional<std::string> data = ReadWholeFile(found))
+            tex = Decode(reinterpret_cast<const uint8_t*>(data->data()), data->size(), path);
         if (!tex) Log::Error("Texture cannot be decoded: " + found + " (drawn as a magenta placeholder)");
     }
     if (!tex) {

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <optional>
 
 #include "engine/core/Events.h"
@@ -218,7 +217,10 @@ int RunGame(const CommandLine& options) {
         return 1;
     }
     // Scene names and stored text come from outside; bytes that are not UTF-8 become U+FFFD.
-    std::cout << summary.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << std::endl;
+    const std::string line =
+        summary.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fflush(stdout);
     return exitCode;
 }
 

@@ -2,24 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Input.h"
+#include "engine/core/ReadWholeFile.h"
 #include "engine/core/SceneFile.h"
 
 namespace app {
 
 InputScript InputScript::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(path + ": input script not found or unreadable");
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return FromJsonText(ss.str(), path);
+    const std::optional<std::string> text = eng::ReadWholeFile(path);
+    if (!text) throw std::runtime_error(path + ": input script not found or unreadable");
+    return FromJsonText(*text, path);
 }
 
 namespace {

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
 #include "engine/core/AtomicFile.h"
+#include "engine/core/ReadWholeFile.h"
 
 namespace fs = std::filesystem;
 
@@ -117,13 +116,9 @@ std::string IO::ReadFile(const std::string& path) {
     if (status.type() == fs::file_type::not_found) return "";
     if (ec) throw Failure("cannot read", path, ec.message());
     if (status.type() != fs::file_type::regular) throw Failure("cannot read", path, "not a file");
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    if (!in || !(text << in.rdbuf())) {
-        if (fs::is_empty(path, ec) && !ec) return "";
-        throw Failure("cannot read", path);
-    }
-    return text.str();
+    std::optional<std::string> text = eng::ReadWholeFile(path);
+    if (!text) throw Failure("cannot read", path);
+    return std::move(*text);
 }
 
 void IO::FileReplaceStrings(const std::string& path, const std::string& regex, const std::string& replace) {

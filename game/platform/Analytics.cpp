@@ -1,14 +1,15 @@
 #include "game/platform/Analytics.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Events.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/ReadWholeFile.h"
 #include "game/platform/RunOptions.h"
 
 namespace game {
@@ -50,13 +51,13 @@ void Analytics::Initialize() {
     s.initialized = true;
     const std::string path = ConfigPath();
     if (path.empty()) return;
-    std::ifstream in(path);
-    if (!in) {
+    const std::optional<std::string> text = eng::ReadWholeFile(path);
+    if (!text) {
         eng::Log::Warning("Analytics: remote configuration " + path + " cannot be read");
         return;
     }
     try {
-        nlohmann::json j = nlohmann::json::parse(in, nullptr, true, true);
+        nlohmann::json j = nlohmann::json::parse(*text, nullptr, true, true);
         if (!j.is_object()) throw std::runtime_error("expected a JSON object");
         s.config = std::move(j);
         s.ready = true;
@@ -115,8 +116,11 @@ void Analytics::Record(ProgressionStatus status, const std::string& name, std::o
     if (path.empty()) return;
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    std::ofstream out(path, std::ios::app);
-    if (out) out << fields.dump() << '\n';
+    const std::string line = fields.dump() + '\n';
+    if (std::FILE* out = std::fopen(path.c_str(), "ab")) {
+        std::fwrite(line.data(), 1, line.size(), out);
+        std::fclose(out);
+    }
 }
 
 void Analytics::UseFile(std::string path) {
