@@ -5,7 +5,7 @@ packages=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libgtest-dev libgm
           libglfw3-dev libgles-dev libegl-dev libstb-dev libopenal-dev fonts-dejavu-core xvfb xauth python3
           clang-format lld)
 if [ "${1:-}" = web ]; then
-  packages+=(emscripten node-acorn chromium brotli)
+  packages+=(emscripten node-acorn node-terser chromium brotli)
   command -v node >/dev/null || packages+=(nodejs)
 fi
 missing=()

@@ -6,6 +6,16 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+// The durations reach the page as numbers, never as script text to run (the page runs no eval).
+// clang-format off
+EM_JS(void, sr_vibrate_pattern, (const double* ms, int count), {
+    if (!navigator.vibrate) return;
+    // The browser's pattern starts with a vibration; ours starts with a pause, hence the leading 0.
+    var pattern = [0];
+    for (var i = 0; i < count; i++) pattern.push(HEAPF64[(ms >> 3) + i]);
+    try { navigator.vibrate(pattern); } catch (e) {}
+});
+// clang-format on
 #endif
 
 namespace game {
@@ -31,9 +41,8 @@ void Vibrator::Pattern(const std::vector<int64_t>& pattern) {
     if (Listener()) Listener()("pattern " + text);
     if (eng::Events::enabled()) eng::Events::Emit("vibrate", {{"pattern", pattern}});
 #ifdef __EMSCRIPTEN__
-    // The browser's pattern starts with a vibration; ours starts with a pause, hence the leading 0.
-    std::string js = "if (navigator.vibrate) navigator.vibrate([0," + text + "]);";
-    emscripten_run_script(js.c_str());
+    const std::vector<double> ms(pattern.begin(), pattern.end());
+    sr_vibrate_pattern(ms.data(), int(ms.size()));
 #else
     eng::Log::Info("Vibration pattern (pause first, ms): " + text);
 #endif
