@@ -65,17 +65,6 @@ void ForEachNotifiedObject(Collider& c, Fn&& fn) {
     if (Rigidbody* rb = c.attachedRigidbody(); rb && &rb->gameObject() != &own) fn(rb->gameObject());
 }
 
-// What a collider's shape was last read from: the placement versions up the transform chain. Its own
-// shape setters re-read it at once (Collider::Touch), and its layer, which the shape does not depend on,
-// is read where contacts are sought; so only the transforms are checked at each step. Comparing these
-// is cheaper than reading the shape again, and exact.
-struct Placement {
-    static constexpr int kLinks = 4;  // deeper chains keep a hash of the links past these
-    const Transform* link[kLinks] = {};
-    uint32_t version[kLinks] = {};
-    uint64_t deeper = 0;
-};
-
 uint64_t HashLinks(const Transform* t) {
     uint64_t h = 0xcbf29ce484222325ull;
     for (; t; t = t->parent()) {
@@ -85,28 +74,40 @@ uint64_t HashLinks(const Transform* t) {
     return h;
 }
 
-void ReadPlacement(Placement& pl, const SceneObject& o) {
-    const Transform* t = &o.transform();
-    for (int i = 0; i < Placement::kLinks; ++i) {
-        pl.link[i] = t;
-        pl.version[i] = t ? t->version() : 0;
-        if (t) t = t->parent();
-    }
-    pl.deeper = t ? HashLinks(t) : 0;
-}
-
-bool SamePlacement(const Placement& pl, const SceneObject& o) {
-    const Transform* t = &o.transform();
-    for (int i = 0; i < Placement::kLinks; ++i) {
-        if (t != pl.link[i]) return false;
-        if (!t) return true;
-        if (t->version() != pl.version[i]) return false;
-        t = t->parent();
-    }
-    return (t ? HashLinks(t) : 0) == pl.deeper;
-}
-
 }  // namespace
+
+// What a collider's shape was last read from: the placement versions up the transform chain, starting
+// at its own transform (none: a free slot). Its own shape setters re-read it at once (Collider::Touch),
+// and its layer, which the shape does not depend on, is read where contacts are sought; so only the
+// transforms are checked at each step. Comparing these is cheaper than reading the shape again, and
+// exact. They are kept apart from the shapes, so a step that finds nothing moved reads little.
+struct PhysicsWorld::Placement {
+    static constexpr int kLinks = 4;  // deeper chains keep a hash of the links past these
+    const Transform* link[kLinks] = {};
+    uint32_t version[kLinks] = {};
+    uint64_t deeper = 0;
+
+    void Read(const Transform& own) {
+        const Transform* t = &own;
+        for (int i = 0; i < kLinks; ++i) {
+            link[i] = t;
+            version[i] = t ? t->version() : 0;
+            if (t) t = t->parent();
+        }
+        deeper = t ? HashLinks(t) : 0;
+    }
+
+    bool Same() const {
+        const Transform* t = link[0];
+        for (int i = 0; i < kLinks; ++i) {
+            if (t != link[i]) return false;
+            if (!t) return true;
+            if (t->version() != version[i]) return false;
+            t = t->parent();
+        }
+        return (t ? HashLinks(t) : 0) == deeper;
+    }
+};
 
 struct PhysicsWorld::Proxy {
     Collider* collider = nullptr;
@@ -114,7 +115,6 @@ struct PhysicsWorld::Proxy {
     Rigidbody* body = nullptr;
     geom::Shape shape;
     geom::Aabb box;
-    Placement placed;
     uint32_t pos = 0;  // index in order_ while the order is current
     int layer = 0;     // read where it is used: game code may change it between steps
     bool trigger = false;
@@ -136,6 +136,7 @@ PhysicsWorld::PhysicsWorld() : previous_(g_current) {
     g_current = this;
     for (uint32_t& m : layerMasks_) m = ~0u;
     proxies_.reserve(1024);
+    placed_.reserve(1024);
     order_.reserve(1024);
     pairs_.reserve(64);
     newPairs_.reserve(64);
@@ -177,6 +178,7 @@ void PhysicsWorld::Add(Collider& c) {
     } else {
         slot = uint32_t(proxies_.size());
         proxies_.emplace_back();
+        placed_.emplace_back();
     }
     Proxy& p = proxies_[slot];
     p = Proxy{};
@@ -197,6 +199,7 @@ void PhysicsWorld::Remove(Collider& c, bool notify) {
     uint32_t slot = c.slot_;
     Proxy& p = proxies_[slot];
     p.live = false;
+    placed_[slot] = Placement{};
     p.collider = nullptr;
     p.body = nullptr;
     c.world_ = nullptr;
@@ -266,8 +269,9 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
 
 bool PhysicsWorld::RefreshProxy(Proxy& p, bool force) {
     // Unchanged static colliders cost one short walk per step.
-    if (!force && SamePlacement(p.placed, *p.object)) return false;
-    ReadPlacement(p.placed, *p.object);
+    Placement& placed = placed_[size_t(&p - proxies_.data())];
+    if (!force && placed.Same()) return false;
+    placed.Read(p.object->transform());
     p.collider->WorldShape(p.shape);
     p.box = p.shape.Bounds();
     p.trigger = p.collider->isTrigger();
@@ -436,8 +440,8 @@ void PhysicsWorld::Query(const geom::Aabb& box, Fn&& fn) const {
 // -------------------------------------------------------------------------------------------- step
 
 void PhysicsWorld::FixedStep(float dt) {
-    for (Proxy& p : proxies_)
-        if (p.live) RefreshProxy(p, false);
+    for (size_t i = 0; i < placed_.size(); ++i)
+        if (placed_[i].link[0] && !placed_[i].Same()) RefreshProxy(proxies_[i], false);
     if (linksDirty_ || bodySetDirty_) RebuildBodyLinks();
     if (structureDirty_)
         RebuildBroadphase();

@@ -70,7 +70,8 @@ public:
     void Remove(Rigidbody& b);
 
 private:
-    struct Proxy;  // a collider's placed shape and bounds (PhysicsWorld.cpp)
+    struct Proxy;      // a collider's placed shape and bounds (PhysicsWorld.cpp)
+    struct Placement;  // what a proxy's shape was read from (PhysicsWorld.cpp)
     struct Pair {
         uint64_t key;
         Collider* a;
@@ -108,6 +109,7 @@ private:
     Vector3 gravity_{0, -9.81f, 0};
     uint32_t layerMasks_[32];
     std::vector<Proxy> proxies_;
+    std::vector<Placement> placed_;  // per slot, beside proxies_
     std::vector<uint32_t> freeSlots_;
     size_t liveProxies_ = 0;
     std::vector<uint32_t> order_;  // sorted-axis broad phase: slots sorted by box.min[axis_]
