@@ -50,7 +50,7 @@ TEST_F(WorldTest, ATypeWithoutACopyConstructorIsCopiedThroughItsValueFields) {
     EXPECT_EQ(*c->scratch, 7) << "what no field names starts as in a new object";
 }
 
-enum class Mood { Calm, Loud };
+enum class Temper { Calm, Loud };
 
 // Not a component and the first base, so the Component part of a Mixed does not start where the object
 // does: fields and methods of this base are reached through an adjusted pointer.
@@ -67,7 +67,7 @@ public:
     std::string title;
     eng::Vector3 offset;
     eng::Color tint;
-    Mood mood = Mood::Calm;
+    Temper mood = Temper::Calm;
     eng::Ref<SceneObject> partner;
     std::vector<eng::Ref<SceneObject>> crew;
     void Reset() { speed = 0; }
@@ -89,7 +89,7 @@ public:
 };
 
 const eng::TypeInfo& RegisterMixed() {
-    eng::Registry::Get().Enum<Mood>({{Mood::Calm, "Calm"}, {Mood::Loud, "Loud"}});
+    eng::Registry::Get().Enum<Temper>({{Temper::Calm, "Calm"}, {Temper::Loud, "Loud"}});
     return eng::Registry::Get().Add<Mixed, eng::Behaviour>("Mixed");
 }
 
@@ -121,7 +121,7 @@ TEST_F(WorldTest, EveryKindOfFieldReadsAndWritesThroughItsTableEntry) {
     EXPECT_EQ(m.hits, 7) << "the field of the first base lands in that base";
     EXPECT_EQ(m.marks, (std::vector<int>{1, 2, 3}));
     EXPECT_FLOAT_EQ(m.speed, 2.5f);
-    EXPECT_EQ(m.mood, Mood::Loud);
+    EXPECT_EQ(m.mood, Temper::Loud);
 
     std::string error;
     try {
@@ -130,7 +130,7 @@ TEST_F(WorldTest, EveryKindOfFieldReadsAndWritesThroughItsTableEntry) {
         error = e.what();
     }
     EXPECT_EQ(error, "unknown value \"Quiet\" (expected one of: Calm, Loud)");
-    EXPECT_EQ(m.mood, Mood::Loud) << "a refused value leaves the field as it was";
+    EXPECT_EQ(m.mood, Temper::Loud) << "a refused value leaves the field as it was";
 }
 
 TEST_F(WorldTest, MethodsOfEveryBaseAreCalledOnTheirOwnPart) {

@@ -3,17 +3,14 @@
 #include <cmath>
 
 #include "engine/math/Quaternion.h"
+#include "support/ExpectVec.h"
 
 namespace eng {
 namespace {
 
-constexpr float kTol = 1e-4f;
+using testsupport::ExpectVec;
 
-void ExpectVec(Vector3 a, Vector3 b, float tol = kTol) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
+constexpr float kTol = 1e-4f;
 
 // Two quaternions describe the same rotation when they are equal up to sign.
 void ExpectSameRotation(Quaternion a, Quaternion b, float tol = kTol) {

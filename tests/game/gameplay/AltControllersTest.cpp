@@ -7,11 +7,14 @@
 #include "game/gameplay/PlayerBlocksBusterController.h"
 #include "game/gameplay/PlayerCollectCubesController.h"
 #include "game/gameplay/PlayerHoleIoController.h"
+#include "support/ExpectVec.h"
 #include "tests/game/gameplay/GameWorld.h"
 
 using eng::Vector3;
 
 namespace {
+
+using testsupport::ExpectVec;
 
 class AltControllers : public gametest::GameWorld {
 protected:
@@ -33,11 +36,8 @@ protected:
     eng::Rigidbody* body = nullptr;
 };
 
-void ExpectVec(Vector3 a, Vector3 b, float tol = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
+// Positions and velocities after physics steps are compared to the millimetre.
+constexpr float kBodyTol = 1e-3f;
 
 }  // namespace
 
@@ -45,15 +45,15 @@ TEST_F(AltControllers, EachPreparesAFloatingBodyAndHoldsItStillWhenNotActive) {
     auto check = [&](Vector3 at) {
         EXPECT_FALSE(body->useGravity());
         EXPECT_EQ(body->constraints(), eng::kFreezePositionY | eng::kFreezeRotation);
-        ExpectVec(body->position(), at);
+        ExpectVec(body->position(), at, kBodyTol);
         body->velocity({3, 0, 3});  // stopped by the controller's next frame
         Press(100, 100);
         Frames(1);
         const Vector3 held = body->position();
         Move(400, 400);
         Frames(10);
-        ExpectVec(body->velocity(), {0, 0, 0});
-        ExpectVec(body->position(), held);
+        ExpectVec(body->velocity(), {0, 0, 0}, kBodyTol);
+        ExpectVec(body->position(), held, kBodyTol);
         Release(400, 400);
         Frames(1);
     };
@@ -72,18 +72,18 @@ TEST_F(AltControllers, HoleIoSpeedGrowsWithTheFingerAndTheCentreFollowsIt) {
     Move(550, 500);  // 50 px right of the centre: half speed towards +x
     Frames(1);
     EXPECT_FLOAT_EQ(c.dis, 50);
-    ExpectVec(body->velocity(), {5, 0, 0});
+    ExpectVec(body->velocity(), {5, 0, 0}, kBodyTol);
     Move(500, 800);  // 300 px up: full speed towards +z, the centre pulled to 100 px behind the finger
     Frames(1);
     EXPECT_FLOAT_EQ(c.dis, 300);
-    ExpectVec(c.mp, {500, 700, 0});
-    ExpectVec(body->velocity(), {0, 0, 10});
+    ExpectVec(c.mp, {500, 700, 0}, kBodyTol);
+    ExpectVec(body->velocity(), {0, 0, 10}, kBodyTol);
     Frames(30);
     EXPECT_GT(body->position().z, 3);
     EXPECT_NEAR(body->position().y, 0.5f, 1e-4f);
     Release(500, 800);
     Frames(1);
-    ExpectVec(body->velocity(), {0, 0, 0});
+    ExpectVec(body->velocity(), {0, 0, 0}, kBodyTol);
 }
 
 TEST_F(AltControllers, HoleIoKeepsItsHeadingWhileTheFingerRestsOnTheCentre) {
@@ -92,7 +92,7 @@ TEST_F(AltControllers, HoleIoKeepsItsHeadingWhileTheFingerRestsOnTheCentre) {
     Press(500, 500);
     Frames(5);
     EXPECT_NEAR(c.transform().eulerAngles().y, 200, 1e-3f);  // a press alone points nowhere
-    ExpectVec(body->velocity(), {0, 0, 0});
+    ExpectVec(body->velocity(), {0, 0, 0}, kBodyTol);
 }
 
 TEST_F(AltControllers, BlocksBusterFollowsTheFingerOneToOneAtAnyFrameRate) {
@@ -105,10 +105,10 @@ TEST_F(AltControllers, BlocksBusterFollowsTheFingerOneToOneAtAnyFrameRate) {
         world.Frame(1.0f / 240);
     }
     Frames(3);
-    ExpectVec(body->position(), {2, 0.5f, 1});
+    ExpectVec(body->position(), {2, 0.5f, 1}, kBodyTol);
     Release(200, 150);
     Frames(1);
-    ExpectVec(body->velocity(), {0, 0, 0});
+    ExpectVec(body->velocity(), {0, 0, 0}, kBodyTol);
 }
 
 TEST_F(AltControllers, CollectCubesHeadsForTheOriginBeforeAnyPressAndStopsOnIt) {
@@ -119,9 +119,9 @@ TEST_F(AltControllers, CollectCubesHeadsForTheOriginBeforeAnyPressAndStopsOnIt) 
     EXPECT_NEAR(body->velocity().x, -c.dis, 1e-3f);
     Seconds(6);  // the speed falls with the distance inside disTh: about 4 s to come within 0.1
     ExpectVec(body->position(), {0, 0.5f, 0}, 0.1f);
-    ExpectVec(body->velocity(), {0, 0, 0});
+    ExpectVec(body->velocity(), {0, 0, 0}, kBodyTol);
     EXPECT_LT(c.dis, game::PlayerCollectCubesController::kArrive);
-    ExpectVec(c.transform().up(), {0, 1, 0});  // upright: the target is taken at the body's height
+    ExpectVec(c.transform().up(), {0, 1, 0}, kBodyTol);  // upright: the target is taken at the body's height
 }
 
 TEST_F(AltControllers, CollectCubesTargetIsTheDragFromWhereThePressBegan) {
@@ -132,8 +132,8 @@ TEST_F(AltControllers, CollectCubesTargetIsTheDragFromWhereThePressBegan) {
     Frames(1);
     Move(400, 200);  // 100 px right, 100 px down from the press: 2 units along +x and −z
     Frames(1);
-    ExpectVec(c.pos, {2, 0.5f, -2});
-    ExpectVec(c.staPos, {0, 0.5f, 0});
+    ExpectVec(c.pos, {2, 0.5f, -2}, kBodyTol);
+    ExpectVec(c.staPos, {0, 0.5f, 0}, kBodyTol);
     Release(400, 200);
     Seconds(6);
     ExpectVec(body->position(), {2, 0.5f, -2}, 0.1f);

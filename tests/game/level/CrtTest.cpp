@@ -6,6 +6,7 @@
 
 #include "engine/core/Registry.h"
 #include "engine/render/MeshRenderer.h"
+#include "support/ExpectVec.h"
 #include "tests/game/gameplay/GameWorld.h"
 
 using eng::Vector3;
@@ -13,6 +14,8 @@ using game::Crt;
 using game::RotType;
 
 namespace {
+
+using testsupport::ExpectVec;
 
 class Marker : public eng::Behaviour {
 public:
@@ -34,12 +37,6 @@ protected:
     }
     eng::SceneObject* pf = nullptr;
 };
-
-void ExpectVec(Vector3 a, Vector3 b, float tol = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
 
 }  // namespace
 

@@ -4,16 +4,13 @@
 #include <vector>
 
 #include "game/toolkit/Crv.h"
+#include "support/ExpectVec.h"
 
 namespace {
 
-using eng::Vector3;
+using testsupport::ExpectVec;
 
-void ExpectVec(Vector3 a, Vector3 b, float tol = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
+using eng::Vector3;
 
 TEST(Crv, BezierCurves) {
     Vector3 a{0, 0, 0}, b{2, 4, 0}, c{4, 0, 2}, d{6, 6, 6};

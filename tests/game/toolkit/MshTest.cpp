@@ -9,6 +9,7 @@
 
 #include "engine/render/Mesh.h"
 #include "game/toolkit/Msh.h"
+#include "support/ExpectVec.h"
 
 using eng::Mesh;
 using eng::Vector2;
@@ -16,13 +17,9 @@ using eng::Vector3;
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
+using testsupport::ExpectVec;
 
-void ExpectVec(Vector3 a, Vector3 b, float tol = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
+constexpr float kPi = 3.14159265f;
 
 /// Vertex positions welded to a grid of 1e-4, so flat-shaded copies of one corner meet.
 using Key = std::tuple<long, long, long>;

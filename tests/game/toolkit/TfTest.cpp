@@ -2,16 +2,13 @@
 
 #include "game/toolkit/Q.h"
 #include "game/toolkit/Tf.h"
+#include "support/ExpectVec.h"
 
 namespace {
 
-using eng::Vector3;
+using testsupport::ExpectVec;
 
-void ExpectVec(Vector3 a, Vector3 b, float tol = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
+using eng::Vector3;
 
 TEST(Tf, Constructors) {
     Tf def;

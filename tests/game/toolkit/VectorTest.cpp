@@ -10,16 +10,13 @@
 #include "game/toolkit/V3.h"
 #include "game/toolkit/V3I.h"
 #include "game/toolkit/V4.h"
+#include "support/ExpectVec.h"
 
 namespace {
 
-using eng::Vector3;
+using testsupport::ExpectVec;
 
-void ExpectVec(Vector3 a, Vector3 b, float tol = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
+using eng::Vector3;
 
 TEST(V, ConstantsAndSignPatterns) {
     EXPECT_EQ(V3::npz, Vector3(-1, 1, 0));
