@@ -1,8 +1,6 @@
 #include "engine/core/SceneFile.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -11,6 +9,7 @@
 
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Layers.h"
+#include "engine/core/ReadWholeFile.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
@@ -440,11 +439,9 @@ json SceneFile::Parse(const std::string& text, const std::string& path) {
 }
 
 json SceneFile::ReadFile(const std::string& fullPath) {
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in) throw SceneFileError(fullPath + ": file not found or unreadable");
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return Parse(ss.str(), fullPath);
+    const std::optional<std::string> text = ReadWholeFile(fullPath);
+    if (!text) throw SceneFileError(fullPath + ": file not found or unreadable");
+    return Parse(*text, fullPath);
 }
 
 SceneObject& SceneFile::BuildTemplate(const json& doc, const std::string& path) {
