@@ -1,5 +1,10 @@
 #include "engine/core/Registry.h"
 
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
 namespace eng {
@@ -22,6 +27,22 @@ std::unique_ptr<Component> detail::CopyByFields(const TypeInfo& type, const Comp
         for (const FieldInfo& f : t->fields)
             if (!f.holdsRefs()) f.read(*blank, f.write(from), reader);
     return blank;
+}
+
+TypeInfo& Registry::AddType(std::string_view name, bool derived, const TypeInfo* base, uint32_t callbacks,
+                            TypeInfo::CreateFn create, TypeInfo::CloneFn clone, TypeInfo*& slot) {
+    auto info = std::make_unique<TypeInfo>();
+    info->name = name;
+    info->base = base;
+    if (derived && !base) throw std::logic_error("register the base of " + info->name + " first");
+    if (base) info->executionOrder = base->executionOrder;
+    info->callbacks = callbacks;
+    info->create = create;
+    info->clone = clone;
+    info->index = int(types_.size());
+    slot = info.get();
+    types_.push_back(std::move(info));
+    return *slot;
 }
 
 Registry& Registry::Get() {

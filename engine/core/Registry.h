@@ -36,6 +36,20 @@ uint32_t CallbackMask() {
 std::unique_ptr<Component> CopyByFields(const TypeInfo& type, const Component& from,
                                         std::unique_ptr<Component> blank);
 
+template <class T>
+std::unique_ptr<Component> Create() {
+    return std::unique_ptr<Component>(new T());
+}
+
+// A copy by T's copy constructor, else field by field into a new T.
+template <class T>
+std::unique_ptr<Component> Clone(const Component& c) {
+    if constexpr (std::is_copy_constructible_v<T>)
+        return std::unique_ptr<Component>(new T(static_cast<const T&>(c)));
+    else
+        return CopyByFields(*TypeSlot<T>::info, c, std::unique_ptr<Component>(new T()));
+}
+
 /// A data member of T (or of a base of T) as a pointer to a member of Component, its value type erased;
 /// `MemberOf<F>` gives the value back.
 template <class T, class F, class C>
@@ -119,7 +133,7 @@ public:
     /// Registers T under name with base type Base (already registered), then calls `T::Bind` when
     /// T declares one. Registering a type twice returns the first registration.
     template <class T, class Base>
-    TypeInfo& Add(std::string name);
+    TypeInfo& Add(std::string_view name);
 
     /// The type registered under name, or nullptr.
     const TypeInfo* Find(std::string_view name) const;
@@ -133,42 +147,32 @@ public:
     }
 
 private:
+    // The type-independent part of Add, out of line so that each registration stays a few calls: records
+    // the type (a derived type's base must be registered: std::logic_error otherwise) and sets slot.
+    TypeInfo& AddType(std::string_view name, bool derived, const TypeInfo* base, uint32_t callbacks,
+                      TypeInfo::CreateFn create, TypeInfo::CloneFn clone, TypeInfo*& slot);
+
     std::vector<std::unique_ptr<TypeInfo>> types_;
 };
 
 template <class T, class Base>
-TypeInfo& Registry::Add(std::string name) {
+TypeInfo& Registry::Add(std::string_view name) {
     static_assert(std::is_base_of_v<Base, T>, "Base must be a base of T");
     if (TypeSlot<T>::info) return *TypeSlot<T>::info;
-    auto info = std::make_unique<TypeInfo>();
-    info->name = std::move(name);
-    info->base = std::is_same_v<T, Base> ? nullptr : TypeSlot<Base>::info;
-    if (!std::is_same_v<T, Base> && !info->base)
-        throw std::logic_error("register the base of " + info->name + " first");
-    if (info->base) info->executionOrder = info->base->executionOrder;
-    info->callbacks = detail::CallbackMask<T>();
+    TypeInfo::CreateFn create = nullptr;
+    TypeInfo::CloneFn clone = nullptr;
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
-        info->create = [] { return std::unique_ptr<Component>(new T()); };
-        if constexpr (std::is_copy_constructible_v<T>) {
-            info->clone = [](const Component& c) {
-                return std::unique_ptr<Component>(new T(static_cast<const T&>(c)));
-            };
-        } else {
-            TypeInfo* self = info.get();
-            info->clone = [self](const Component& c) {
-                return detail::CopyByFields(*self, c, std::unique_ptr<Component>(new T()));
-            };
-        }
+        create = &detail::Create<T>;
+        clone = &detail::Clone<T>;
     }
-    TypeInfo& ref = *info;
-    info->index = int(types_.size());
-    TypeSlot<T>::info = info.get();
-    types_.push_back(std::move(info));
+    constexpr bool derived = !std::is_same_v<T, Base>;
+    TypeInfo& info = AddType(name, derived, derived ? TypeSlot<Base>::info : nullptr,
+                             detail::CallbackMask<T>(), create, clone, TypeSlot<T>::info);
     if constexpr (requires(TypeBuilder<T> & b) { T::Bind(b); }) {
-        TypeBuilder<T> builder(ref);
+        TypeBuilder<T> builder(info);
         T::Bind(builder);
     }
-    return ref;
+    return info;
 }
 
 }  // namespace eng

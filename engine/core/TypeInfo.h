@@ -84,8 +84,10 @@ struct TypeInfo {
     std::string name;
     int index = -1;  // registration order: a dense key for per-type caches
     const TypeInfo* base = nullptr;
-    std::function<std::unique_ptr<Component>()> create;                 // empty for abstract types
-    std::function<std::unique_ptr<Component>(const Component&)> clone;  // deep copy of own fields
+    using CreateFn = std::unique_ptr<Component> (*)();
+    using CloneFn = std::unique_ptr<Component> (*)(const Component&);
+    CreateFn create = nullptr;  // null for abstract types
+    CloneFn clone = nullptr;    // deep copy of own fields; null for abstract types
     int executionOrder = 0;
     uint32_t callbacks = 0;
     std::vector<FieldInfo> fields;
