@@ -12,6 +12,12 @@
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_NO_STDIO_WARNINGS
+// The formats Load looks for by extension; the decoders of the others (GIF, PSD, HDR, ...) would only
+// add to the web page's download.
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_ONLY_TGA
+#define STBI_ONLY_BMP
 #include <stb/stb_image.h>
 
 namespace eng {
