@@ -1,8 +1,10 @@
 #pragma once
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -139,11 +141,14 @@ public:
     const TypeInfo* Find(std::string_view name) const;
     const std::vector<std::unique_ptr<TypeInfo>>& types() const { return types_; }
 
-    /// Registers the names of an enum's values for scene files and tools.
+    /// Registers the names of an enum's values for scene files and tools. The list is constant data;
+    /// only the copy into the enum's slot is code.
     template <class E>
-    void Enum(std::vector<std::pair<E, std::string>> names) {
-        EnumSlot<E>::names.clear();
-        for (auto& [v, n] : names) EnumSlot<E>::names.emplace_back(static_cast<int>(v), n);
+    void Enum(std::initializer_list<std::pair<E, const char*>> names) {
+        static_assert(std::is_enum_v<E>, "Enum registers the names of an enum's values");
+        std::vector<std::pair<int, std::string>>& slot = EnumSlot<E>::names;
+        slot.clear();
+        for (const auto& [v, n] : names) slot.emplace_back(static_cast<int>(v), n);
     }
 
 private:
