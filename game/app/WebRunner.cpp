@@ -5,7 +5,9 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -65,12 +67,20 @@ EM_JS(void, sr_watch_visibility, (), {
 });
 // clang-format on
 
-// The canvas's backing store follows its CSS size times the device pixel ratio.
+// The most texels the canvas's backing store gets: 540 x 960, a phone of pixel ratio 1.5. A sharper
+// phone's browser scales the canvas up; its texts stay crisp to the eye, and software GL (and a
+// phone's GPU) fills 44 % fewer texels than at ratio 2, with no scaled copy of the scene.
+constexpr double kMaxBackingPixels = 540.0 * 960.0;
+
+// The canvas's backing store follows its CSS size times the device pixel ratio, within
+// kMaxBackingPixels, but never below one texel per CSS pixel (a large window at ratio 1 stays sharp).
 void FitCanvas(WebSession& s) {
     double cssW = 0, cssH = 0;
     emscripten_get_element_css_size("#canvas", &cssW, &cssH);
-    double dpr = sr_device_pixel_ratio();
-    int w = int(cssW * dpr + 0.5), h = int(cssH * dpr + 0.5);
+    double ratio = sr_device_pixel_ratio();
+    if (cssW * cssH * ratio * ratio > kMaxBackingPixels)
+        ratio = std::max(std::min(ratio, 1.0), std::sqrt(kMaxBackingPixels / (cssW * cssH)));
+    int w = int(cssW * ratio + 0.5), h = int(cssH * ratio + 0.5);
     if (w < 16 || h < 16) return;
     int fw = 0, fh = 0;
     glfwGetFramebufferSize(s.backend->window(), &fw, &fh);

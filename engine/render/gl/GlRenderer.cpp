@@ -3,8 +3,11 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -71,10 +74,10 @@ void Upload(const float* m, GLint loc) {
 
 }  // namespace
 
-// Uniform locations of each program, looked up when it is linked.
+// Uniform locations of each program, looked up when it is linked (-1 where a build has none).
 struct MeshUniforms {
-    GLint viewProj = -1, lightDir = -1, lightColor = -1, ambient = -1, camPos = -1, fog = -1, fogColor = -1,
-          fogRange = -1, tex = -1, lit = -1, useTex = -1, cutoff = -1;
+    GLint viewProj = -1, lightDir = -1, lightColor = -1, ambient = -1, camPos = -1, fogColor = -1,
+          fogRange = -1, tex = -1, cutoff = -1;
 };
 struct UiUniforms {
     GLint mvp = -1, tex = -1;
@@ -86,9 +89,61 @@ struct LineUniforms {
     GLint viewProj = -1;
 };
 
+// What a build of the mesh shader has compiled in (kMeshFragmentShader's defines).
+constexpr unsigned kTextured = 1, kCutout = 2, kLit = 4, kFog = 8, kMeshVariants = 16;
+
+// One build of the mesh shader, made the first time a batch needs it.
+struct MeshProgram {
+    GlProgram program;
+    MeshUniforms loc;
+    bool failed = false;
+    uint64_t pass = 0;  // the last pass whose camera, light and fog it was given
+    bool Build(unsigned features, std::string& err);
+    /// The pass's camera, light and fog (the same for every batch); the program must be in use.
+    void SetPassUniforms(const Camera& cam) const;
+};
+
+bool MeshProgram::Build(unsigned features, std::string& err) {
+    std::string fragment = kGlslVersion;
+    for (auto [bit, define] : {std::pair{kTextured, "TEXTURED"}, std::pair{kCutout, "CUTOUT"},
+                               std::pair{kLit, "LIT"}, std::pair{kFog, "FOG"}})
+        if (features & bit) fragment += std::string("#define ") + define + "\n";
+    fragment += kMeshFragmentShader;
+    MeshUniforms& m = loc;
+    return program.Build(kMeshVertexShader, fragment.c_str(),
+                         {{"uViewProj", &m.viewProj},
+                          {"uLightDir", &m.lightDir},
+                          {"uLightColor", &m.lightColor},
+                          {"uAmbient", &m.ambient},
+                          {"uCamPos", &m.camPos},
+                          {"uFogColor", &m.fogColor},
+                          {"uFogRange", &m.fogRange},
+                          {"uTex", &m.tex},
+                          {"uCutoff", &m.cutoff}},
+                         err);
+}
+
+void MeshProgram::SetPassUniforms(const Camera& cam) const {
+    Matrix4x4 vp = cam.viewProjection();
+    Upload(&vp.m[0][0], loc.viewProj);
+    const RenderEnvironment& env = RenderEnvironment::Current();
+    Light* sun = Light::main();
+    Vector3 dir = sun ? sun->transform().forward() : Vector3{0.3f, -1, 0.5f}.normalized();
+    Color lc = sun ? sun->color * sun->intensity : Color(0, 0, 0, 1);
+    glUniform3f(loc.lightDir, dir.x, dir.y, dir.z);
+    glUniform3f(loc.lightColor, lc.r, lc.g, lc.b);
+    glUniform3f(loc.ambient, env.ambientColor.r, env.ambientColor.g, env.ambientColor.b);
+    Vector3 cp = cam.transform().position();
+    glUniform3f(loc.camPos, cp.x, cp.y, cp.z);
+    glUniform3f(loc.fogColor, env.fogColor.r, env.fogColor.g, env.fogColor.b);
+    glUniform2f(loc.fogRange, env.fogStart, env.fogEnd);
+    glUniform1i(loc.tex, 0);
+}
+
 struct GlRenderer::Impl {
-    GlProgram mesh, ui, sky, lines;
-    MeshUniforms meshLoc;
+    GlProgram ui, sky, lines;
+    std::array<MeshProgram, kMeshVariants> meshPrograms;  // by the feature bits above
+    uint64_t meshPass = 0;
     UiUniforms uiLoc;
     SkyUniforms skyLoc;
     LineUniforms lineLoc;
@@ -111,6 +166,9 @@ struct GlRenderer::Impl {
     bool SceneTarget(int w, int h);
     const GpuMesh& MeshFor(const Mesh& m);
     GLuint TextureFor(const Texture* t);
+    /// The mesh build with these features, in use and given this pass's uniforms; nullptr when it
+    /// does not compile (reported once).
+    const MeshProgram* UseMeshProgram(unsigned features, const Camera& cam);
     /// The sky; behindOpaque: after the opaque batches, only where they left the far plane.
     void DrawSky(const Camera& cam, bool behindOpaque);
     /// The batches of queues under 2500 (opaque) or the rest (blended, back to front).
@@ -123,22 +181,8 @@ struct GlRenderer::Impl {
 
 bool GlRenderer::Impl::Init() {
     std::string err;
-    MeshUniforms& m = meshLoc;
     bool built =
-        mesh.Build(kMeshVertexShader, kMeshFragmentShader,
-                   {{"uViewProj", &m.viewProj},
-                    {"uLightDir", &m.lightDir},
-                    {"uLightColor", &m.lightColor},
-                    {"uAmbient", &m.ambient},
-                    {"uCamPos", &m.camPos},
-                    {"uFog", &m.fog},
-                    {"uFogColor", &m.fogColor},
-                    {"uFogRange", &m.fogRange},
-                    {"uTex", &m.tex},
-                    {"uLit", &m.lit},
-                    {"uUseTex", &m.useTex},
-                    {"uCutoff", &m.cutoff}},
-                   err) &&
+        meshPrograms[kLit | kFog].Build(kLit | kFog, err) &&
         ui.Build(kUiVertexShader, kUiFragmentShader, {{"uMVP", &uiLoc.mvp}, {"uTex", &uiLoc.tex}}, err) &&
         sky.Build(kSkyVertexShader, kSkyFragmentShader,
                   {{"uInvViewProj", &skyLoc.invViewProj},
@@ -254,6 +298,25 @@ GLuint GlRenderer::Impl::TextureFor(const Texture* t) {
     return g.id;
 }
 
+const MeshProgram* GlRenderer::Impl::UseMeshProgram(unsigned features, const Camera& cam) {
+    MeshProgram& p = meshPrograms[features];
+    if (p.failed) return nullptr;
+    if (!p.program.id) {
+        std::string err;
+        if (!p.Build(features, err)) {
+            p.failed = true;
+            Log::Error("Mesh shader failed: " + err);
+            return nullptr;
+        }
+    }
+    glUseProgram(p.program.id);
+    if (p.pass != meshPass) {
+        p.SetPassUniforms(cam);
+        p.pass = meshPass;
+    }
+    return &p;
+}
+
 bool GlRenderer::Impl::SceneTarget(int w, int h) {
     if (sceneFbo && sceneW == w && sceneH == h) return true;
     if (!sceneFbo) {
@@ -313,22 +376,9 @@ void GlRenderer::Impl::DrawBatches(const Camera& cam, bool blended) {
     if (!blended)
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(inst.size() * sizeof(DrawInstance)), inst.data(),
                      GL_STREAM_DRAW);
-    glUseProgram(mesh.id);
-    Matrix4x4 vp = cam.viewProjection();
-    Upload(&vp.m[0][0], meshLoc.viewProj);
-    const RenderEnvironment& env = RenderEnvironment::Current();
-    Light* sun = Light::main();
-    Vector3 dir = sun ? sun->transform().forward() : Vector3{0.3f, -1, 0.5f}.normalized();
-    Color lc = sun ? sun->color * sun->intensity : Color(0, 0, 0, 1);
-    glUniform3f(meshLoc.lightDir, dir.x, dir.y, dir.z);
-    glUniform3f(meshLoc.lightColor, lc.r, lc.g, lc.b);
-    glUniform3f(meshLoc.ambient, env.ambientColor.r, env.ambientColor.g, env.ambientColor.b);
-    Vector3 cp = cam.transform().position();
-    glUniform3f(meshLoc.camPos, cp.x, cp.y, cp.z);
-    glUniform1i(meshLoc.fog, env.fog ? 1 : 0);
-    glUniform3f(meshLoc.fogColor, env.fogColor.r, env.fogColor.g, env.fogColor.b);
-    glUniform2f(meshLoc.fogRange, env.fogStart, env.fogEnd);
-    glUniform1i(meshLoc.tex, 0);
+    ++meshPass;
+    const unsigned fog = RenderEnvironment::Current().fog ? kFog : 0;
+    const MeshProgram* current = nullptr;
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -345,6 +395,12 @@ void GlRenderer::Impl::DrawBatches(const Camera& cam, bool blended) {
                               reinterpret_cast<void*>(base + offsetof(DrawInstance, color)));
         glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, s,
                               reinterpret_cast<void*>(base + offsetof(DrawInstance, emission)));
+        const unsigned features = (b.texture ? kTextured : 0) | (b.blend == BlendMode::Cutout ? kCutout : 0) |
+                                  (b.lit ? kLit : 0) | fog;
+        if (current != &meshPrograms[features]) {
+            current = UseMeshProgram(features, cam);
+            if (!current) continue;
+        }
         SetBlend(b.blend);
         if (b.doubleSided) {
             glDisable(GL_CULL_FACE);
@@ -352,10 +408,8 @@ void GlRenderer::Impl::DrawBatches(const Camera& cam, bool blended) {
             glEnable(GL_CULL_FACE);
             glCullFace(GL_BACK);
         }
-        glUniform1i(meshLoc.lit, b.lit ? 1 : 0);
-        glUniform1i(meshLoc.useTex, b.texture ? 1 : 0);
-        glUniform1f(meshLoc.cutoff, b.blend == BlendMode::Cutout ? b.cutoff : -1.0f);
-        glBindTexture(GL_TEXTURE_2D, TextureFor(b.texture));
+        if (features & kCutout) glUniform1f(current->loc.cutoff, b.cutoff);
+        if (features & kTextured) glBindTexture(GL_TEXTURE_2D, TextureFor(b.texture));
         uint32_t start = 0, count = uint32_t(b.mesh->indices.size());
         if (b.subMesh < b.mesh->subMeshes.size()) {
             start = b.mesh->subMeshes[b.subMesh].start;

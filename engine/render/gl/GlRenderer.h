@@ -43,9 +43,9 @@ public:
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const;
     /// The most texels the 3D scene is drawn with (0: the screen's own). A larger screen gets the scene
     /// drawn smaller and scaled up to it, filtered; the screen-space 2D list (texts, the HUD) is always
-    /// drawn at the screen's resolution. The web build starts at 540 x 960 (kWebScenePixels): on a phone
-    /// of pixel ratio 2 the scene is drawn at 0.75 of the backing store, where the eye cannot tell, and
-    /// software GL fills 44 % fewer texels.
+    /// drawn at the screen's resolution. The web build starts at 540 x 960 (kWebScenePixels), the
+    /// page's own budget for its backing store: a canvas kept larger (a big browser window at one
+    /// texel per CSS pixel) gets its scene drawn at that size and scaled up.
     void maxScenePixels(int texels) { maxScenePixels_ = texels < 0 ? 0 : texels; }
     int maxScenePixels() const { return maxScenePixels_; }
     static constexpr int kWebScenePixels = 540 * 960;

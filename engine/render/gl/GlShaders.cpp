@@ -48,6 +48,8 @@ bool GlProgram::Build(const char* vs, const char* fs, std::initializer_list<GlUn
     return true;
 }
 
+const char* const kGlslVersion = "#version 300 es\n";
+
 const char* const kMeshVertexShader = R"(#version 300 es
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -64,7 +66,7 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vWorld;
-out vec3 vEmission;
+flat out vec3 vEmission;  // the instance's own: the same at every vertex
 void main() {
     mat4 m = mat4(iM0, iM1, iM2, iM3);
     vec4 w = m * vec4(aPos, 1.0);
@@ -77,42 +79,52 @@ void main() {
 }
 )";
 
-const char* const kMeshFragmentShader = R"(#version 300 es
+// Built once for each set of what a batch needs, each named by a #define before this text: TEXTURED
+// (the material's texture), CUTOUT (texels under the cutoff discarded), LIT (the sun and the ambient
+// light), FOG. A texel then pays for no branch and no varying it does not use, and a shader that
+// cannot discard lets the GL test depth before shading (software rasterisers and tiled phone GPUs
+// shade every covered texel of one that may).
+const char* const kMeshFragmentShader = R"(
 precision highp float;
 in vec3 vNormal;
-in vec2 vUv;
 in vec4 vColor;
 in vec3 vWorld;
-in vec3 vEmission;
+flat in vec3 vEmission;
+#ifdef TEXTURED
+in vec2 vUv;
 uniform sampler2D uTex;
-uniform int uLit;
-uniform int uUseTex;
+#endif
+#ifdef CUTOUT
 uniform float uCutoff;
+#endif
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uCamPos;
-uniform int uFog;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 out vec4 oColor;
 void main() {
     vec4 c = vColor;
-    if (uUseTex == 1) c *= texture(uTex, vUv);
+#ifdef TEXTURED
+    c *= texture(uTex, vUv);
+#endif
+#ifdef CUTOUT
     if (c.a < uCutoff) discard;
-    if (uLit == 1) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        float d = max(dot(n, -uLightDir), 0.0);
-        // A little wrap keeps the shadow side readable on small phone screens.
-        float wrap = max(dot(n, -uLightDir) * 0.5 + 0.5, 0.0) * 0.15;
-        c.rgb = c.rgb * (uAmbient + uLightColor * (d + wrap)) + vEmission;
-    }
-    if (uFog == 1) {
-        float dist = length(vWorld - uCamPos);
-        float f = clamp((uFogRange.y - dist) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-        c.rgb = mix(uFogColor, c.rgb, f);
-    }
+#endif
+#ifdef LIT
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    float d = max(dot(n, -uLightDir), 0.0);
+    // A little wrap keeps the shadow side readable on small phone screens.
+    float wrap = max(dot(n, -uLightDir) * 0.5 + 0.5, 0.0) * 0.15;
+    c.rgb = c.rgb * (uAmbient + uLightColor * (d + wrap)) + vEmission;
+#endif
+#ifdef FOG
+    float dist = length(vWorld - uCamPos);
+    float f = clamp((uFogRange.y - dist) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+    c.rgb = mix(uFogColor, c.rgb, f);
+#endif
     oColor = c;
 }
 )";
@@ -244,7 +256,10 @@ void main() {
     if (a <= 0.002) discard;
     vec3 c = clamp(vColor.rgb, 0.0, 1.0);
     float f = 1.0;
-    if (uFog == 1) {
+#ifndef SPEC
+    if (uFog == 1)
+#endif
+    {
         float dist = length(vWorld - uCamPos);
         f = clamp((uFogRange.y - dist) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
     }

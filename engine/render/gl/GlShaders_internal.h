@@ -24,7 +24,11 @@ struct GlProgram {
 };
 
 extern const char* const kMeshVertexShader;
+/// The mesh fragment shader without its version line: kGlslVersion, then a #define for each of
+/// TEXTURED, CUTOUT, LIT and FOG that the build needs, then this.
 extern const char* const kMeshFragmentShader;
+/// The first line of every shader here.
+extern const char* const kGlslVersion;
 extern const char* const kUiVertexShader;
 extern const char* const kUiFragmentShader;
 extern const char* const kSkyVertexShader;

@@ -15,6 +15,9 @@
 #include "engine/core/SceneFile.h"
 #include "engine/platform/glfw/GlfwBackend.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/Gui.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -128,6 +131,67 @@ TEST_F(RenderFrame, CappedSceneIsScaledUpUnderTheFullResolutionOverlay) {
     EXPECT_LT(At(20, 10).r, 15);
     EXPECT_LT(At(10, 20).r, 15);
     backend_->renderer().maxScenePixels(0);
+}
+
+// Each material gets the shader build it needs, all in one pass: unlit, lit by the sun and the
+// ambient light, textured with its cutoff (a transparent texel shows what lies behind, not its own
+// colour), and fog over what is far.
+TEST_F(RenderFrame, EachMaterialIsShadedAsItAsksInOnePass) {
+    Build(R"({"objects": [
+      {"name": "Cam", "tag": "MainCamera", "p": [0, 0, -8],
+       "components": [{"type": "Camera", "clearFlags": "SolidColor", "backgroundColor": [0, 0, 0]}]},
+      {"name": "Env", "components": [{"type": "RenderEnvironment", "ambientColor": [0.4, 0.3, 0.2],
+                                       "fog": true, "fogColor": [0, 0, 1], "fogStart": 20, "fogEnd": 30}]},
+      {"name": "Sun", "e": [0, 90, 0], "components": [{"type": "Light", "color": [1, 1, 1], "intensity": 1}]},
+      {"name": "Unlit", "p": [-2, 1.5, 0], "components": [{"type": "MeshFilter", "mesh": "Cube"},
+                                       {"type": "MeshRenderer", "shader": "Unlit", "color": [1, 0, 0]}]},
+      {"name": "Lit", "p": [0, 1.5, 0], "components": [{"type": "MeshFilter", "mesh": "Cube"},
+                                       {"type": "MeshRenderer", "color": [1, 1, 1]}]},
+      {"name": "Cutout", "p": [2, 1.5, 0], "components": [{"type": "MeshFilter", "mesh": "Cube"},
+                                       {"type": "MeshRenderer", "shader": "Unlit", "color": [1, 1, 1]}]},
+      {"name": "Far", "p": [0, -10, 40], "s": 8, "components": [{"type": "MeshFilter", "mesh": "Cube"},
+                                       {"type": "MeshRenderer", "shader": "Unlit", "color": [1, 1, 1]}]}]})");
+    // Left texel opaque green, right texel red but fully transparent: under the cutoff.
+    auto tex = std::make_shared<Texture>(2, 1);
+    tex->SetPixel(0, 0, Color(0, 1, 0, 1));
+    tex->SetPixel(1, 0, Color(1, 0, 0, 0));
+    tex->filterBilinear = false;
+    tex->Apply();
+    Material& cut = world.Find("Cutout")->GetComponent<MeshRenderer>()->material();
+    cut.mainTexture = tex;
+    cut.blend = BlendMode::Cutout;
+    backend_->Frame();
+    Camera* cam = Camera::main();
+    ASSERT_TRUE(cam);
+    auto at = [&](Vector3 p) {
+        Vector3 c = cam->WorldToScreenPoint(p);
+        return At(int(c.x), Screen::height() - 1 - int(c.y));
+    };
+    Pixel unlit = at({-2, 1.5f, -0.5f});
+    EXPECT_GT(unlit.r, 245);
+    EXPECT_LT(unlit.g + unlit.b, 10);
+    // The sun shines along +x, across the front face: the ambient light and the wrap (0.075) remain.
+    Pixel lit = at({0, 1.5f, -0.5f});
+    EXPECT_NEAR(lit.r, (0.4 + 0.075) * 255, 6);
+    EXPECT_NEAR(lit.g, (0.3 + 0.075) * 255, 6);
+    EXPECT_NEAR(lit.b, (0.2 + 0.075) * 255, 6);
+    // One half of the front face is the green texel, the other shows the black background.
+    Pixel left = at({1.75f, 1.5f, -0.5f}), right = at({2.25f, 1.5f, -0.5f});
+    const Pixel& green = left.g > right.g ? left : right;
+    const Pixel& hole = left.g > right.g ? right : left;
+    EXPECT_GT(green.g, 245);
+    EXPECT_LT(green.r + green.b, 10);
+    EXPECT_LT(hole.r + hole.g + hole.b, 10) << "a texel under the cutoff was drawn";
+    // Beyond the fog's end only the fog colour is left.
+    Pixel far = at({0, -10, 36});
+    EXPECT_LT(far.r + far.g, 10);
+    EXPECT_GT(far.b, 245);
+    // The next frame's camera reaches every build, not only the first one used.
+    cam->transform().position({0.3f, 0.2f, -8});
+    backend_->Frame();
+    pixels_.clear();
+    EXPECT_GT(at({-2.4f, 1.5f, -0.5f}).r, 245);
+    EXPECT_NEAR(at({-0.4f, 1.5f, -0.5f}).r, (0.4 + 0.075) * 255, 6);
 }
 
 TEST_F(RenderFrame, TextLabelDrawsInsideItsRectOnly) {
