@@ -2,7 +2,8 @@
 # Prints what the web page downloads: each file's size and the sizes of its gzip -9 and brotli -q 11
 # copies as served (tools/build-web.sh makes them in BUILD/page), the totals, then what the data file
 # is made of (each part compressed on its own, so the parts add up to a little more than the file),
-# and the font that the page fetches only on demand (not in the total).
+# and the font that the page fetches only on demand (not in the total). The brotli total is checked
+# against the page's budget (a line says by how much it is under or over; the exit status stays 0).
 #   tools/web-size.sh [PAGE_DIR]      (default build-web/page)
 set -euo pipefail
 dir="${1:-build-web/page}"
@@ -16,6 +17,13 @@ for f in index.html spotlight-run.js spotlight-run.wasm spotlight-run.data; do
   row "$f" "$b" "$g" "$r"
 done
 row total "$total" "$tgz" "$tbr"
+# The page's budget: under 400,000 bytes brotli for everything it downloads before the first frame.
+budget=400000
+if [ "$tbr" -lt "$budget" ]; then
+  echo "brotli total under the budget of $budget bytes by $((budget - tbr))"
+else
+  echo "brotli total OVER the budget of $budget bytes by $((tbr - budget))"
+fi
 if [ -d "$packed" ]; then
   echo "in spotlight-run.data:"
   part() {  # name, then the files (concatenated as the data file holds them)
