@@ -11,8 +11,8 @@ TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "too
 
 # A tree that keeps every rule: an internal header used by an engine .cpp and an engine test, a public
 # header that names an internal type without including it, JSON named through json_fwd (the codecs
-# too), the event stream's header allowed the whole library, and game code that includes public headers
-# only.
+# too), the event stream's header allowed the whole library, game code that includes public headers
+# only, and C++ streams only in a desktop sample program and a test.
 CLEAN = {
     "engine/math/Vector3.h": "#pragma once\n",
     "engine/core/FieldCodec.h": "#pragma once\n#include <nlohmann/json_fwd.hpp>\n",
@@ -27,10 +27,24 @@ CLEAN = {
     "tests/engine/physics/GeometryTest.cpp": '#include "engine/physics/Geometry_internal.h"\n',
     "game/Runner.h": '#pragma once\n#include "engine/physics/World.h"\n// eng::detail is named in a comment only\n',
     "game/Runner.cpp": '#include "game/Runner.h"\n#include "engine/core/FieldCodec.h"\n#include "engine/core/Events.h"\n',
+    "engine/platform/sample/Sample.cpp": "#include <iostream>\n",
+    "tests/engine/physics/WorldTest.cpp": "#include <sstream>\n",
 }
 
 # Each case: what it breaks, the files it adds or replaces, and the rule and file the report names.
 BROKEN = [
+    (
+        "game code reads a file through a stream",
+        {"game/Runner.cpp": '#include "game/Runner.h"\n#include <fstream>\n'},
+        "streams",
+        "game/Runner.cpp:2",
+    ),
+    (
+        "an engine header formats with a string stream",
+        {"engine/render/Mesh.h": '#pragma once\n#include <sstream>\n'},
+        "streams",
+        "engine/render/Mesh.h:2",
+    ),
     (
         "game includes an internal header",
         {"game/Runner.cpp": '#include "engine/physics/Geometry_internal.h"\n'},
