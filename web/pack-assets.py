@@ -55,7 +55,8 @@ def minify(path):
 
 
 def png_chunks(data):
-    """The (type, body) pairs of a PNG file; ValueError for a truncated or corrupt chunk."""
+    """The (type, body) pairs of a PNG file up to its IEND; ValueError for a truncated or corrupt
+    chunk."""
     if not data.startswith(PNG_SIGNATURE):
         raise ValueError('not a PNG file')
     i = len(PNG_SIGNATURE)
@@ -67,6 +68,8 @@ def png_chunks(data):
         if len(body) != length or zlib.crc32(kind + body) != struct.unpack('>I', data[i + 8 + length:i + 12 + length])[0]:
             raise ValueError('corrupt chunk')
         yield kind, body
+        if kind == b'IEND':
+            return  # what follows the end is not the image's (readers ignore it too)
         i += 12 + length
 
 

@@ -74,7 +74,7 @@ class PackFolder(unittest.TestCase):
     def test_gradient_gets_smaller_and_keeps_its_pixels_and_chunks(self):
         rows = gradient(48, 40)
         transparency = chunk(b"tRNS", b"\0\1\0\2\0\3")
-        self.write("Gradient.png", png(48, 40, 6, rows))
+        self.write("Gradient.png", png(48, 40, 6, rows) + b"bytes after the end, which readers ignore")
         rgb = [bytes(b for x in range(48) for b in r[x * 4:x * 4 + 3]) for r in rows]
         self.write("Keyed.png", png(48, 40, 2, rgb, extra=transparency))
         self.assertEqual(self.run_pack().returncode, 0)
