@@ -76,8 +76,8 @@ void Upload(const float* m, GLint loc) {
 
 // Uniform locations of each program, looked up when it is linked (-1 where a build has none).
 struct MeshUniforms {
-    GLint viewProj = -1, lightDir = -1, lightColor = -1, ambient = -1, camPos = -1, fogColor = -1,
-          fogRange = -1, tex = -1, cutoff = -1;
+    GLint viewProj = -1, toLight = -1, lightColor = -1, ambient = -1, camPos = -1, fogColor = -1, fog = -1,
+          tex = -1, cutoff = -1;
 };
 struct UiUniforms {
     GLint mvp = -1, tex = -1;
@@ -112,12 +112,12 @@ bool MeshProgram::Build(unsigned features, std::string& err) {
     MeshUniforms& m = loc;
     return program.Build(kMeshVertexShader, fragment.c_str(),
                          {{"uViewProj", &m.viewProj},
-                          {"uLightDir", &m.lightDir},
+                          {"uToLight", &m.toLight},
                           {"uLightColor", &m.lightColor},
                           {"uAmbient", &m.ambient},
                           {"uCamPos", &m.camPos},
                           {"uFogColor", &m.fogColor},
-                          {"uFogRange", &m.fogRange},
+                          {"uFog", &m.fog},
                           {"uTex", &m.tex},
                           {"uCutoff", &m.cutoff}},
                          err);
@@ -130,13 +130,13 @@ void MeshProgram::SetPassUniforms(const Camera& cam) const {
     Light* sun = Light::main();
     Vector3 dir = sun ? sun->transform().forward() : Vector3{0.3f, -1, 0.5f}.normalized();
     Color lc = sun ? sun->color * sun->intensity : Color(0, 0, 0, 1);
-    glUniform3f(loc.lightDir, dir.x, dir.y, dir.z);
+    glUniform3f(loc.toLight, -dir.x, -dir.y, -dir.z);
     glUniform3f(loc.lightColor, lc.r, lc.g, lc.b);
     glUniform3f(loc.ambient, env.ambientColor.r, env.ambientColor.g, env.ambientColor.b);
     Vector3 cp = cam.transform().position();
     glUniform3f(loc.camPos, cp.x, cp.y, cp.z);
     glUniform3f(loc.fogColor, env.fogColor.r, env.fogColor.g, env.fogColor.b);
-    glUniform2f(loc.fogRange, env.fogStart, env.fogEnd);
+    glUniform2f(loc.fog, env.fogEnd, 1.0f / std::max(env.fogEnd - env.fogStart, 0.001f));
     glUniform1i(loc.tex, 0);
 }
 
@@ -156,6 +156,8 @@ struct GlRenderer::Impl {
     DrawList2D worldTexts;
     std::vector<float> lineData;
     std::vector<MeshVertex> scratch;
+    std::vector<uint32_t> batchOrder;  // the batches of a pass in the order they are drawn
+    std::vector<float> batchDistance;
     // The smaller target the scene is drawn into when the screen has more texels than allowed.
     GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;
     int sceneW = 0, sceneH = 0;
@@ -175,6 +177,10 @@ struct GlRenderer::Impl {
     void DrawBatches(const Camera& cam, bool blended);
     /// True when every batch under queue 2500 writes depth, so the sky may come after them.
     bool OpaqueWritesDepth() const;
+    /// The pass's batches in batchOrder: the list's own order, but opaque batches that all write
+    /// depth go nearest first within each queue (by their instances' mean squared distance), so that
+    /// texels behind them fail the depth test before they are shaded.
+    void OrderBatches(const Camera& cam, bool blended);
     void DrawUiList(const DrawList2D& l, const Matrix4x4& mvp, bool depthTest);
     void DrawDebugLines(const Camera& cam);
 };
@@ -369,6 +375,31 @@ bool GlRenderer::Impl::OpaqueWritesDepth() const {
     return true;
 }
 
+void GlRenderer::Impl::OrderBatches(const Camera& cam, bool blended) {
+    const auto& batches = list.batches();
+    batchOrder.clear();
+    for (uint32_t i = 0; i < batches.size(); ++i)
+        if ((batches[i].queue >= 2500) == blended) batchOrder.push_back(i);  // the list's own split
+    if (blended || !OpaqueWritesDepth()) return;
+    const Vector3 eye = cam.transform().position();
+    const auto& inst = list.instances();
+    batchDistance.assign(batches.size(), 0.0f);
+    for (uint32_t i : batchOrder) {
+        const DrawBatch& b = batches[i];
+        float sum = 0;
+        for (uint32_t k = b.firstInstance; k < b.firstInstance + b.instanceCount; ++k) {
+            const float(&t)[4] = inst[k].model.m[3];
+            const float dx = t[0] - eye.x, dy = t[1] - eye.y, dz = t[2] - eye.z;
+            sum += dx * dx + dy * dy + dz * dz;
+        }
+        batchDistance[i] = b.instanceCount ? sum / float(b.instanceCount) : 0.0f;
+    }
+    std::stable_sort(batchOrder.begin(), batchOrder.end(), [&](uint32_t a, uint32_t b) {
+        if (batches[a].queue != batches[b].queue) return batches[a].queue < batches[b].queue;
+        return batchDistance[a] < batchDistance[b];
+    });
+}
+
 void GlRenderer::Impl::DrawBatches(const Camera& cam, bool blended) {
     const auto& inst = list.instances();
     if (inst.empty()) return;
@@ -382,8 +413,9 @@ void GlRenderer::Impl::DrawBatches(const Camera& cam, bool blended) {
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    for (const DrawBatch& b : list.batches()) {
-        if ((b.queue >= 2500) != blended) continue;  // the list's own split (RenderList::Build)
+    OrderBatches(cam, blended);
+    for (uint32_t index : batchOrder) {
+        const DrawBatch& b = list.batches()[index];
         const GpuMesh& g = MeshFor(*b.mesh);
         glBindVertexArray(g.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);

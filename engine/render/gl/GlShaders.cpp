@@ -62,15 +62,16 @@ layout(location = 7) in vec4 iM3;
 layout(location = 8) in vec4 iColor;
 layout(location = 9) in vec4 iEmission;
 uniform mat4 uViewProj;
+uniform vec3 uCamPos;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
-out vec3 vWorld;
+out vec3 vFromEye;  // the fog's distance is its length
 flat out vec3 vEmission;  // the instance's own: the same at every vertex
 void main() {
     mat4 m = mat4(iM0, iM1, iM2, iM3);
     vec4 w = m * vec4(aPos, 1.0);
-    vWorld = w.xyz;
+    vFromEye = w.xyz - uCamPos;
     vNormal = mat3(m) * aNormal;
     vUv = aUv;
     vColor = aColor * iColor;
@@ -88,7 +89,7 @@ const char* const kMeshFragmentShader = R"(
 precision highp float;
 in vec3 vNormal;
 in vec4 vColor;
-in vec3 vWorld;
+in vec3 vFromEye;
 flat in vec3 vEmission;
 #ifdef TEXTURED
 in vec2 vUv;
@@ -97,12 +98,11 @@ uniform sampler2D uTex;
 #ifdef CUTOUT
 uniform float uCutoff;
 #endif
-uniform vec3 uLightDir;
+uniform vec3 uToLight;  // towards the sun
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform vec3 uCamPos;
 uniform vec3 uFogColor;
-uniform vec2 uFogRange;
+uniform vec2 uFog;  // where it ends, and 1 / its length (the texels multiply)
 out vec4 oColor;
 void main() {
     vec4 c = vColor;
@@ -115,14 +115,14 @@ void main() {
 #ifdef LIT
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    float d = max(dot(n, -uLightDir), 0.0);
+    float l = dot(n, uToLight);
+    float d = max(l, 0.0);
     // A little wrap keeps the shadow side readable on small phone screens.
-    float wrap = max(dot(n, -uLightDir) * 0.5 + 0.5, 0.0) * 0.15;
+    float wrap = max(l * 0.5 + 0.5, 0.0) * 0.15;
     c.rgb = c.rgb * (uAmbient + uLightColor * (d + wrap)) + vEmission;
 #endif
 #ifdef FOG
-    float dist = length(vWorld - uCamPos);
-    float f = clamp((uFogRange.y - dist) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+    float f = clamp((uFog.x - length(vFromEye)) * uFog.y, 0.0, 1.0);
     c.rgb = mix(uFogColor, c.rgb, f);
 #endif
     oColor = c;
