@@ -52,9 +52,11 @@ TEST_F(WorldTest, ATypeWithoutACopyConstructorIsCopiedThroughItsValueFields) {
 
 enum class Temper { Calm, Loud };
 
-// Not a component and the first base, so the Component part of a Mixed does not start where the object
-// does: fields and methods of this base are reached through an adjusted pointer.
+// Not a component, polymorphic and the first base, so it is laid out first and the Component part of a
+// Mixed does not start where the object does: every field and method is reached through an adjusted
+// pointer.
 struct Tally {
+    virtual ~Tally() = default;
     int hits = 0;
     std::vector<int> marks;
     void Bump() { ++hits; }
@@ -96,6 +98,8 @@ const eng::TypeInfo& RegisterMixed() {
 TEST_F(WorldTest, EveryKindOfFieldReadsAndWritesThroughItsTableEntry) {
     const eng::TypeInfo& type = RegisterMixed();
     auto& m = SceneObject::Create("m").AddComponent<Mixed>();
+    ASSERT_NE(static_cast<void*>(&m), static_cast<void*>(static_cast<eng::Component*>(&m)))
+        << "the fixture needs its Component part away from the object's start";
     struct Case {
         const char* field;
         const char* kind;
