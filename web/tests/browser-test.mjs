@@ -352,6 +352,10 @@ try {
   const message = await noGl.evaluate(() => document.getElementById('message').textContent);
   if (!/needs WebGL 2/.test(message)) fail(`no WebGL 2 message shown (got "${message}")`);
   console.log('without WebGL 2: the page explains');
+  // The frame rate is counted with no other tab of this test open: a headless browser keeps drawing
+  // every tab, and the game on its menu in another one would share the software rasteriser.
+  await page.close();
+  await noGl.close();
   const frameRate = await measureFrameRate(browser, url);
   console.log(JSON.stringify({ firstFrameMs, firstTapMs, ...frameRate }));
   console.log('PASS');
