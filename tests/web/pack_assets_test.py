@@ -2,19 +2,20 @@
 """Tests of web/pack-assets.py: the PNG re-encoding keeps every pixel and every other chunk, and a
 broken PNG stops the pack instead of reaching the page."""
 
-import importlib.util
 import os
+import runpy
 import struct
 import subprocess
 import sys
 import tempfile
+import types
 import unittest
 import zlib
 
 TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web", "pack-assets.py")
-spec = importlib.util.spec_from_file_location("pack_assets", TOOL)
-pack = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(pack)
+# The tool's file name is not a module name: its functions are taken from running it as a script
+# under another name than "__main__", which defines them and packs nothing.
+pack = types.SimpleNamespace(**runpy.run_path(TOOL, run_name="pack_assets"))
 
 
 def chunk(kind, body):

@@ -256,10 +256,7 @@ void main() {
     if (a <= 0.002) discard;
     vec3 c = clamp(vColor.rgb, 0.0, 1.0);
     float f = 1.0;
-#ifndef SPEC
-    if (uFog == 1)
-#endif
-    {
+    if (uFog == 1) {
         float dist = length(vWorld - uCamPos);
         f = clamp((uFogRange.y - dist) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
     }
