@@ -14,4 +14,10 @@ void AltControllerBody::Hold(eng::Rigidbody* body) {
     if (body) body->velocity({0, 0, 0});
 }
 
+eng::Rigidbody* AltControllerBody::Steered(eng::Rigidbody* body, bool playing) {
+    if (!body || playing) return body;
+    Hold(body);
+    return nullptr;
+}
+
 }  // namespace game

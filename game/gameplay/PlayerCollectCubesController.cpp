@@ -14,12 +14,8 @@ void PlayerCollectCubesController::Start() {
 }
 
 void PlayerCollectCubesController::Update() {
-    eng::Rigidbody* body = rb();
+    eng::Rigidbody* body = AltControllerBody::Steered(rb(), IsPlaying() || isPlaying);
     if (!body) return;
-    if (!IsPlaying() && !isPlaying) {
-        AltControllerBody::Hold(body);
-        return;
-    }
     if (IsDown()) {
         mp = MP();
         staPos = body->position();

@@ -15,12 +15,8 @@ void PlayerHoleIoController::Start() {
 }
 
 void PlayerHoleIoController::Update() {
-    eng::Rigidbody* body = rb();
+    eng::Rigidbody* body = AltControllerBody::Steered(rb(), IsPlaying() || isPlaying);
     if (!body) return;
-    if (!IsPlaying() && !isPlaying) {
-        AltControllerBody::Hold(body);
-        return;
-    }
     if (IsDown()) mp = MP();
     if (IsClick()) {
         const eng::Vector3 finger = MP();
