@@ -13,21 +13,15 @@
 #include <map>
 #include <string>
 
-#include "engine/anim/AnimationSystem.h"
-#include "engine/core/Log.h"
-#include "engine/core/Prefs.h"
-#include "engine/core/Random.h"
+#include "bench/game/HeadlessGame.h"
 #include "engine/core/World.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/NullBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderList.h"
-#include "game/GameTypes.h"
 #include "game/main/GameController.h"
-#include "game/platform/RunOptions.h"
 
 namespace {
 
@@ -80,22 +74,9 @@ void PrintBreakdown(const char* moment) {
 }
 
 void BM_MainCameraDrawList(benchmark::State& state) {
-    static bool registered = [] {
-        game::RegisterAllTypes();
-        eng::Log::SetStderrLevel(eng::LogLevel::Error);
-        return true;
-    }();
-    (void)registered;
     const Moment& moment = kMoments[state.range(0)];
-    eng::Prefs::UseMemory();
-    eng::Random::InitState(1);
-    game::RunOptions::autoplay = "good";
-    game::RunOptions::headless = true;
-    eng::World world;
-    eng::PhysicsWorld physics;
-    eng::AnimationSystem animation;
-    world.AddSystem(&physics);
-    world.AddSystem(&animation);
+    benchgame::HeadlessGame game("good");
+    eng::World& world = game.world;
     {
         eng::NullBackend backend(720, 1280, 1.0f / 60);
         world.LoadSceneNow("Main");
@@ -118,8 +99,6 @@ void BM_MainCameraDrawList(benchmark::State& state) {
             }
         }
     }
-    world.RemoveSystem(&physics);
-    world.RemoveSystem(&animation);
 }
 BENCHMARK(BM_MainCameraDrawList)->Arg(0)->Unit(benchmark::kMicrosecond);
 
