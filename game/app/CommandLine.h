@@ -25,6 +25,7 @@ struct CommandLine {
     std::string assetsDir;
     std::string autoplay;          // good | bad | random (game bot)
     std::string remoteConfigFile;  // analytics remote configuration stand-in
+    bool debugLines = false;       // draw debug lines (eng::Debug) in a release build too
     int width = 540, height = 960;
 
     static CommandLine Parse(const std::vector<std::string>& args);

@@ -16,6 +16,7 @@
 #include "engine/core/SceneFile.h"
 #include "engine/core/World.h"
 #include "engine/platform/NullBackend.h"
+#include "engine/render/Debug.h"
 #ifdef SR_HAS_WINDOW
 #include "engine/platform/glfw/GlfwBackend.h"
 #include "engine/render/gl/GlRenderer.h"
@@ -142,6 +143,7 @@ int RunGame(const CommandLine& options) {
     game::RunOptions::remoteConfigFile = options.remoteConfigFile;
     game::RunOptions::headless = options.headless;
     GameSetup::RegisterTypes();
+    if (options.debugLines) eng::Debug::enabled = true;  // else the build's default (off in release)
     int exitCode = 0;
     nlohmann::ordered_json summary;
     {

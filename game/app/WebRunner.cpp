@@ -24,6 +24,7 @@
 #include "engine/core/WebPrefsStorage.h"
 #include "engine/core/World.h"
 #include "engine/platform/glfw/GlfwBackend.h"
+#include "engine/render/Debug.h"
 #include "game/app/GameSetup.h"
 #include "game/platform/RunOptions.h"
 
@@ -170,6 +171,7 @@ int RunWeb(const CommandLine& options) {
     game::RunOptions::autoplay = options.autoplay;
     game::RunOptions::headless = false;
     GameSetup::RegisterTypes();
+    if (options.debugLines) eng::Debug::enabled = true;  // else the build's default (off in release)
 
     g_session = new WebSession();  // lives as long as the page
     WebSession& s = *g_session;

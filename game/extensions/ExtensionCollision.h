@@ -13,12 +13,20 @@
 inline eng::Transform& Child(const eng::Collision& a, std::initializer_list<int> childs) {
     return ::Child(a.gameObject(), childs);
 }
+/// The same with the path held in a list or an array (one computed at run time).
+inline eng::Transform& Child(const eng::Collision& a, std::span<const int> childs) {
+    return ::Child(a.gameObject(), childs);
+}
 /// The transform at the text child path ("2/0"); the empty text throws FormatError.
 inline eng::Transform& Child(const eng::Collision& a, std::string_view childs = "") {
     return ::Child(a.gameObject(), childs);
 }
 /// The scene object at the child path.
 inline eng::SceneObject& ChildGo(const eng::Collision& a, std::initializer_list<int> childs) {
+    return ::ChildGo(a.gameObject(), childs);
+}
+/// The same with the path held in a list or an array (one computed at run time).
+inline eng::SceneObject& ChildGo(const eng::Collision& a, std::span<const int> childs) {
     return ::ChildGo(a.gameObject(), childs);
 }
 /// The scene object at the text child path.
@@ -28,6 +36,11 @@ inline eng::SceneObject& ChildGo(const eng::Collision& a, std::string_view child
 /// The first T on the object at the child path, or nullptr.
 template <class T>
 T* Child(const eng::Collision& a, std::initializer_list<int> childs) {
+    return ::Child<T>(a.gameObject(), childs);
+}
+/// The same with the path held in a list or an array (one computed at run time).
+template <class T>
+T* Child(const eng::Collision& a, std::span<const int> childs) {
     return ::Child<T>(a.gameObject(), childs);
 }
 /// The first T on the object at the text child path, or nullptr.
@@ -52,6 +65,10 @@ T* Parent(const eng::Collision& a, int parent = 0) {
 inline eng::Transform& ParentChild(const eng::Collision& a, int parent, std::initializer_list<int> childs) {
     return ::ParentChild(a.gameObject(), parent, childs);
 }
+/// The same with the path held in a list or an array (one computed at run time).
+inline eng::Transform& ParentChild(const eng::Collision& a, int parent, std::span<const int> childs) {
+    return ::ParentChild(a.gameObject(), parent, childs);
+}
 /// The text child path applied from that ancestor.
 inline eng::Transform& ParentChild(const eng::Collision& a, int parent = 0, std::string_view childs = "") {
     return ::ParentChild(a.gameObject(), parent, childs);
@@ -59,6 +76,10 @@ inline eng::Transform& ParentChild(const eng::Collision& a, int parent = 0, std:
 /// The scene object at the child path of the ancestor.
 inline eng::SceneObject& ParentChildGo(const eng::Collision& a, int parent,
                                        std::initializer_list<int> childs) {
+    return ::ParentChildGo(a.gameObject(), parent, childs);
+}
+/// The same with the path held in a list or an array (one computed at run time).
+inline eng::SceneObject& ParentChildGo(const eng::Collision& a, int parent, std::span<const int> childs) {
     return ::ParentChildGo(a.gameObject(), parent, childs);
 }
 /// The scene object at the text child path of the ancestor.
@@ -69,6 +90,11 @@ inline eng::SceneObject& ParentChildGo(const eng::Collision& a, int parent = 0,
 /// The first T on the object at the child path of the ancestor, or nullptr.
 template <class T>
 T* ParentChild(const eng::Collision& a, int parent, std::initializer_list<int> childs) {
+    return ::ParentChild<T>(a.gameObject(), parent, childs);
+}
+/// The same with the path held in a list or an array (one computed at run time).
+template <class T>
+T* ParentChild(const eng::Collision& a, int parent, std::span<const int> childs) {
     return ::ParentChild<T>(a.gameObject(), parent, childs);
 }
 /// The first T on the object at the text child path of the ancestor, or nullptr.
@@ -147,8 +173,9 @@ template <class T>
 std::vector<T*> Gcsip(const eng::Collision& a) {
     return ::Gcsip<T>(a.gameObject());
 }
-/// The object's own Ts followed by its descendants' (each once: the engine's in-children lookup
-/// already starts with the object's own).
+/// The object's own Ts followed by those of its active descendants, each once. The own come also when
+/// the object is inactive (the in-children lookup would skip it whole), so a hidden object's parts can
+/// be prepared before it is shown.
 template <class T>
 std::vector<T*> Gca(const eng::Collision& a) {
     return ::Gca<T>(a.gameObject());
@@ -200,6 +227,10 @@ inline void ParentHide(const eng::Collision& a, int parent = 0) {
 inline void ChildActive(const eng::Collision& a, bool active, std::initializer_list<int> childs) {
     ::ChildActive(a.gameObject(), active, childs);
 }
+/// The same with the path held in a list or an array (one computed at run time).
+inline void ChildActive(const eng::Collision& a, bool active, std::span<const int> childs) {
+    ::ChildActive(a.gameObject(), active, childs);
+}
 /// Sets the own flag of the object at the text child path.
 inline void ChildActive(const eng::Collision& a, bool active, std::string_view childs = "") {
     ::ChildActive(a.gameObject(), active, childs);
@@ -208,12 +239,20 @@ inline void ChildActive(const eng::Collision& a, bool active, std::string_view c
 inline void ChildShow(const eng::Collision& a, std::initializer_list<int> childs) {
     ::ChildShow(a.gameObject(), childs);
 }
+/// The same with the path held in a list or an array (one computed at run time).
+inline void ChildShow(const eng::Collision& a, std::span<const int> childs) {
+    ::ChildShow(a.gameObject(), childs);
+}
 /// Activates the object at the text child path.
 inline void ChildShow(const eng::Collision& a, std::string_view childs = "") {
     ::ChildShow(a.gameObject(), childs);
 }
 /// Deactivates the object at the child path.
 inline void ChildHide(const eng::Collision& a, std::initializer_list<int> childs) {
+    ::ChildHide(a.gameObject(), childs);
+}
+/// The same with the path held in a list or an array (one computed at run time).
+inline void ChildHide(const eng::Collision& a, std::span<const int> childs) {
     ::ChildHide(a.gameObject(), childs);
 }
 /// Deactivates the object at the text child path.
@@ -225,6 +264,10 @@ inline void ParentChildActive(const eng::Collision& a, bool active, int parent,
                               std::initializer_list<int> childs) {
     ::ParentChildActive(a.gameObject(), active, parent, childs);
 }
+/// The same with the path held in a list or an array (one computed at run time).
+inline void ParentChildActive(const eng::Collision& a, bool active, int parent, std::span<const int> childs) {
+    ::ParentChildActive(a.gameObject(), active, parent, childs);
+}
 /// Sets the own flag of the object at the text child path of the ancestor.
 inline void ParentChildActive(const eng::Collision& a, bool active, int parent = 0,
                               std::string_view childs = "") {
@@ -234,12 +277,20 @@ inline void ParentChildActive(const eng::Collision& a, bool active, int parent =
 inline void ParentChildShow(const eng::Collision& a, int parent, std::initializer_list<int> childs) {
     ::ParentChildShow(a.gameObject(), parent, childs);
 }
+/// The same with the path held in a list or an array (one computed at run time).
+inline void ParentChildShow(const eng::Collision& a, int parent, std::span<const int> childs) {
+    ::ParentChildShow(a.gameObject(), parent, childs);
+}
 /// Activates the object at the text child path of the ancestor.
 inline void ParentChildShow(const eng::Collision& a, int parent = 0, std::string_view childs = "") {
     ::ParentChildShow(a.gameObject(), parent, childs);
 }
 /// Deactivates the object at the child path of the ancestor.
 inline void ParentChildHide(const eng::Collision& a, int parent, std::initializer_list<int> childs) {
+    ::ParentChildHide(a.gameObject(), parent, childs);
+}
+/// The same with the path held in a list or an array (one computed at run time).
+inline void ParentChildHide(const eng::Collision& a, int parent, std::span<const int> childs) {
     ::ParentChildHide(a.gameObject(), parent, childs);
 }
 /// Deactivates the object at the text child path of the ancestor.
@@ -366,12 +417,12 @@ inline void SibFirst(const eng::Collision& a) {
 inline void SibLast(const eng::Collision& a) {
     ::SibLast(a.gameObject());
 }
-/// Re-parents the object under parTf, keeping its world placement.
+/// Re-parents the object under parTf, keeping its world placement. std::invalid_argument when parTf is
+/// the object itself or one of its descendants (nothing moves).
 inline void Parent(const eng::Collision& a, eng::Transform& parTf) {
     ::Parent(a.gameObject(), parTf);
 }
-/// Destroys the object t seconds of game time from now (0: at the end of this frame). Called as
-/// ::Destroy where eng::Destroy is also visible.
+/// Destroys the object t seconds of game time from now (0: at the end of this frame).
 inline void Destroy(const eng::Collision& a, float t = 0) {
     ::Destroy(a.gameObject(), t);
 }
