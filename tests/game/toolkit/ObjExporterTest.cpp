@@ -2,10 +2,12 @@
 #include "game/toolkit/ObjExporter.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "engine/core/CoreTypes.h"
 #include "engine/core/World.h"
@@ -42,7 +44,8 @@ TEST(ObjExporter, WritesVerticesNormalsUvsAndFacesPerSubMesh) {
         "\nusemtl Blue\nusemap Blue\nf 3/3/3 4/4/4 1/1/1\n";
     EXPECT_EQ(ObjExporter::MeshToString(filter), want);
 
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "sr-obj-export-test.obj";
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("sr-obj-export-" + std::to_string(::getpid()) + ".obj");
     std::ofstream(file) << "old";
     std::string error;
     ASSERT_TRUE(ObjExporter::MeshToFile(filter, file.string(), error)) << error;
