@@ -24,8 +24,8 @@
 #include "game/app/GameSetup.h"
 #include "game/app/InputScript.h"
 #include "game/main/GameController.h"
+#include "game/main/RunOptions.h"
 #include "game/platform/Analytics.h"
-#include "game/platform/RunOptions.h"
 
 namespace app {
 

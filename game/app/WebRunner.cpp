@@ -21,11 +21,11 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneFile.h"
-#include "engine/core/WebPrefsStorage.h"
 #include "engine/core/World.h"
 #include "engine/platform/glfw/GlfwBackend.h"
+#include "engine/platform/web/WebPrefsStorage.h"
 #include "game/app/GameSetup.h"
-#include "game/platform/RunOptions.h"
+#include "game/main/RunOptions.h"
 
 namespace app {
 

@@ -1,6 +1,7 @@
 #include "engine/core/Registry.h"
 #include "game/GameTypes.h"
 #include "game/gameplay/AnimationController.h"
+#include "game/gameplay/Autoplay.h"
 #include "game/gameplay/BudrehMod.h"
 #include "game/gameplay/Girl.h"
 #include "game/gameplay/Hacker.h"
@@ -17,7 +18,6 @@
 #include "game/gameplay/TravelCollect.h"
 #include "game/gameplay/TravelCollectParent.h"
 #include "game/main/MB.h"
-#include "game/platform/Autoplay.h"
 #include "game/rivals/Character.h"
 
 namespace game {
