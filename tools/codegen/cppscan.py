@@ -35,7 +35,7 @@ class Member:
 
     @property
     def arg_names(self):
-        return [param_name(p) for p in self.params]
+        return [declared_name(p) for p in self.params]
 
     @property
     def returns_void(self):
@@ -113,8 +113,6 @@ def declared_name(decl):
         raise ValueError(f"the parameter {decl!r} has no name")
     return m.group(1)
 
-
-param_name = declared_name
 
 
 def _close_of(text, i):
@@ -205,8 +203,8 @@ def read_member(head, receiver, docs=()):
     regular expression such as r"eng::SceneObject&", the receiver named `a`), or None when it declares
     something else. ScanError when it takes the receiver first but cannot be read whole."""
     text = " ".join(head.split())
-    if not text or re.search(r"\boperator\b", text):
-        return None
+    if not text or re.search(r"\boperator\b", text.split("(")[0]):
+        return None  # operators are not members of the family
     takes_receiver = re.search(r"\(\s*(?:const\s+)?" + receiver + r"\s*a\s*[,)]", text) is not None
     recv = re.compile(r"^(?:const\s+)?" + receiver + r"\s*a$")
     name = None
@@ -227,7 +225,7 @@ def read_member(head, receiver, docs=()):
         if not ret:
             raise ValueError("no return type")
         member = Member(list(docs), template, ret, name, params[1:], attrs, spec, trailing)
-        member.arg_names, member.template_args  # every parameter must have a name to pass on
+        _ = member.arg_names, member.template_args  # every parameter must have a name to pass on
         return member
     except ValueError as e:
         if not takes_receiver:
