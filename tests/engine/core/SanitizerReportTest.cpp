@@ -7,8 +7,10 @@
 
 namespace {
 
-int OverflowingSum(volatile int big) {
-    return big + 1;
+// The operand is read through a volatile, so the compiler cannot fold the overflow away.
+int OverflowingSum(int big) {
+    volatile int operand = big;
+    return operand + 1;
 }
 
 TEST(SanitizerBuild, AnUndefinedBehaviourReportEndsTheProcess) {
