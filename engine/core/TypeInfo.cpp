@@ -13,7 +13,7 @@ nlohmann::json FieldInfo::write(const Component& c) const {
 }
 
 void MethodInfo::call(Component& c) const {
-    (c.*fn)();
+    callAs(c, fn);
 }
 
 const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
@@ -53,8 +53,9 @@ FieldInfo& TypeInfo::AddField(std::string_view fieldName, const char* fieldKind,
     return f;
 }
 
-void TypeInfo::AddMethod(std::string_view methodName, void (Component::*fn)()) {
-    methods.push_back({std::string(methodName), fn});
+void TypeInfo::AddMethod(std::string_view methodName, void (Component::*fn)(),
+                         void (*callAs)(Component&, void (Component::*)())) {
+    methods.push_back({std::string(methodName), fn, callAs});
 }
 
 }  // namespace eng
