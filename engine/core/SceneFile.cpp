@@ -439,8 +439,9 @@ json SceneFile::Parse(const std::string& text, const std::string& path) {
 }
 
 json SceneFile::ReadFile(const std::string& fullPath) {
-    const std::optional<std::string> text = ReadWholeFile(fullPath);
-    if (!text) throw SceneFileError(fullPath + ": file not found or unreadable");
+    std::string error;
+    const std::optional<std::string> text = ReadWholeFile(fullPath, FileLimit::kScene, &error);
+    if (!text) throw SceneFileError(error);
     return Parse(*text, fullPath);
 }
 

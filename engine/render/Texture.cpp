@@ -91,7 +91,7 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     if (found.empty()) {
         Log::Error("Texture not found: " + base + " (drawn as a magenta placeholder)");
     } else {
-        if (const std::optional<std::string> data = ReadWholeFile(found))
+        if (const std::optional<std::string> data = ReadWholeFile(found, FileLimit::kPicture))
             tex = Decode(reinterpret_cast<const uint8_t*>(data->data()), data->size(), path);
         if (!tex) Log::Error("Texture cannot be decoded: " + found + " (drawn as a magenta placeholder)");
     }

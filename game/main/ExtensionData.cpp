@@ -1,5 +1,7 @@
 #include "game/main/ExtensionData.h"
 
+#include <cmath>
+
 #include "engine/core/Prefs.h"
 #include "game/extensions/ExtensionTypeCast.h"
 #include "game/main/GameController.h"
@@ -22,6 +24,46 @@ DataValue ExtensionData::Read(Data key) {
     return Read(DataKey(key), *def);
 }
 
+namespace {
+
+// A stored text the type's parser refuses (a colour that is not a colour): the default, with the
+// store's one warning for the key. A save cannot have written it, so the store was edited or broken.
+bool AllFinite(const eng::Vector2& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+bool AllFinite(const eng::Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+bool AllFinite(const eng::Vector4& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::isfinite(v.w);
+}
+bool AllFinite(const eng::Color& c) {
+    return std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b) && std::isfinite(c.a);
+}
+bool AllFinite(const eng::Vector2Int&) {
+    return true;
+}
+bool AllFinite(const eng::Vector3Int&) {
+    return true;
+}
+
+template <typename V, typename Parse>
+DataValue ParseStored(const std::string& k, const V& def, Parse parse) {
+    const std::string stored = eng::Prefs::GetString(k, ExtensionTypeCast::Str(def));
+    try {
+        const V value = parse(stored);
+        // A save writes only finite values: NaN or infinity comes from an edited or broken store.
+        if (AllFinite(value)) return value;
+        eng::Prefs::ReportUnusable(k, "has a part that is not a finite number");
+        return def;
+    } catch (const FormatError& e) {
+        eng::Prefs::ReportUnusable(k, std::string("cannot be read (") + e.what() + ")");
+        return def;
+    }
+}
+
+}  // namespace
+
 // The default goes to the store in its stored form, so a missing and a present key take one path.
 DataValue ExtensionData::Read(const std::string& k, const DataValue& def) {
     using eng::Prefs;
@@ -38,17 +80,17 @@ DataValue ExtensionData::Read(const std::string& k, const DataValue& def) {
             else if constexpr (std::is_same_v<V, std::string>)
                 return Prefs::GetString(k, d);
             else if constexpr (std::is_same_v<V, eng::Vector2>)
-                return T::V2(Prefs::GetString(k, T::Str(d)));
+                return ParseStored(k, d, [](const std::string& s) { return T::V2(s); });
             else if constexpr (std::is_same_v<V, eng::Vector2Int>)
-                return T::V2I(Prefs::GetString(k, T::Str(d)));
+                return ParseStored(k, d, [](const std::string& s) { return T::V2I(s); });
             else if constexpr (std::is_same_v<V, eng::Vector3>)
-                return T::V3(Prefs::GetString(k, T::Str(d)));
+                return ParseStored(k, d, [](const std::string& s) { return T::V3(s); });
             else if constexpr (std::is_same_v<V, eng::Vector3Int>)
-                return T::V3I(Prefs::GetString(k, T::Str(d)));
+                return ParseStored(k, d, [](const std::string& s) { return T::V3I(s); });
             else if constexpr (std::is_same_v<V, eng::Vector4>)
-                return T::V4(Prefs::GetString(k, T::Str(d)));
+                return ParseStored(k, d, [](const std::string& s) { return T::V4(s); });
             else
-                return T::Col(Prefs::GetString(k, T::Str(d)));
+                return ParseStored(k, d, [](const std::string& s) { return T::Col(s); });
         },
         def);
 }

@@ -98,20 +98,21 @@ TEST_F(PrefsFile, NumbersOutsideTheReadTypeGiveTheDefaultWithOneWarning) {
         const char* stored;
         int asInt;
         float asFloat;
-        int warnings;  // over two reads of each kind
+        int warnings;  // over two reads of each kind: one for the key at most
     };
+    // A whole number reads as a float too; a fraction asked as a whole number is of another kind.
     const Case cases[] = {
-        {"2147483647", 2147483647, -1, 0},
-        {"-2147483648", -2147483648, -1, 0},
-        {"2147483648", 7, -1, 1},
-        {"-2147483649", 7, -1, 1},
-        {"99999999999", 7, -1, 1},  // once narrowed to 1215752191
-        {"18446744073709551615", 7, -1, 1},
-        {"3.4e38", 7, 3.4e38f, 0},
-        {"-3.4e38", 7, -3.4e38f, 0},
+        {"2147483647", 2147483647, 2147483647.0f, 0},
+        {"-2147483648", -2147483648, -2147483648.0f, 0},
+        {"2147483648", 7, 2147483648.0f, 1},
+        {"-2147483649", 7, -2147483649.0f, 1},
+        {"99999999999", 7, 99999999999.0f, 1},  // once narrowed to 1215752191
+        {"18446744073709551615", 7, 18446744073709551615.0f, 1},
+        {"3.4e38", 7, 3.4e38f, 1},
+        {"-3.4e38", 7, -3.4e38f, 1},
         {"1e39", 7, -1, 1},  // beyond the largest float
         {"-1e300", 7, -1, 1},
-        {"0.5", 7, 0.5f, 0},  // another kind reads as the default, silently
+        {"0.5", 7, 0.5f, 1},  // once read as the default without a word
     };
     fs::create_directories(dir);
     for (const Case& c : cases) {

@@ -86,7 +86,7 @@ TEST_F(Headless, BadInputGivesOneLineAndTouchesNothing) {
         {"--headless --frames", "--frames needs a value"},
         {"--headless --input " + Path("bad-script.json"), "at /0: expected \"action\" down, move or up"},
         {"--headless --input " + Path("broken.json"), "invalid JSON"},
-        {"--headless --input " + Path("missing.json"), "input script not found"},
+        {"--headless --input " + Path("missing.json"), "missing.json: file not found"},
         {"--headless --input " + Path("far-frame.json"), "at /0: \"frame\" expects a whole number"},
         {"--headless --input " + Path("far-time.json"), "at /0: \"t\" expects seconds"},
         {"--headless --scene NoSuchScene", "NoSuchScene.json: file not found"},
