@@ -17,6 +17,7 @@
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReadWholeFile.h"
 
 namespace eng {
 
@@ -106,9 +107,18 @@ std::string FilePrefsStorage::MoveAside() {
 
 std::string FilePrefsStorage::KeepCopy(const std::string& text) {
     if (!Refusal().empty()) return "";
-    const std::string aside = FreeCorruptName(AtomicFile::FinalTarget(path_));
-    std::string error;
-    return !aside.empty() && AtomicFile::Write(aside, text, error) ? aside : "";
+    const std::string store = AtomicFile::FinalTarget(path_);
+    // A store that keeps its bad value (nothing wrote over it) is kept once, not again at every start.
+    std::error_code ec;
+    for (int i = 0; i < 1000; ++i) {
+        std::string name = store + ".corrupt" + (i ? "." + std::to_string(i) : "");
+        if (!fs::exists(fs::symlink_status(name, ec))) {
+            std::string error;
+            return AtomicFile::Write(name, text, error) ? name : "";
+        }
+        if (ReadWholeFile(name, text.size()) == text) return name;
+    }
+    return "";
 }
 
 // ------------------------------------------------------------------------------------------- store

@@ -72,9 +72,17 @@ std::string WebPrefsStorage::MoveAside() {
 }
 
 std::string WebPrefsStorage::KeepCopy(const std::string& text) {
-    const std::string aside = FreeCorruptKey(key_);
-    return !aside.empty() && sr_storage_set(aside.c_str(), text.c_str()) ? "local storage \"" + aside + "\""
-                                                                         : "";
+    // A store that keeps its bad value is kept once, not again at every start.
+    for (int i = 0; i < 1000; ++i) {
+        const std::string aside = key_ + ".corrupt" + (i ? "." + std::to_string(i) : "");
+        char* held = sr_storage_get(aside.c_str());
+        if (!held)
+            return sr_storage_set(aside.c_str(), text.c_str()) ? "local storage \"" + aside + "\"" : "";
+        const bool same = text == held;
+        std::free(held);
+        if (same) return "local storage \"" + aside + "\"";
+    }
+    return "";
 }
 
 }  // namespace eng
