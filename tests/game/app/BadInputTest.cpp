@@ -2,6 +2,7 @@
 // value, a file that is not a file, a link, a missing home folder, a scene past its limits. Each row
 // once broke the game or lost a save; the web page's rows are in the browser test.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/ImageFile.h"
 #include "support/HeadlessRun.h"
 #include "support/ScopedEnv.h"
 
@@ -200,4 +202,33 @@ TEST_F(BadInput, ScenesPastTheirLimitsAreRefusedWithOneLineNamingTheFile) {
         EXPECT_NE(line.find(c.scene + ".json"), std::string::npos) << line;
         EXPECT_NE(line.find(c.expected), std::string::npos) << c.scene << "\n" << r.err;
     }
+}
+
+// A level sheet is a picture someone drew: one that is all border (a 5.7 KB red 1024 x 1024 PNG once
+// needed more than 5.6 GB of tile meshes) or simply large (a white 8192 x 8192 one cost 1.3 GB, copied to
+// float colours once per level asked) is read within its bounds: the picture's size, the cells built.
+TEST_F(BadInput, LevelPicturesCostNoMoreThanTheirBounds) {
+    const fs::path assets = dir / "assets";
+    fs::copy(SR_ASSETS_DIR, assets, fs::copy_options::recursive);
+    struct Case {
+        int side;
+        uint8_t r, g, b;
+    } cases[] = {{1024, 255, 0, 0}, {8192, 255, 255, 255}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.side);
+        std::vector<uint8_t> rgba(size_t(c.side) * size_t(c.side) * 4);
+        for (size_t i = 0; i < rgba.size(); i += 4)
+            rgba[i] = c.r, rgba[i + 1] = c.g, rgba[i + 2] = c.b, rgba[i + 3] = 255;
+        ASSERT_TRUE(
+            eng::WritePng((assets / "textures" / "LevelSheet.png").string(), c.side, c.side, rgba.data()));
+        rgba = {};
+        Result r = Run("--headless --frames 3 --prefs prefs.json --assets " + assets.string() +
+                       " --scene TexLevelSample");
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+    }
+    // The largest resident size of the runs (the children waited for): the 8192 x 8192 picture's own
+    // 256 MB of texels and the game, far below what the meshes or a float copy took.
+    rusage usage{};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    EXPECT_LT(usage.ru_maxrss, 1024 * 1024) << "kilobytes";
 }
