@@ -321,7 +321,10 @@ void Prefs::Save() {
     PrefsState& s = P();
     if (!s.dirty || !s.storage) return;
     std::string error;
-    if (s.storage->Write(s.values.dump(2) + "\n", error)) {
+    // Text that is not UTF-8 (set by a caller from outside input) is saved with U+FFFD in its place:
+    // a save that threw on it would never save again.
+    const std::string text = s.values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    if (s.storage->Write(text, error)) {
         s.dirty = false;
         s.writeFailedReported = false;
     } else if (!s.writeFailedReported) {

@@ -47,19 +47,20 @@ bool AllFinite(const eng::Vector3Int&) {
     return true;
 }
 
+// Parsed without exceptions: the web build catches none here.
 template <typename V, typename Parse>
 DataValue ParseStored(const std::string& k, const V& def, Parse parse) {
     const std::string stored = eng::Prefs::GetString(k, ExtensionTypeCast::Str(def));
-    try {
-        const V value = parse(stored);
-        // A save writes only finite values: NaN or infinity comes from an edited or broken store.
-        if (AllFinite(value)) return value;
-        eng::Prefs::ReportUnusable(k, "has a part that is not a finite number");
-        return def;
-    } catch (const FormatError& e) {
-        eng::Prefs::ReportUnusable(k, std::string("cannot be read (") + e.what() + ")");
+    std::string why;
+    const std::optional<V> value = parse(stored, &why);
+    if (!value) {
+        eng::Prefs::ReportUnusable(k, "cannot be read (" + why + ")");
         return def;
     }
+    // A save writes only finite values: NaN or infinity comes from an edited or broken store.
+    if (AllFinite(*value)) return *value;
+    eng::Prefs::ReportUnusable(k, "has a part that is not a finite number");
+    return def;
 }
 
 }  // namespace
@@ -67,7 +68,6 @@ DataValue ParseStored(const std::string& k, const V& def, Parse parse) {
 // The default goes to the store in its stored form, so a missing and a present key take one path.
 DataValue ExtensionData::Read(const std::string& k, const DataValue& def) {
     using eng::Prefs;
-    using T = ExtensionTypeCast;
     return std::visit(
         [&](const auto& d) -> DataValue {
             using V = std::decay_t<decltype(d)>;
@@ -80,17 +80,23 @@ DataValue ExtensionData::Read(const std::string& k, const DataValue& def) {
             else if constexpr (std::is_same_v<V, std::string>)
                 return Prefs::GetString(k, d);
             else if constexpr (std::is_same_v<V, eng::Vector2>)
-                return ParseStored(k, d, [](const std::string& s) { return T::V2(s); });
+                return ParseStored(k, d,
+                                   [](const std::string& s, std::string* why) { return TryV2(s, why); });
             else if constexpr (std::is_same_v<V, eng::Vector2Int>)
-                return ParseStored(k, d, [](const std::string& s) { return T::V2I(s); });
+                return ParseStored(k, d,
+                                   [](const std::string& s, std::string* why) { return TryV2I(s, why); });
             else if constexpr (std::is_same_v<V, eng::Vector3>)
-                return ParseStored(k, d, [](const std::string& s) { return T::V3(s); });
+                return ParseStored(k, d,
+                                   [](const std::string& s, std::string* why) { return TryV3(s, why); });
             else if constexpr (std::is_same_v<V, eng::Vector3Int>)
-                return ParseStored(k, d, [](const std::string& s) { return T::V3I(s); });
+                return ParseStored(k, d,
+                                   [](const std::string& s, std::string* why) { return TryV3I(s, why); });
             else if constexpr (std::is_same_v<V, eng::Vector4>)
-                return ParseStored(k, d, [](const std::string& s) { return T::V4(s); });
+                return ParseStored(k, d,
+                                   [](const std::string& s, std::string* why) { return TryV4(s, why); });
             else
-                return ParseStored(k, d, [](const std::string& s) { return T::Col(s); });
+                return ParseStored(k, d,
+                                   [](const std::string& s, std::string* why) { return TryCol(s, why); });
         },
         def);
 }

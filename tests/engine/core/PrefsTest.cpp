@@ -81,6 +81,20 @@ TEST_F(PrefsFile, ValuesOfUnknownKindsAreIgnored) {
     EXPECT_FALSE(Prefs::HasKey("Flag"));
 }
 
+// Text that is not UTF-8 (a lone surrogate encoded by a page once reached the name so) is saved with
+// U+FFFD in its place; the save once threw, and every later save with it.
+TEST_F(PrefsFile, TextThatIsNotUtf8IsSavedWithReplacements) {
+    Prefs::UseFile(path);
+    Prefs::SetString("PlayerName",
+                     "Zo\xed\xa0\x80"
+                     "e");
+    Prefs::Save();
+    Prefs::UseFile(path);
+    const std::string name = Prefs::GetString("PlayerName");
+    EXPECT_EQ(name.substr(0, 5), "Zo\xef\xbf\xbd") << name;
+    EXPECT_EQ(name.back(), 'e') << name;
+}
+
 /// Counts the warnings and errors logged while it lives.
 struct LogCount {
     int warnings = 0, errors = 0;

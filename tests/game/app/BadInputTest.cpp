@@ -94,7 +94,8 @@ TEST_F(BadInput, StoredValuesThatCannotBeUsedGiveTheirDefaultWithOneWarningAndAr
 // A file option that names something other than a regular file, a file above its kind's limit, or a
 // file another option uses, is refused with one line and exit 2, and what is there is left as it was.
 // Reads once had no bound (--input /dev/zero took 16.8 GB), a pipe as --input blocked forever, and
-// --events replaced whatever sat at its path, the store included.
+// --events replaced whatever sat at its path, the store included (and, run as root, a device node: so no
+// row names a device as --events, which an older build would replace).
 TEST_F(BadInput, FilesThatCannotBeReadOrReplacedAreRefusedWithOneLine) {
     const std::string fifo = Path("fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -109,7 +110,6 @@ TEST_F(BadInput, FilesThatCannotBeReadOrReplacedAreRefusedWithOneLine) {
         {"--input " + Path("huge.json"), "--input: " + Path("huge.json") + " is larger than 16777216 bytes"},
         {"--remote-config /dev/zero", "--remote-config: /dev/zero is not a regular file"},
         {"--events " + fifo, "--events: " + fifo + " is not a regular file"},
-        {"--events /dev/null", "--events: /dev/null is not a regular file"},
         {"--events prefs.json", "--events: prefs.json is the file of --prefs"},
         {"--events ./prefs.json", "--events: ./prefs.json is the file of --prefs"},
         {"--events input.json --input input.json", "--events: input.json is the file of --input"},
