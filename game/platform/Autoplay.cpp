@@ -305,7 +305,7 @@ void Autoplay::Steer(PlayerMovementController& pmc, float target) {
     int n = int(std::lround(std::fabs(err) / quantum));
     if (n < 2) return;  // a drag counts at least two units; smaller errors are left alone
     n = std::min(n, 200);
-    float dx = (float(n) - 0.5f) * unit * (err < 0 ? -1.0f : 1.0f);
+    float dx = float(n) * unit * (err < 0 ? -1.0f : 1.0f);
     float x = finger_.x + dx;
     if (x < 0.05f * w || x > 0.95f * w) {
         Release();  // out of room: lift the finger, press again at the centre next frame
@@ -318,7 +318,7 @@ void Autoplay::Steer(PlayerMovementController& pmc, float target) {
 
 void Autoplay::Update() {
     if (mode.empty()) return;
-    ++frames_;
+    frames_ += MB::Ticks60(ticks_);  // the start delay is in 60ths of a second
     const eng::Vector2 centre{eng::Screen::width() * 0.5f, eng::Screen::height() * 0.35f};
     if (MB::IsStarting()) {
         if (frames_ >= startDelayFrames && !held_) Press(centre);

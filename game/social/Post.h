@@ -63,6 +63,8 @@ public:
     static void Bind(eng::TypeBuilder<Post>& t);
 
 private:
+    bool Step();  // one 60th of a second; false once the card is gone
+    double ticks_ = 0;
     bool GoodDoor() const;
     int CurrentModel() const;
     void ShowLikes();
