@@ -96,8 +96,11 @@ TEST_F(Feed, GatesThroughTheRulesDoubleAndHalveTheFeed) {
         const char* pair;
         float x;
         int before, after;
-    } cases[] = {
-        {"GreenDoor", 2, 7, 14}, {"GreenDoor", -2, 7, 3}, {"RedDoor", 0, 5, 10}, {"RedDoor", 1, 1, 0}};
+    } cases[] = {{"GreenDoor", 2, 7, 14},
+                 {"GreenDoor", -2, 7, 3},
+                 {"RedDoor", -2, 5, 10},
+                 {"RedDoor", 0, 5, 2},
+                 {"RedDoor", 1, 1, 0}};
     for (const Case& c : cases) {
         feed->watchCounter = c.before;
         eng::Vector3 at = player->transform().position();
@@ -108,7 +111,7 @@ TEST_F(Feed, GatesThroughTheRulesDoubleAndHalveTheFeed) {
         Frames(3);
         EXPECT_EQ(feed->watchCounter, c.after) << c.pair << " at x " << c.x;
     }
-    EXPECT_EQ(viewers, (std::vector<int>{14, 3, 10, 0}));
+    EXPECT_EQ(viewers, (std::vector<int>{14, 3, 10, 2, 0}));
 }
 
 namespace {
