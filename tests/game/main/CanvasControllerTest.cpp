@@ -110,6 +110,27 @@ TEST_F(CanvasControllerTest, PauseFreezesTimeAndAnyPressResumesTheRememberedStat
     EXPECT_FALSE(On(cc->pause));
 }
 
+TEST_F(CanvasControllerTest, ASecondPauseWhilePausedChangesNothing) {
+    Frames(1);
+    Tap();
+    // The pause tap, then the page hidden in the same frame: two pause requests before either ran.
+    cc->Pause(0);
+    world.SetApplicationPaused(true);
+    cc->Pause(0);
+    Frames(2);
+    world.SetApplicationPaused(false);
+    cc->Pause(0);  // and one more while paused
+    Frames(2);
+    EXPECT_EQ(GameController::State, GameState::Pause);
+    Tap();
+    EXPECT_EQ(GameController::State, GameState::Playing) << "resume returns to the run, not to Pause";
+    EXPECT_EQ(eng::Time::timeScale(), 1);
+    EXPECT_FALSE(On(cc->pause));
+    cc->Resume(0);  // a resume while running changes nothing either
+    Frames(2);
+    EXPECT_EQ(GameController::State, GameState::Playing);
+}
+
 TEST_F(CanvasControllerTest, PausingFromTheMenuReturnsToStarting) {
     gc->isPauseButton = true;
     Frames(1);
