@@ -7,10 +7,12 @@
 #include "engine/core/Events.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/Player.h"
+#include "game/main/GameController.h"
 #include "game/social/EmojiArt.h"
 #include "game/social/ReactionCount.h"
 #include "tests/game/gameplay/GameWorld.h"
@@ -83,6 +85,26 @@ TEST_F(Feed, DoublingAndHalvingReportTheNewCount) {
     feed->watchCounter = 2000000000;
     feed->DoubleViewers();
     EXPECT_GT(feed->watchCounter, 0) << "doubling saturates instead of wrapping";
+}
+
+TEST_F(Feed, TheViewerCountAndTheLiveClockStandStillWhilePaused) {
+    auto& clock = eng::SceneObject::Create("LiveTimer").AddComponent<eng::Text>();
+    feed->liveTimerTxt = &clock;
+    game::GameController::State = game::GameState::Playing;
+    Seconds(2);
+    const int viewers = feed->watchCounter;
+    EXPECT_EQ(viewers, 480) << "240 a second";
+    EXPECT_EQ(clock.text, "00:02");
+    eng::Time::timeScale(0);  // what the pause does
+    game::GameController::State = game::GameState::Pause;
+    Seconds(5);
+    EXPECT_EQ(feed->watchCounter, viewers);
+    EXPECT_EQ(label->text, "480");
+    EXPECT_EQ(clock.text, "00:02");
+    eng::Time::timeScale(1);
+    game::GameController::State = game::GameState::Playing;
+    Seconds(1);
+    EXPECT_EQ(feed->watchCounter, viewers + 240);
 }
 
 TEST_F(Feed, GatesThroughTheRulesDoubleAndHalveTheFeed) {
