@@ -136,8 +136,16 @@ bool GameController::PressForGame() {
 
 void GameController::Update() {
     // The first press goes the start button's way, so the name typed on the menu is taken and stored.
-    if (State == GameState::Starting && !isStartButton && PressForGame()) CanvasController::Instance().Play();
-    if (State == GameState::Pause && !isPauseButton && PressForGame()) CanvasController::Instance().Resume(0);
+    // A tap either presses a button or starts (resumes) the run: the press that did it is the game's, so
+    // a button that the run's screen shows under the finger is not pressed by it too.
+    if (State == GameState::Starting && !isStartButton && PressForGame()) {
+        eng::UI::ClaimPress();
+        CanvasController::Instance().Play();
+    }
+    if (State == GameState::Pause && !isPauseButton && PressForGame()) {
+        eng::UI::ClaimPress();
+        CanvasController::Instance().Resume(0);
+    }
 }
 
 void GameController::Play() {
