@@ -215,8 +215,7 @@ eng::Sequence CanvasController::LevelCompletedSequence(float t, int level, Leade
     const game::Player* player = A::Player();
     const int start = player ? player->startFollowers : 0;
     if (followerCount) followerCount->text = game::Player::ShortNumber(start);
-    if (newFollowerCount)
-        newFollowerCount->text = game::Player::ShortNumber(GameController::Followers - start);
+    if (newFollowerCount) newFollowerCount->text = GameController::LastResult.GainText();
     // Already stored with the next level when the level was completed; unchanged unless the total was
     // edited during the wait.
     ExtensionData::Set(Data::Followers, GameController::Followers);

@@ -7,6 +7,7 @@
 #include "game/gameplay/Player.h"
 #include "game/gameplay/Vis.h"
 #include "game/main/GameController.h"
+#include "game/main/LevelResult.h"
 #include "game/main/MB.h"
 
 namespace game {
@@ -21,7 +22,8 @@ void FollowerAnim::Start() {
         eng::SceneObject& copy = eng::Instantiate(starttext->gameObject(), holder);
         copy.transform().position(starttext->position());
         plustextcontainer = &copy;
-        Vis::SetText(copy, "+" + Player::ShortNumber(follower));
+        // The gain with its sign: "+600k", "-100k", "0" (a level that gained nothing flies no "+").
+        Vis::SetText(copy, LevelResult{0, 0, follower}.GainText());
     }
     StartSequence(Count());
 }

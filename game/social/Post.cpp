@@ -38,7 +38,7 @@ void Post::Start() {
     player = eng::FindObjectOfType<Player>();
     pCC = eng::FindObjectOfType<PlayerCollissionController>();
     if (pMC) pMC->IsPostActive = true;
-    PostNumber = 4000000;
+    if (verdict != 0) PostNumber = 4000000;
     const int photo = getPhotoIndexFromTitle(postTitleText);
     if (eng::SceneObject* sets = Images.get()) {
         int model = CurrentModel();
@@ -73,6 +73,7 @@ int Post::CurrentModel() const {
 }
 
 bool Post::GoodDoor() const {
+    if (verdict >= 0) return verdict == 1;
     return pCC && pCC->GoodDoor;
 }
 
@@ -172,6 +173,7 @@ void Post::Bind(eng::TypeBuilder<Post>& t) {
         .field("randomGoodParticle", &Post::randomGoodParticle)
         .field("randomBadParticle", &Post::randomBadParticle)
         .field("keepOnLevelCompleted", &Post::keepOnLevelCompleted)
+        .field("verdict", &Post::verdict)
         .field("exitPoint", &Post::exitPoint)
         .field("exitRelativeToParent", &Post::exitRelativeToParent);
 }

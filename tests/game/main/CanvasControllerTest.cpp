@@ -91,7 +91,7 @@ TEST_F(CanvasControllerTest, LevelCompletedScreenShowsTheGainAndStoresTheFollowe
     EXPECT_EQ(game::ExtensionData::I(game::Data::Followers), 1500) << "stored with the next level";
     Frames(20);
     EXPECT_TRUE(On(cc->levelCompleted));
-    EXPECT_EQ(cc->newFollowerCount->text, "1.5k");
+    EXPECT_EQ(cc->newFollowerCount->text, "+1.5k") << "the net gain, with its sign";
     EXPECT_EQ(game::ExtensionData::I(game::Data::Followers), 1500);
     EXPECT_TRUE(loadedScenes.empty());  // the panel's own wait is 0 here: no automatic replay
 }
@@ -275,6 +275,7 @@ TEST_F(CanvasTemplate, TheMenuKeepsTheCounterAndMeterOutOfSightButFindable) {
 
 TEST_F(CanvasTemplate, TheGameOverCardShowsTheLevelAndTheSavedFollowersOverAHiddenMeter) {
     game::ExtensionData::Set(game::Data::Followers, 1250000);
+    game::ExtensionData::Set(game::Data::Best, 1e9f);  // not beaten: the game-over card, not the new best
     GameController::Followers = 1250000;
     eng::SceneObject::Create("GameController").AddComponent<GameController>();
     eng::SceneObject& canvas = eng::Instantiate(eng::Resources::Require("UI/Canvas"));
@@ -289,6 +290,9 @@ TEST_F(CanvasTemplate, TheGameOverCardShowsTheLevelAndTheSavedFollowersOverAHidd
     EXPECT_EQ(screen->Find("Title")->gameObject().GetComponent<eng::Text>()->text, "GAME OVER");
     EXPECT_EQ(screen->Find("Level")->gameObject().GetComponent<eng::Text>()->text, "LEVEL 1");
     EXPECT_EQ(screen->Find("Followers")->gameObject().GetComponent<eng::Text>()->text, "1.2m");
+    EXPECT_NE(screen->Find("Score")->gameObject().GetComponent<eng::Text>()->text.find("1450000"),
+              std::string::npos)
+        << "the score is what the run gained (this fixture has no runner: the whole total)";
     for (eng::Graphic* g :
          canvas.transform().Find("Meter")->gameObject().GetComponentsInChildren<eng::Graphic>())
         EXPECT_FALSE(g->enabled()) << g->gameObject().name() << " shows through the result card";
