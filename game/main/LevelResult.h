@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/rivals/LeaderBoardData.h"
+#include "game/main/LeaderBoardData.h"
 
 namespace game {
 
