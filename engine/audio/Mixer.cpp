@@ -105,8 +105,52 @@ void Mixer::SetBusEnabled(AudioBus bus, bool enabled) {
     Bus(bus).enabled = enabled;
 }
 
+bool Mixer::Silent() const {
+    for (const Voice& v : voices_)
+        if (v.clip) return false;
+    for (int b = 0; b < kAudioBusCount; ++b)
+        if (buses_[size_t(b)].gain != Target(AudioBus(b))) return false;
+    return true;
+}
+
+// A voice on a bus whose level is where it should be: one gain for the whole block.
+void Mixer::MixSettled(Voice& v, float* out, int frames, float gain) {
+    const std::vector<float>& data = v.clip->samples;
+    const float volume = v.volume;
+    for (int i = 0; i < frames;) {
+        // The stretch up to the block's end or the clip's, whichever comes first.
+        const int n = int(std::min<size_t>(size_t(frames - i), data.size() - v.position));
+        const float* in = data.data() + v.position;
+        for (int k = 0; k < n; ++k) out[i + k] += in[k] * volume * gain;
+        i += n;
+        v.position += size_t(n);
+        if (v.position >= data.size()) {
+            if (!v.loop) return;
+            v.position = 0;
+        }
+    }
+}
+
+// A voice on a bus whose level glides towards target, sample by sample.
+void Mixer::MixGliding(Voice& v, float* out, int frames, float gain, float target, bool held) {
+    const std::vector<float>& data = v.clip->samples;
+    for (int i = 0; i < frames; ++i) {
+        gain += std::clamp(target - gain, -glide_, glide_);
+        if (held && gain <= 0) break;
+        out[i] += data[v.position] * v.volume * gain;
+        if (++v.position >= data.size()) {
+            if (!v.loop) break;
+            v.position = 0;
+        }
+    }
+}
+
 void Mixer::MixBlock(float* out, int frames) {
     std::fill(out, out + frames, 0.0f);
+    // Nothing plays and no level is still gliding: the block is silence, and mixing it would change
+    // nothing (the limiter keeps 0 at 0).
+    if (Silent()) return;
+    ++mixedBlocks_;
     for (int b = 0; b < kAudioBusCount; ++b) {
         const AudioBus bus = AudioBus(b);
         BusState& s = buses_[size_t(b)];
@@ -118,19 +162,15 @@ void Mixer::MixBlock(float* out, int frames) {
         for (Voice& v : voices_) {
             if (!v.clip || v.bus != bus) continue;
             const std::vector<float>& data = v.clip->samples;
-            float gain = gainAtStart;
-            for (int i = 0; i < frames; ++i) {
-                gain += std::clamp(target - gain, -glide_, glide_);
-                if (held && gain <= 0) break;
-                out[i] += data[v.position] * v.volume * gain;
-                if (++v.position >= data.size()) {
-                    if (!v.loop) break;
-                    v.position = 0;
-                }
+            if (gainAtStart == target) {
+                MixSettled(v, out, frames, target);
+            } else {
+                MixGliding(v, out, frames, gainAtStart, target, held);
             }
             if (!v.loop && v.position >= data.size()) v = Voice{};
         }
-        for (int i = 0; i < frames; ++i) s.gain += std::clamp(target - s.gain, -glide_, glide_);
+        if (s.gain != target)
+            for (int i = 0; i < frames; ++i) s.gain += std::clamp(target - s.gain, -glide_, glide_);
     }
     for (int i = 0; i < frames; ++i) out[i] = Limit(out[i] * master_);
 }

@@ -14,6 +14,7 @@ void NullAudioDevice::Pump(Mixer& mixer, float seconds) {
     auto frames = size_t(owed_);
     owed_ -= double(frames);
     mixed_ += frames;
+    if (mixer.Silent()) return;  // silence would change neither the voices nor the peak
     while (frames > 0) {
         size_t n = std::min(frames, buffer_.size());
         mixer.Mix(buffer_.data(), int(n));
