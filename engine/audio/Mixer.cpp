@@ -63,7 +63,7 @@ Mixer::Voice* Mixer::FreeVoice() {
 }
 
 VoiceId Mixer::Play(std::shared_ptr<const AudioClip> clip, float volume, AudioBus bus, bool loop) {
-    if (!clip || clip->samples.empty() || !(volume > 0) || !Bus(bus).enabled) return {};
+    if (!clip || clip->frames() == 0 || !(volume > 0) || !Bus(bus).enabled) return {};
     Voice* v = FreeVoice();
     if (!v) return {};
     *v = Voice{std::move(clip), 0, std::min(volume, 1.0f), bus, loop, nextId_++};
@@ -107,10 +107,22 @@ void Mixer::SetBusEnabled(AudioBus bus, bool enabled) {
 
 bool Mixer::Silent() const {
     for (const Voice& v : voices_)
-        if (v.clip) return false;
+        if (v.clip && !v.clip->samples.empty()) return false;
     for (int b = 0; b < kAudioBusCount; ++b)
         if (buses_[size_t(b)].gain != Target(AudioBus(b))) return false;
     return true;
+}
+
+// A stand-in (no samples) moves on by a block, unless its bus is held; it ends or wraps as the clip.
+void Mixer::AdvanceStandIn(Voice& v, int frames) {
+    if (Held(v.bus) && Bus(v.bus).gain <= 0) return;
+    const size_t length = v.clip->silentFrames;
+    v.position += size_t(frames);
+    if (v.position < length) return;
+    if (v.loop)
+        v.position %= length;
+    else
+        v = Voice{};
 }
 
 // A voice on a bus whose level is where it should be: one gain for the whole block.
@@ -147,9 +159,13 @@ void Mixer::MixGliding(Voice& v, float* out, int frames, float gain, float targe
 
 void Mixer::MixBlock(float* out, int frames) {
     std::fill(out, out + frames, 0.0f);
-    // Nothing plays and no level is still gliding: the block is silence, and mixing it would change
-    // nothing (the limiter keeps 0 at 0).
-    if (Silent()) return;
+    // Nothing audible plays and no level is still gliding: the block is silence, and mixing it would
+    // change nothing (the limiter keeps 0 at 0). Stand-ins only move on.
+    if (Silent()) {
+        for (Voice& v : voices_)
+            if (v.clip) AdvanceStandIn(v, frames);
+        return;
+    }
     ++mixedBlocks_;
     for (int b = 0; b < kAudioBusCount; ++b) {
         const AudioBus bus = AudioBus(b);
@@ -162,6 +178,10 @@ void Mixer::MixBlock(float* out, int frames) {
         for (Voice& v : voices_) {
             if (!v.clip || v.bus != bus) continue;
             const std::vector<float>& data = v.clip->samples;
+            if (data.empty()) {
+                AdvanceStandIn(v, frames);
+                continue;
+            }
             if (gainAtStart == target) {
                 MixSettled(v, out, frames, target);
             } else {

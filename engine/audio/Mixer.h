@@ -61,8 +61,8 @@ public:
     /// The limiter: the identity up to the knee, then a smooth curve that never reaches 1.
     static float Limit(float x);
 
-    /// True while mixing would only write silence: no voice plays and every bus's level has reached
-    /// its target. Then a block costs no more than clearing it.
+    /// True while mixing would only write silence: no voice with samples plays and every bus's level
+    /// has reached its target. Then a block costs no more than clearing it (and moving stand-ins on).
     bool Silent() const;
     /// Blocks (of up to 256 samples) actually mixed so far; silent ones are not counted.
     uint64_t mixedBlocks() const { return mixedBlocks_; }
@@ -89,6 +89,7 @@ private:
     const Voice* Find(VoiceId id) const;
     Voice* FreeVoice();
     void MixBlock(float* out, int frames);
+    void AdvanceStandIn(Voice& v, int frames);
     void MixSettled(Voice& v, float* out, int frames, float gain);
     void MixGliding(Voice& v, float* out, int frames, float gain, float target, bool held);
 
