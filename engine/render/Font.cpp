@@ -445,7 +445,8 @@ std::unique_ptr<Font> Font::LoadAtlas(const std::string& path, std::string fallb
     if (f->shelfX_ < 1 || f->shelfX_ > kAtlasW || f->shelfY_ < 1 || f->shelfY_ > kAtlasH || f->shelfH_ < 0)
         return broken("bad shelf cursor");
     // The texels wait until something draws (see atlas()).
-    f->packedRows_.assign(bytes.begin() + std::ptrdiff_t(r.at), bytes.end());
+    f->packedAt_ = r.at;
+    f->packedRows_ = std::move(bytes);
     return f;
 }
 
@@ -453,9 +454,9 @@ void Font::UnpackAtlas() const {
     atlas_ = std::make_shared<Texture>(kAtlasW, kAtlasH);
     std::vector<uint8_t>& px = atlas_->mutablePixels();
     for (const auto& [cp, brought] : inAtlas_) WhitenGlyph(px, cp < 256 ? ascii_[cp] : others_.at(cp));
-    std::vector<uint8_t> alpha(packedRows_.size());
+    std::vector<uint8_t> alpha(packedRows_.size() - packedAt_);
     for (size_t i = 0; i < alpha.size(); ++i) {
-        alpha[i] = uint8_t(packedRows_[i] + Predicted(alpha, i));
+        alpha[i] = uint8_t(packedRows_[packedAt_ + i] + Predicted(alpha, i));
         px[i * 4 + 3] = alpha[i];
     }
     packedRows_ = {};

@@ -97,8 +97,9 @@ private:
     float ascent_ = 0.8f, descent_ = -0.2f, lineGap_ = 0;
     void UnpackAtlas() const;
     mutable std::shared_ptr<Texture> atlas_;
-    // An atlas file's texel rows (delta-coded alpha) until atlas() first asks for them.
+    // An atlas file, whose texel rows (delta-coded alpha, from packedAt_) wait until atlas() asks.
     mutable std::vector<unsigned char> packedRows_;
+    size_t packedAt_ = 0;
     std::vector<Glyph> ascii_;  // 0..255 fast path
     std::vector<bool> asciiReady_;
     std::unordered_map<uint32_t, Glyph> others_;
