@@ -27,6 +27,8 @@ struct AudioState {
     std::unique_ptr<AudioDevice> device = std::make_unique<NullAudioDevice>(Audio::kSampleRate);
     std::map<std::string, ClipEntry, std::less<>> clips;
     std::set<std::string, std::less<>> unknown;  // names already warned about
+    bool anyWaiting = false;                     // a lazy clip may still wait to be made
+    bool registeredThisFrame = false;            // ... and one was registered since the last update
 };
 
 AudioState& S() {
@@ -41,6 +43,20 @@ const std::shared_ptr<const AudioClip>& Made(ClipEntry& e) {
         e.standIn = nullptr;
     }
     return e.clip;
+}
+
+// Where sounds are heard, clips registered lazily are made one a frame after the frame that
+// registered them, so none is made in the frame that first plays it (a hitch at the first gate).
+void MakeOneWaitingClip(AudioState& s) {
+    if (!s.anyWaiting || !s.device->Heard()) return;
+    s.anyWaiting = false;
+    for (auto& [name, e] : s.clips)
+        if (e.make) {
+            if (!s.registeredThisFrame) Made(e);
+            s.anyWaiting = true;  // look again next frame: this one may have been the last
+            break;
+        }
+    s.registeredThisFrame = false;
 }
 
 VoiceId Start(const std::string& name, float volume, AudioBus bus, bool loop) {
@@ -102,6 +118,7 @@ void Audio::Update(float seconds, bool hidden) {
     }
     s.mixer.SetMuted(muted);
     s.device->Pump(s.mixer, seconds);
+    MakeOneWaitingClip(s);
 }
 
 void Audio::Register(std::shared_ptr<const AudioClip> clip) {
@@ -115,7 +132,9 @@ void Audio::RegisterLazy(const std::string& name, size_t frames, std::function<A
     standIn->name = name;
     standIn->sampleRate = kSampleRate;
     standIn->silentFrames = frames;
-    S().clips[name] = ClipEntry{nullptr, std::move(make), std::move(standIn)};
+    AudioState& s = S();
+    s.clips[name] = ClipEntry{nullptr, std::move(make), std::move(standIn)};
+    s.anyWaiting = s.registeredThisFrame = true;
 }
 
 std::shared_ptr<const AudioClip> Audio::Find(const std::string& name) {

@@ -39,9 +39,10 @@ struct Audio {
 
     /// Adds or replaces a clip under its name.
     static void Register(std::shared_ptr<const AudioClip> clip);
-    /// Adds a clip made on first use (synthesising takes time and memory): `make` runs when the sound
-    /// first plays on a device that is heard, or when Find asks for it. On the null device a silent
-    /// stand-in of `frames` samples plays instead, so it ends or loops when the clip would.
+    /// Adds a clip made later (synthesising takes time and memory): where sounds are heard, Update
+    /// makes the waiting clips one a frame from the next frame on, and a sound played before its turn
+    /// is made then; Find makes it too. On the null device none is made: a silent stand-in of `frames`
+    /// samples plays instead, so it ends or loops when the clip would.
     static void RegisterLazy(const std::string& name, size_t frames, std::function<AudioClip()> make);
     /// The clip of that name (made now if it was registered lazily), or nullptr.
     static std::shared_ptr<const AudioClip> Find(const std::string& name);

@@ -157,4 +157,17 @@ TEST_F(AudioService, LazyClipsAreMadeWhenFirstHeardAndNeverOnTheNullDevice) {
     Audio::RegisterLazy("other", 10, make);
     EXPECT_NE(Audio::Find("other"), nullptr);
     EXPECT_EQ(made, 2);
+
+    // Where sounds are heard, waiting clips are made one a frame, from the frame after their
+    // registration, before anything plays them.
+    Audio::RegisterLazy("a", 10, make);
+    Audio::RegisterLazy("b", 10, make);
+    Audio::Update(1.0f / 60);
+    EXPECT_EQ(made, 2) << "not in the frame that registered them";
+    Audio::Update(1.0f / 60);
+    EXPECT_EQ(made, 3);
+    Audio::Update(1.0f / 60);
+    EXPECT_EQ(made, 4);
+    Audio::Update(1.0f / 60);
+    EXPECT_EQ(made, 4);
 }
