@@ -87,10 +87,15 @@ struct Prefs {
     static void UseFile(const std::string& path);
     /// Keeps values in memory only (tests).
     static void UseMemory();
-    /// $SPOTLIGHT_PREFS, else prefs.json in the data directory ("" when there is no data directory).
+    /// Names the application whose store this is (the executable calls it first thing): `folder` is
+    /// its data folder's name, `pathVariable` the environment variable that may name the store's file
+    /// instead ("" for none). Until it is called the folder is "eng-app" and no variable is read.
+    static void SetApplication(const std::string& folder, const std::string& pathVariable);
+    /// $<pathVariable> when set and not empty, else prefs.json in the data directory ("" when there is
+    /// no data directory).
     static std::string DefaultPath();
-    /// $XDG_DATA_HOME/spotlight-run, else ~/.local/share/spotlight-run; "" when neither variable is set
-    /// (then DefaultPath is "" too and the store is refused: nothing is saved to an unexpected folder).
+    /// $XDG_DATA_HOME/<folder>, else ~/.local/share/<folder>; "" when neither variable is set (then
+    /// DefaultPath is "" too and the store is refused: nothing is saved to an unexpected folder).
     static std::string DataDirectory();
     /// Every stored value (summaries, developer tools).
     static const nlohmann::json& All();

@@ -50,8 +50,8 @@ game::GameState StateNamed(const std::string& flag, const std::string& name) {
 const char* CommandLine::Usage() {
     return "usage: spotlight-run [--headless] [--scene NAME] [--frames N] [--until-state STATE] [--seed N]\n"
            "                     [--input FILE] [--prefs FILE] [--events FILE] [--screenshot FILE]\n"
-           "                     [--autoplay good|bad|random] [--remote-config FILE] [--assets DIR]\n"
-           "                     [--size WxH]\n";
+           "                     [--autoplay good|bad|random|thumb] [--remote-config FILE] [--assets DIR]\n"
+           "                     [--size WxH] [--fps N]\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -91,8 +91,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             c.remoteConfigFile = value();
         else if (a == "--autoplay") {
             c.autoplay = value();
-            if (c.autoplay != "good" && c.autoplay != "bad" && c.autoplay != "random")
-                throw CommandLineError("--autoplay expects good, bad or random, got \"" + c.autoplay + "\"");
+            if (c.autoplay != "good" && c.autoplay != "bad" && c.autoplay != "random" &&
+                c.autoplay != "thumb")
+                throw CommandLineError("--autoplay expects good, bad, random or thumb, got \"" + c.autoplay +
+                                       "\"");
+        } else if (a == "--fps") {
+            c.fps = Number<int>(a, value(), 1);
+            if (c.fps > 1000)
+                throw CommandLineError("--fps expects at most 1000, got " + std::to_string(c.fps));
         } else if (a == "--size") {
             const std::string& s = value();
             size_t x = s.find('x');

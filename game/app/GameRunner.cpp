@@ -17,6 +17,7 @@
 #include "engine/core/SceneFile.h"
 #include "engine/core/World.h"
 #include "engine/platform/NullBackend.h"
+#include "engine/render/Font.h"
 #ifdef SR_HAS_WINDOW
 #include "engine/platform/glfw/GlfwBackend.h"
 #include "engine/render/gl/GlRenderer.h"
@@ -25,8 +26,8 @@
 #include "game/app/GameSetup.h"
 #include "game/app/InputScript.h"
 #include "game/main/GameController.h"
+#include "game/main/RunOptions.h"
 #include "game/platform/Analytics.h"
-#include "game/platform/RunOptions.h"
 
 namespace app {
 
@@ -74,8 +75,8 @@ private:
 // Where the store's path came from, for messages (the same order as Prefs::DefaultPath).
 std::string StoreOrigin(const CommandLine& options) {
     if (!options.prefsFile.empty()) return "--prefs";
-    const char* env = std::getenv("SPOTLIGHT_PREFS");
-    return env && *env ? "$SPOTLIGHT_PREFS" : "the preference store";
+    const char* env = std::getenv(GameSetup::kPrefsVariable);
+    return env && *env ? std::string("$") + GameSetup::kPrefsVariable : "the preference store";
 }
 
 // Whether two paths name one file (through links, or by different spellings); a path that does not
@@ -136,9 +137,10 @@ std::string FileOptionRefusal(const CommandLine& options, const std::string& pre
 
 // The backend of a run: the null one headless, the GLFW window otherwise.
 std::unique_ptr<eng::Backend> MakeBackend(const CommandLine& options) {
-    if (options.headless) return std::make_unique<eng::NullBackend>(options.width, options.height, 1.0f / 60);
+    if (options.headless)
+        return std::make_unique<eng::NullBackend>(options.width, options.height, 1.0f / float(options.fps));
 #ifdef SR_HAS_WINDOW
-    auto window = std::make_unique<eng::GlfwBackend>(options.width, options.height, "Spotlight Run");
+    auto window = std::make_unique<eng::GlfwBackend>(options.width, options.height, GameSetup::kTitle);
     if (!window->ok()) return nullptr;
     if (!options.screenshotFile.empty()) window->SetFixedFrameTime(1.0f / 60);
     return window;
@@ -156,7 +158,7 @@ int RunGame(const CommandLine& options) {
     InputScript script;
     if (!options.inputFile.empty()) {
         try {
-            script = InputScript::Load(options.inputFile);
+            script = InputScript::Load(options.inputFile, options.headless ? options.fps : 60);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "spotlight-run: %s\n", e.what());
             return 2;
@@ -180,6 +182,9 @@ int RunGame(const CommandLine& options) {
     game::RunOptions::autoplay = options.autoplay;
     game::RunOptions::remoteConfigFile = options.remoteConfigFile;
     game::RunOptions::headless = options.headless;
+#ifdef SR_FONT_ATLAS
+    eng::Font::UsePrebuiltAtlas(SR_FONT_ATLAS);  // the build's atlas of the game's characters
+#endif
     GameSetup::RegisterTypes();
     int exitCode = 0;
     nlohmann::ordered_json summary;
@@ -206,7 +211,8 @@ int RunGame(const CommandLine& options) {
         if (exitCode == 0) {
             std::string stopped = "frames";
             // Headless runs are bounded (ten minutes of game time); a window runs until it is closed.
-            const int maxFrames = options.frames.value_or(options.headless ? 60 * 60 * 10 : INT32_MAX);
+            const int maxFrames =
+                options.frames.value_or(options.headless ? options.fps * 60 * 10 : INT32_MAX);
             int frame = 0;
             while (frame < maxFrames) {
                 script.Apply(frame);

@@ -6,9 +6,11 @@
 
 #include "game/app/CommandLine.h"
 #include "game/app/GameRunner.h"
+#include "game/app/GameSetup.h"
 #include "game/app/WebRunner.h"
 
 int main(int argc, char** argv) {
+    app::GameSetup::NameApplication();
 #ifdef __EMSCRIPTEN__
     // The page's parameters come from a link: each is checked on its own and a bad one left out.
     return app::RunWeb(std::vector<std::string>(argv + 1, argv + argc));

@@ -1,4 +1,4 @@
-#include "game/platform/Autoplay.h"
+#include "game/gameplay/Autoplay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,13 +6,15 @@
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/gameplay/Hacker.h"
+#include "game/gameplay/PlayerCollissionController.h"
 #include "game/gameplay/PlayerMovementController.h"
 #include "game/level/LevelSpawner.h"
 #include "game/main/MB.h"
-#include "game/platform/RunOptions.h"
+#include "game/main/RunOptions.h"
 
 namespace game {
 
@@ -47,6 +49,98 @@ float Autoplay::GateTargetX(const std::string& pairName, bool wantGood) {
 void Autoplay::Start() {
     if (mode.empty()) mode = RunOptions::autoplay;
     pmc_ = eng::FindObjectOfType<PlayerMovementController>();
+    // The thumb's own generator, from the run's seed: its strokes vary by seed without moving the
+    // game's draws.
+    uint64_t s = eng::Random::seed() * 0x9E3779B97F4A7C15ull + 1;
+    thumbRng_ = uint32_t(s ^ (s >> 32)) | 1u;
+}
+
+float Autoplay::ThumbRandom() {
+    thumbRng_ ^= thumbRng_ << 13;
+    thumbRng_ ^= thumbRng_ >> 17;
+    thumbRng_ ^= thumbRng_ << 5;
+    return float(thumbRng_ >> 8) / float(1u << 24);
+}
+
+float Autoplay::ThumbAim(float runnerZ, const std::vector<Strip>& strips, const std::vector<Gate>& gates,
+                         float viewDistance) {
+    // The next thing ahead decides: a strip not yet left (the body is off it 0.6 past its end), or a
+    // gate pair not yet passed.
+    const Strip* strip = nullptr;
+    for (const Strip& s : strips)
+        if (s.zMax + 0.6f > runnerZ && (!strip || s.zMin < strip->zMin)) strip = &s;
+    const Gate* gate = nullptr;
+    for (const Gate& g : gates)
+        if (g.z > runnerZ - 0.5f && (!gate || g.z < gate->z)) gate = &g;
+    if (strip && (!gate || strip->zMin < gate->z) && (gate || strip->zMin - runnerZ < viewDistance))
+        return strip->x;
+    if (gate && gate->z - runnerZ < viewDistance) return gate->goodX;
+    return 0;
+}
+
+void Autoplay::ThumbUpdate(PlayerMovementController& pmc) {
+    const float dt = eng::Time::deltaTime();
+    const float w = float(eng::Screen::width());
+    const eng::Vector2 centre{w * 0.5f, eng::Screen::height() * 0.35f};
+    if (thumbRegrip_ > 0) {  // lifted near a screen edge: the thumb comes back to the centre
+        thumbRegrip_ -= dt;
+        if (thumbRegrip_ <= 0) {
+            Press(centre);
+            strokeStart_ = centre;
+        }
+        return;
+    }
+    if (!held_) {
+        Press(centre);
+        strokeStart_ = centre;
+        return;
+    }
+    strips_.clear();
+    gates_.clear();
+    for (eng::Transform* c : LevelSpawner::Instance().transform().children()) {
+        eng::SceneObject& o = c->gameObject();
+        if (o.destroyPending()) continue;
+        const std::string& n = o.name();
+        if (n == "GreenDoor" || n == "RedDoor") {
+            gates_.push_back({c->position().z, GateTargetX(n, true)});
+        } else if (eng::Transform* entrance = c->Find("NarrowTileStart")) {
+            if (eng::Collider* strip = entrance->gameObject().GetComponent<eng::Collider>()) {
+                eng::Bounds b = strip->bounds();
+                strips_.push_back({b.min.z, b.max.z, b.center().x});
+            }
+        }
+    }
+    float aim = ThumbAim(pmc.transform().position().z, strips_, gates_, viewDistance);
+    // A change of aim is acted on once it has stood for the reaction time.
+    if (std::fabs(aim - thumbPending_) > 0.01f) {
+        thumbPending_ = aim;
+        thumbPendingFor_ = 0;
+    } else {
+        thumbPendingFor_ += dt;
+    }
+    if (thumbPendingFor_ >= reactionSeconds && thumbAim_ != thumbPending_) {
+        thumbAim_ = thumbPending_;
+        thumbStrokeSpeed_ = thumbSpeed * (0.8f + 0.4f * ThumbRandom());
+        strokeStart_ = finger_;
+    }
+    // Where the runner is headed once the controller has read the finger's last move.
+    eng::Vector3 fingerNow{finger_.x, finger_.y, 0};
+    float headed =
+        pmc.shiftDest + PlayerMovementController::DragShift(pmc.moustartPos, fingerNow, w, pmc.leftSpeed);
+    float err = thumbAim_ - headed;
+    const float perPixel = 0.02f * std::max(pmc.leftSpeed, 1e-3f) * 500.0f / w;
+    if (std::fabs(err) < 0.1f) return;  // close enough for a thumb
+    float step = std::clamp(err / perPixel, -thumbStrokeSpeed_ * w * dt, thumbStrokeSpeed_ * w * dt);
+    float x = finger_.x + step;
+    if (x < 0.05f * w || x > 0.95f * w) {
+        Release();
+        thumbRegrip_ = 0.12f;
+        return;
+    }
+    // A thumb pivots at the hand: a sideways stroke rises in an arc.
+    float y = strokeStart_.y + 0.3f * std::fabs(x - strokeStart_.x);
+    finger_ = {x, y};
+    eng::Input::InjectPointerMove(finger_);
 }
 
 void Autoplay::Press(eng::Vector2 at) {
@@ -115,6 +209,15 @@ void Autoplay::CollectHazards(float runnerZ, float forwardSpeed) {
         eng::SceneObject& o = c->gameObject();
         if (o.destroyPending()) continue;
         const std::string& n = o.name();
+        if (n == "GreenDoor" || n == "RedDoor") {
+            // The post between a pair's gates is no way through: it is kept clear of like a hazard.
+            float z = c->position().z;
+            if (z > runnerZ && z < runnerZ + hazardLookAhead)
+                hazards_.push_back({z - 0.5f, z + 0.5f,
+                                    -PlayerCollissionController::kDividerReach - kClearance,
+                                    PlayerCollissionController::kDividerReach + kClearance, false, &o});
+            continue;
+        }
         bool hacker = IsHackerName(n);
         if (!hacker && n != "Ice" && n != "BudrehZone") continue;
         eng::Collider* col = LiveCollider(o);
@@ -164,11 +267,17 @@ float Autoplay::TargetX(float runnerZ, float here) {
     }
     // The rest are kept clear of.
     std::erase_if(hazards_, [this](const Hazard& h) { return Seeks(h); });
+    // Heading for a gate, what lies beyond it is for after it.
+    if (fromGate) {
+        const float gateZ = decidedGate_->transform().position().z;
+        std::erase_if(hazards_, [gateZ](const Hazard& h) { return h.zMin > gateZ + 0.5f; });
+    }
     float x = ClearX(wanted, hazards_, kTrackKeep, fromGate ? kSidePenalty : 0);
     // Alongside a hazard (or about to be), never cross it: stay on the side the runner is on (the
     // nearer side when she is already at its edge).
     for (const Hazard& h : hazards_) {
         if (runnerZ < h.zMin - kCrossingLead) continue;
+        if (h.object && (h.object->name() == "GreenDoor" || h.object->name() == "RedDoor")) continue;
         if (here < (h.minX + h.maxX) * 0.5f)
             x = std::min(x, h.minX - 0.01f);
         else
@@ -212,7 +321,7 @@ void Autoplay::Steer(PlayerMovementController& pmc, float target) {
     int n = int(std::lround(std::fabs(err) / quantum));
     if (n < 2) return;  // a drag counts at least two units; smaller errors are left alone
     n = std::min(n, 200);
-    float dx = (float(n) - 0.5f) * unit * (err < 0 ? -1.0f : 1.0f);
+    float dx = float(n) * unit * (err < 0 ? -1.0f : 1.0f);
     float x = finger_.x + dx;
     if (x < 0.05f * w || x > 0.95f * w) {
         Release();  // out of room: lift the finger, press again at the centre next frame
@@ -225,7 +334,7 @@ void Autoplay::Steer(PlayerMovementController& pmc, float target) {
 
 void Autoplay::Update() {
     if (mode.empty()) return;
-    ++frames_;
+    frames_ += MB::Ticks60(ticks_);  // the start delay is in 60ths of a second
     const eng::Vector2 centre{eng::Screen::width() * 0.5f, eng::Screen::height() * 0.35f};
     if (MB::IsStarting()) {
         if (frames_ >= startDelayFrames && !held_) Press(centre);
@@ -237,6 +346,10 @@ void Autoplay::Update() {
     }
     PlayerMovementController* pmc = pmc_.get();
     if (!pmc) return;
+    if (mode == "thumb") {
+        ThumbUpdate(*pmc);
+        return;
+    }
     if (lifted_) {
         lifted_ = false;
         Press(centre);
@@ -258,7 +371,10 @@ void Autoplay::Bind(eng::TypeBuilder<Autoplay>& t) {
         .field("gateLookAhead", &Autoplay::gateLookAhead)
         .field("narrowLeadIn", &Autoplay::narrowLeadIn)
         .field("startDelayFrames", &Autoplay::startDelayFrames)
-        .field("hazardLookAhead", &Autoplay::hazardLookAhead);
+        .field("hazardLookAhead", &Autoplay::hazardLookAhead)
+        .field("viewDistance", &Autoplay::viewDistance)
+        .field("reactionSeconds", &Autoplay::reactionSeconds)
+        .field("thumbSpeed", &Autoplay::thumbSpeed);
 }
 
 }  // namespace game
