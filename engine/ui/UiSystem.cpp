@@ -295,14 +295,19 @@ void UiSystem::EmitElements(bool worldSpace, DrawList2D& out) {
 void UiSystem::BuildDrawData() {
     Refresh();  // lays out again only when a scene load cleared the layout since LateFrame
     drawData_.Clear();
+    const int width = std::max(Screen::width(), 1), height = std::max(Screen::height(), 1);
+    if (!buildsDrawData_) {
+        RunImmediateMode(nullptr, width, height);  // OnGUI still runs; what it draws goes nowhere
+        return;
+    }
     EmitElements(true, drawData_.world);
     EmitElements(false, drawData_.screen);
     for (const Ref<Selectable>& ref : openPopups_)
         if (Selectable* s = ref.get()) s->PopulatePopup(drawData_.screen);
-    RunImmediateMode(drawData_.screen, std::max(Screen::width(), 1), std::max(Screen::height(), 1));
+    RunImmediateMode(&drawData_.screen, width, height);
 }
 
-void UiSystem::RunImmediateMode(DrawList2D& out, int screenWidth, int screenHeight) {
+void UiSystem::RunImmediateMode(DrawList2D* out, int screenWidth, int screenHeight) {
     GUI::Begin(out, screenWidth, screenHeight);
     world_->ForEachBehaviour(kCallOnGUI, [](Behaviour& b) {
         try {

@@ -16,6 +16,7 @@
 #include "engine/core/SceneFile.h"
 #include "engine/core/World.h"
 #include "engine/platform/NullBackend.h"
+#include "engine/render/Font.h"
 #ifdef SR_HAS_WINDOW
 #include "engine/platform/glfw/GlfwBackend.h"
 #include "engine/render/gl/GlRenderer.h"
@@ -142,6 +143,9 @@ int RunGame(const CommandLine& options) {
     game::RunOptions::autoplay = options.autoplay;
     game::RunOptions::remoteConfigFile = options.remoteConfigFile;
     game::RunOptions::headless = options.headless;
+#ifdef SR_FONT_ATLAS
+    eng::Font::UsePrebuiltAtlas(SR_FONT_ATLAS);  // the build's atlas of the game's characters
+#endif
     GameSetup::RegisterTypes();
     int exitCode = 0;
     nlohmann::ordered_json summary;

@@ -33,8 +33,8 @@ void SoundCues::Awake() {
 }
 
 void SoundCues::Start() {
-    // The music is made here, a frame after the cues, so the scene's first frame (the menu) is not
-    // held up by the costliest clip.
+    // The music is made when it first plays here, a frame after the cues are registered (and never
+    // where nothing is heard), so the scene's first frame (the menu) is not held up by the costliest clip.
     GameSounds::RegisterMusic();
     StartMusic(musicVolume);
 }
