@@ -5,6 +5,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList2D.h"
@@ -213,7 +214,10 @@ Selectable* UiSystem::HitSelectable(Vector2 screen) {
 void UiSystem::HandlePointer() {
     Vector3 p3 = Input::PointerPosition();
     Vector2 p{p3.x, p3.y};
-    if (Input::PointerDown()) {
+    if (Input::PointerDown() && UI::claimedFrame_ == Time::frameCount()) {
+        // The game took this press: no widget gets it.
+        pressed_.reset();
+    } else if (Input::PointerDown()) {
         // An open popup takes the press first; any press closes every open popup.
         bool onPopup = false;
         for (const Ref<Selectable>& ref : openPopups_) {
@@ -333,6 +337,10 @@ bool UI::PointerOverInteractive() {
 
 bool UI::PointerDownForGame() {
     return Input::PointerDown() && !IsPointerOverUI();
+}
+
+void UI::ClaimPress() {
+    claimedFrame_ = Time::frameCount();
 }
 
 }  // namespace eng

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -104,6 +105,13 @@ struct UI {
     static bool PointerOverInteractive();
     /// The pointer went down this frame and not over the UI: a tap for the game.
     static bool PointerDownForGame();
+    /// The game has acted on this frame's press (it started something): no widget takes that press,
+    /// not even one that what it started has just shown under the finger. Its release clicks nothing.
+    static void ClaimPress();
+
+private:
+    friend class UiSystem;
+    static inline uint64_t claimedFrame_ = ~0ull;
 };
 
 }  // namespace eng
