@@ -31,8 +31,7 @@ struct Cache {
 Cache& C() {
     static Cache c = [] {
         Cache x;
-        const char* env = std::getenv("SPOTLIGHT_ASSETS");
-        x.root = env && *env ? env : SR_ASSETS_DIR;
+        x.root = SR_ASSETS_DIR;
         return x;
     }();
     return c;
@@ -58,7 +57,7 @@ std::string Resources::PathOf(const std::string& rel) {
 }
 
 std::optional<std::string> Resources::ReadText(const std::string& rel) {
-    return ReadWholeFile(PathOf(rel));
+    return ReadWholeFile(PathOf(rel), FileLimit::kText);
 }
 
 const nlohmann::json& Resources::LoadJson(const std::string& rel) {

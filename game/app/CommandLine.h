@@ -23,10 +23,11 @@ struct CommandLine {
     std::string eventsFile;      // event stream, one JSON object per line
     std::string screenshotFile;  // PNG of frame `frames` (window builds)
     std::string assetsDir;
-    std::string autoplay;          // good | bad | random (game bot)
+    std::string autoplay;          // good | bad | random | thumb (game bot)
     std::string remoteConfigFile;  // analytics remote configuration stand-in
     bool debugLines = false;       // draw debug lines (eng::Debug) in a release build too
     int width = 540, height = 960;
+    int fps = 60;  // headless: the display rate simulated (frames are 1/fps s)
 
     static CommandLine Parse(const std::vector<std::string>& args);
     static const char* Usage();
