@@ -94,6 +94,11 @@ private:
     Ref<Selectable> focused_;
     bool pressedWorld_ = false;
     bool buildsDrawData_ = true;
+    // The frame whose press the game claimed (UI::ClaimPress). Kept by the system of the world it was
+    // claimed in: a new world counts its frames from 0 again, and a claim left from an earlier one
+    // would take that frame's press from its widgets.
+    uint64_t claimedFrame_ = ~0ull;
+    friend struct UI;
 };
 
 /// Questions the game asks the UI about the pointer.
@@ -108,10 +113,6 @@ struct UI {
     /// The game has acted on this frame's press (it started something): no widget takes that press,
     /// not even one that what it started has just shown under the finger. Its release clicks nothing.
     static void ClaimPress();
-
-private:
-    friend class UiSystem;
-    static inline uint64_t claimedFrame_ = ~0ull;
 };
 
 }  // namespace eng
