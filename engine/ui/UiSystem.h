@@ -98,11 +98,6 @@ private:
     Ref<Selectable> focused_;
     bool pressedWorld_ = false;
     bool buildsDrawData_ = true;
-    // The frame whose press the game claimed (UI::ClaimPress). Kept by the system of the world it was
-    // claimed in: a new world counts its frames from 0 again, and a claim left from an earlier one
-    // would take that frame's press from its widgets.
-    uint64_t claimedFrame_ = ~0ull;
-    friend struct UI;
 };
 
 /// Questions the game asks the UI about the pointer.
