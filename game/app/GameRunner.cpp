@@ -17,6 +17,7 @@
 #include "engine/core/SceneFile.h"
 #include "engine/core/World.h"
 #include "engine/platform/NullBackend.h"
+#include "engine/render/Debug.h"
 #include "engine/render/Font.h"
 #ifdef SR_HAS_WINDOW
 #include "engine/platform/glfw/GlfwBackend.h"
@@ -186,6 +187,7 @@ int RunGame(const CommandLine& options) {
     eng::Font::UsePrebuiltAtlas(SR_FONT_ATLAS);  // the build's atlas of the game's characters
 #endif
     GameSetup::RegisterTypes();
+    if (options.debugLines) eng::Debug::enabled = true;  // else the build's default (off in release)
     int exitCode = 0;
     nlohmann::ordered_json summary;
     {
