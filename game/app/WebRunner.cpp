@@ -189,9 +189,10 @@ extern "C" {
 void sr_web_parse_args(const std::vector<std::string>* given, app::CommandLine* options) {
     const std::vector<std::string>& args = *given;
     std::vector<std::string> kept;
-    for (size_t i = 0; i < args.size(); i += 2) {
-        std::vector<std::string> one(args.begin() + long(i),
-                                     args.begin() + long(std::min(i + 2, args.size())));
+    // The page passes "--name value" for each parameter, and "--debug-lines" alone.
+    for (size_t i = 0, n = 0; i < args.size(); i += n) {
+        n = args[i] == "--debug-lines" ? 1 : std::min<size_t>(2, args.size() - i);
+        std::vector<std::string> one(args.begin() + long(i), args.begin() + long(i + n));
         try {
             app::CommandLine::Parse(one);
             kept.insert(kept.end(), one.begin(), one.end());
