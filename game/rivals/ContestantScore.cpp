@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
 #include "game/gameplay/Player.h"
 #include "game/rivals/Character.h"
 
@@ -12,7 +13,7 @@ namespace game {
 void ContestantScore::Update() {
     Character* c = go().GetComponent<Character>();
     if (!c || !c->data || unit <= 0) return;
-    if (auto* player = dynamic_cast<Player*>(c)) {
+    if (auto* player = eng::ComponentCast<Player>(c)) {
         c->data->score = std::trunc(float(player->Followers) / unit);
         return;
     }
