@@ -51,6 +51,8 @@ void UiSystem::BeforeSceneUnload() {
     pressed_.reset();
     focused_.reset();
     refreshedFrame_ = ~0ull;
+    guiRecord_.clear();
+    guiRecordFrame_ = ~0ull;
 }
 
 // ------------------------------------------------------------------------------------------ layout
@@ -295,12 +297,20 @@ void UiSystem::BuildDrawData() {
     EmitElements(false, drawData_.screen);
     for (const Ref<Selectable>& ref : openPopups_)
         if (Selectable* s = ref.get()) s->PopulatePopup(drawData_.screen);
-    RunImmediateMode(drawData_.screen, std::max(Screen::width(), 1), std::max(Screen::height(), 1));
+    bool record = keepGuiRecord_;
+    if (record) {
+        guiRecord_.clear();
+        guiRecordFrame_ = world_->clock().frameCount;
+    }
+    RunImmediateMode(&drawData_.screen, std::max(Screen::width(), 1), std::max(Screen::height(), 1),
+                     record ? &guiRecord_ : nullptr);
 }
 
-void UiSystem::RunImmediateMode(DrawList2D& out, int screenWidth, int screenHeight) {
-    GUI::Begin(out, screenWidth, screenHeight);
+void UiSystem::RunImmediateMode(DrawList2D* out, int screenWidth, int screenHeight,
+                                std::vector<GUIRecord>* record) {
+    GUI::Begin(out, screenWidth, screenHeight, record);
     world_->ForEachBehaviour(kCallOnGUI, [](Behaviour& b) {
+        GUI::SetOwner(&b);
         try {
             b.OnGUI();
         } catch (const std::exception& ex) {
@@ -308,6 +318,24 @@ void UiSystem::RunImmediateMode(DrawList2D& out, int screenWidth, int screenHeig
         }
     });
     GUI::End();
+}
+
+// ------------------------------------------------------------------------------------------ dump
+
+void UiSystem::ForEachElement(const std::function<void(Graphic&, Selectable*, bool worldSpace)>& fn) {
+    Refresh(true);
+    for (const Element& e : elements_)
+        if (Graphic* g = e.graphic.get()) fn(*g, e.selectable.get(), e.worldSpace);
+}
+
+const std::vector<GUIRecord>& UiSystem::ImmediateModeRecord() {
+    uint64_t frame = world_->clock().frameCount;
+    if (guiRecordFrame_ != frame) {
+        guiRecord_.clear();
+        guiRecordFrame_ = frame;
+        RunImmediateMode(nullptr, std::max(Screen::width(), 1), std::max(Screen::height(), 1), &guiRecord_);
+    }
+    return guiRecord_;
 }
 
 // ------------------------------------------------------------------------------------------ queries

@@ -25,6 +25,10 @@ struct CommandLine {
     std::string assetsDir;
     std::string autoplay;          // good | bad | random (game bot)
     std::string remoteConfigFile;  // analytics remote configuration stand-in
+    std::string uiDumpFile;        // JSON of what the screen shows at the run's last frame
+    /// Safe-area insets in pixels (top, right, bottom, left): a notch or a status bar to keep clear of.
+    float insets[4] = {0, 0, 0, 0};
+    bool dev = false;  // the developer settings panel can be opened
     int width = 540, height = 960;
 
     static CommandLine Parse(const std::vector<std::string>& args);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Events.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -16,6 +17,7 @@
 #include "engine/core/SceneFile.h"
 #include "engine/core/World.h"
 #include "engine/platform/NullBackend.h"
+#include "engine/ui/UiSystem.h"
 #ifdef SR_HAS_WINDOW
 #include "engine/platform/glfw/GlfwBackend.h"
 #include "engine/render/gl/GlRenderer.h"
@@ -83,7 +85,7 @@ std::string FolderGivenAsFile(const CommandLine& options, const std::string& pre
     const std::pair<std::string, std::string> files[] = {
         {"--input", options.inputFile},           {"--events", options.eventsFile},
         {"--screenshot", options.screenshotFile}, {"--remote-config", options.remoteConfigFile},
-        {StoreOrigin(options), prefsPath},
+        {"--ui-dump", options.uiDumpFile},        {StoreOrigin(options), prefsPath},
     };
     for (const auto& [option, path] : files) {
         std::error_code ec;
@@ -157,6 +159,10 @@ int RunGame(const CommandLine& options) {
             for (auto& s : systems) world.RemoveSystem(s.get());
             return 1;
         }
+        eng::Screen::SetSafeAreaInsets(options.insets[0], options.insets[1], options.insets[2],
+                                       options.insets[3]);
+        if (!options.uiDumpFile.empty())
+            if (eng::UiSystem* ui = eng::UiSystem::Current()) ui->KeepImmediateModeRecord(true);
         const std::string scene = options.scene.empty() ? GameSetup::FirstScene() : options.scene;
         try {
             world.LoadSceneNow(scene);
@@ -191,6 +197,18 @@ int RunGame(const CommandLine& options) {
                 if (world.quitRequested()) {
                     stopped = "quit";
                     break;
+                }
+            }
+            if (!options.uiDumpFile.empty()) {
+                std::string error;
+                if (!eng::AtomicFile::Write(
+                        options.uiDumpFile,
+                        GameSetup::UiDump().dump(1, ' ', false, nlohmann::json::error_handler_t::replace) +
+                            "\n",
+                        error)) {
+                    std::fprintf(stderr, "spotlight-run: cannot write %s: %s\n", options.uiDumpFile.c_str(),
+                                 error.c_str());
+                    exitCode = 1;
                 }
             }
             if (options.untilState && stopped == "frames")

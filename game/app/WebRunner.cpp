@@ -227,6 +227,15 @@ EMSCRIPTEN_KEEPALIVE const char* sr_query() {
     return st.buffer.c_str();
 }
 
+/// The page's UI dump: what the screen shows now, as the desktop's `--ui-dump` writes it (pixels of the
+/// canvas's backing store; `screen.pixelRatio` of them make one CSS pixel).
+EMSCRIPTEN_KEEPALIVE const char* sr_ui_dump() {
+    if (!app::g_session) return "{}";
+    app::PageStatus& st = app::g_session->status;
+    st.buffer = app::GameSetup::UiDump().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return st.buffer.c_str();
+}
+
 /// Called by the page when it is hidden (1) or shown again (0).
 EMSCRIPTEN_KEEPALIVE void sr_set_hidden(int hidden) {
     if (app::g_session) app::g_session->world.SetApplicationPaused(hidden != 0);

@@ -1,0 +1,141 @@
+// The UI dump lists what a player sees, where, from the layout alone: known rectangles of a small
+// canvas, the inked box of texts, widgets and their taps, text meshes through the camera, OnGUI's
+// labels, and nothing hidden, transparent or off the screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/ui/Gui.h"
+#include "engine/ui/UiDump.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace eng::test {
+
+namespace {
+
+// A 540 x 960 screen showing a 1080 x 1920 canvas at half scale: the panel (800 x 800 units) is
+// 400 x 400 pixels in the middle, the button 200 x 60 pixels 100 pixels below the middle.
+const char* kDumpUi = R"({"objects": [
+  {"name": "MainCamera", "tag": "MainCamera", "p": [0, 0, -10], "components": [{"type": "Camera"}]},
+  {"name": "Sign", "components": [{"type": "TextMesh", "text": "SELFIE", "fontSize": 10, "characterSize": 0.1}]},
+  {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+    {"name": "Panel", "components": [{"type": "RectTransform", "sizeDelta": [800, 800]}, {"type": "Image"}], "children": [
+      {"name": "Label", "components": [{"type": "RectTransform", "anchoredPosition": [0, 200], "sizeDelta": [400, 120]},
+                                       {"type": "Text", "text": "+25", "fontSize": 60, "alignment": "MiddleCenter"}]},
+      {"name": "Play", "components": [{"type": "RectTransform", "anchoredPosition": [0, -200], "sizeDelta": [400, 120]},
+                                      {"type": "Image"}, {"type": "Button"}], "children": [
+        {"name": "Caption", "components": [{"type": "RectTransform"}, {"type": "Text", "text": "PLAY", "raycastTarget": false}]}]},
+      {"name": "Ghost", "components": [{"type": "RectTransform"}, {"type": "Image", "color": [1, 1, 1, 0]}]},
+      {"name": "Hidden", "active": false, "components": [{"type": "RectTransform"}, {"type": "Text", "text": "no"}]},
+      {"name": "Away", "components": [{"type": "RectTransform", "anchoredPosition": [3000, 0]}, {"type": "Text", "text": "far"}]}
+    ]}]},
+  {"name": "Gui", "components": [{"type": "GuiLabel"}]}]})";
+
+// Draws one label from OnGUI at a known place (GUI pixels, origin top-left).
+class GuiLabel : public Behaviour {
+public:
+    void OnGUI() override {
+        GUIStyle style;
+        style.fontSize = 20;
+        GUI::Label({10, 20, 200, 40}, "James", style);
+    }
+    static void Bind(TypeBuilder<GuiLabel>&) {}
+};
+
+class UiDumpTest : public UiWorld {
+protected:
+    UiDumpTest() { Registry::Get().Add<GuiLabel, Behaviour>("GuiLabel"); }
+    const UiDumpElement* Find(const std::vector<UiDumpElement>& all, const std::string& path) {
+        auto it =
+            std::find_if(all.begin(), all.end(), [&](const UiDumpElement& e) { return e.path == path; });
+        return it == all.end() ? nullptr : &*it;
+    }
+    static bool Inside(const Rect& in, const Rect& out) {
+        return in.x >= out.x && in.y >= out.y && in.xMax() <= out.xMax() && in.yMax() <= out.yMax() &&
+               in.width > 0 && in.height > 0;
+    }
+};
+
+}  // namespace
+
+TEST_F(UiDumpTest, ListsWhatIsSeenWhereItIsSeen) {
+    Build(kDumpUi);
+    world.Frame(1.0f / 60);
+    const std::vector<UiDumpElement> dump = UiDump::Collect(ui);
+
+    const UiDumpElement* panel = Find(dump, "/Canvas/Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->kind, "image");
+    EXPECT_EQ(panel->rect, (Rect{70, 280, 400, 400}));
+    EXPECT_FALSE(panel->taps);
+
+    const UiDumpElement* play = Find(dump, "/Canvas/Panel/Play");
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(play->kind, "button");
+    EXPECT_EQ(play->text, "PLAY");
+    EXPECT_EQ(play->rect, (Rect{170, 550, 200, 60}));
+    EXPECT_TRUE(play->taps);
+
+    // A text's rectangle is its ink, centred in its box (200 x 60 pixels, 100 above the middle).
+    const UiDumpElement* label = Find(dump, "/Canvas/Panel/Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->kind, "text");
+    EXPECT_EQ(label->text, "+25");
+    EXPECT_TRUE(Inside(label->rect, {170, 350, 200, 60}));
+    EXPECT_NEAR(label->rect.x + label->rect.width / 2, 270, 3);
+    EXPECT_NEAR(label->rect.y + label->rect.height / 2, 380, 4);
+    EXPECT_GT(label->rect.height, 15);  // 30 pixels an em: digits are most of that
+    EXPECT_LT(label->rect.height, 30);
+
+    // A text mesh on the camera's axis is a world label around the screen's middle.
+    const UiDumpElement* sign = Find(dump, "/Sign");
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(sign->kind, "world label");
+    EXPECT_NEAR(sign->rect.x + sign->rect.width / 2, 270, 4);
+    EXPECT_NEAR(sign->rect.y + sign->rect.height / 2, 480, 4);
+
+    // OnGUI's label: ink inside its rectangle, named by the behaviour's object.
+    const UiDumpElement* gui = Find(dump, "/Gui");
+    ASSERT_NE(gui, nullptr);
+    EXPECT_EQ(gui->text, "James");
+    EXPECT_TRUE(Inside(gui->rect, {8, 20, 202, 40}));  // the J's hook reaches left of the pen
+    EXPECT_GT(gui->rect.height, 12);
+
+    for (const char* unseen : {"/Canvas/Panel/Ghost", "/Canvas/Panel/Hidden", "/Canvas/Panel/Away"})
+        EXPECT_EQ(Find(dump, unseen), nullptr) << unseen;
+}
+
+TEST_F(UiDumpTest, TheSameFromTheLayoutWithoutTheFramesDrawData) {
+    Build(kDumpUi);
+    world.Frame(1.0f / 60);
+    const std::vector<UiDumpElement> afterFrame = UiDump::Collect(ui);
+    // Move the button after the frame: the dump lays out again rather than reading the last draw.
+    world.Find("Play")->GetComponent<RectTransform>()->anchoredPosition = {0, -400};
+    const UiDumpElement* moved = Find(UiDump::Collect(ui), "/Canvas/Panel/Play");
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->rect, (Rect{170, 650, 200, 60}));
+    EXPECT_EQ(Find(afterFrame, "/Canvas/Panel/Play")->rect, (Rect{170, 550, 200, 60}));
+}
+
+TEST_F(UiDumpTest, TheJsonGivesTheScreenAndItsSafeAreaFromTheTop) {
+    Build(kDumpUi);
+    Screen::SetSafeAreaInsets(47, 0, 34, 0);
+    world.Frame(1.0f / 60);
+    nlohmann::json j = UiDump::ToJson(UiDump::Collect(ui));
+    Screen::SetSafeArea({0, 0, 540, 960});
+    EXPECT_EQ(j["screen"]["width"], 540);
+    EXPECT_EQ(j["screen"]["safeArea"],
+              (nlohmann::json{{"x", 0.0}, {"y", 47.0}, {"width", 540.0}, {"height", 879.0}}));
+    bool found = false;
+    for (const auto& e : j["elements"])
+        if (e["path"] == "/Canvas/Panel/Play") {
+            found = true;
+            EXPECT_EQ(e["rect"],
+                      (nlohmann::json{{"x", 170.0}, {"y", 550.0}, {"width", 200.0}, {"height", 60.0}}));
+            EXPECT_EQ(e["taps"], true);
+        }
+    EXPECT_TRUE(found);
+}
+
+}  // namespace eng::test
