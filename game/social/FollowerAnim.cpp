@@ -21,6 +21,9 @@ void FollowerAnim::Start() {
         copy.transform().position(starttext->position());
         plustextcontainer = &copy;
         Vis::SetText(copy, "+" + Player::ShortNumber(follower));
+        // The copy is kept but not shown: it would start on the very gain it copies and cross the
+        // captions between the two figures; the total counting up shows the gain arriving.
+        Vis::SetTextColor(copy, {1, 1, 1, 0});
     }
     StartSequence(Count());
 }
@@ -29,7 +32,7 @@ eng::Sequence FollowerAnim::Count() {
     for (float t = 0; t < 1; t += 0.01f) {
         if (eng::SceneObject* copy = plustextcontainer.get(); copy && starttext && targettext) {
             copy->transform().position(eng::Vector3::Lerp(starttext->position(), targettext->position(), t));
-            Vis::SetTextColor(*copy, {1, 1, 1, 1 - t});
+            Vis::SetTextColor(*copy, {1, 1, 1, 0});
         }
         co_await eng::NextFrame{};
     }
@@ -38,6 +41,9 @@ eng::Sequence FollowerAnim::Count() {
         if (followerCount) Vis::SetText(*followerCount, Player::ShortNumber(score));
         co_await eng::NextFrame{};
     }
+    // The steps stop short of t = 1: the count ends on the stored total, not one step below it.
+    score = endfollower;
+    if (followerCount) Vis::SetText(*followerCount, Player::ShortNumber(score));
 }
 
 void FollowerAnim::Bind(eng::TypeBuilder<FollowerAnim>& t) {

@@ -253,8 +253,8 @@ TEST_F(CanvasTemplate, TheMenuKeepsTheCounterAndMeterOutOfSightButFindable) {
 }
 
 TEST_F(CanvasTemplate, TheGameOverCardShowsTheLevelAndTheSavedFollowersOverAHiddenMeter) {
-    game::ExtensionData::Set(game::Data::Followers, 1250000);
-    GameController::Followers = 1250000;
+    game::ExtensionData::Set(game::Data::Followers, 1240000);
+    GameController::Followers = 1240000;
     eng::SceneObject::Create("GameController").AddComponent<GameController>();
     eng::SceneObject& canvas = eng::Instantiate(eng::Resources::Require("UI/Canvas"));
     Frames(1);

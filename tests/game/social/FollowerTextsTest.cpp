@@ -49,14 +49,14 @@ protected:
 
 }  // namespace
 
-TEST_F(TextGroup, ThePulseGoesUpToOneAndBackTo07) {
+TEST_F(TextGroup, ThePulseGoesUpToOneDownTo07AndRestsAtOne) {
     group->ChangeScale = true;
     std::vector<float> shown;
-    for (int i = 0; i < 9 && group->ChangeScale; ++i) {
+    for (int i = 0; i < 20 && group->ChangeScale; ++i) {
         group->AnimateTextFollowers();
         shown.push_back(followers->transform().localScale().x);
     }
-    std::vector<float> expected = {0.7f, 0.8f, 0.9f, 1, 0.9f, 0.8f, 0.7f, 0.7f};
+    std::vector<float> expected = {0.7f, 0.8f, 0.9f, 1, 0.9f, 0.8f, 0.7f, 0.7f, 0.8f, 0.9f, 1};
     ASSERT_EQ(shown.size(), expected.size());
     for (size_t i = 0; i < shown.size(); ++i) EXPECT_NEAR(shown[i], expected[i], 1e-5f) << i;
     EXPECT_FALSE(group->ChangeScale);
