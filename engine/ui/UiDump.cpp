@@ -36,14 +36,12 @@ struct Bounds {
         x1 = std::max(x1, x);
         y1 = std::max(y1, y);
     }
-    // To the dump's frame: origin top-left, y down.
-    Rect TopLeft() const { return {x0, float(Screen::height()) - y1, x1 - x0, y1 - y0}; }
 };
 
 // The screen box of a rectangle in an element's local frame: on a screen-space canvas world space is
 // screen pixels; on a world-space canvas (or for a text mesh) the corners go through the main camera,
 // and a box with a corner behind it is not on the screen.
-Bounds ScreenBox(const Transform& t, bool world, const Rect& local) {
+Bounds ScreenBox(const Transform& t, bool world, const Rect& local, float* depth = nullptr) {
     Bounds b;
     Matrix4x4 m = t.localToWorldMatrix();
     Camera* cam = world ? Camera::main() : nullptr;
@@ -57,6 +55,7 @@ Bounds ScreenBox(const Transform& t, bool world, const Rect& local) {
         if (world) {
             p = cam->WorldToScreenPoint(p);
             if (p.z <= 0) b.ok = false;
+            if (depth) *depth = std::max(*depth, p.z);
         }
         b.Add(p.x, p.y);
     }
@@ -99,17 +98,20 @@ bool Transparent(const Graphic& g, Selectable* sel) {
     return false;
 }
 
+Rect BottomLeft(const Bounds& b) {
+    return {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+}
+
+Rect TopLeftOf(const Rect& r) {
+    return {r.x, float(Screen::height()) - r.yMax(), r.width, r.height};
+}
+
 void AddGraphic(Graphic& g, Selectable* sel, bool world, std::vector<UiDumpElement>& out) {
-    RectTransform* rt = g.rectTransform();
-    if (!rt || Transparent(g, sel)) return;
+    if (!g.rectTransform() || Transparent(g, sel)) return;
     UiDumpElement e;
     e.path = g.gameObject().Path();
-    Rect local = rt->rect();
     if (auto* text = dynamic_cast<Text*>(&g)) {
         if (text->text.empty()) return;
-        Rect ink;
-        if (!text->layout(local.size()).InkBounds(ink)) return;
-        local = {local.x + ink.x, local.y + ink.y, ink.width, ink.height};
         e.kind = world ? "world label" : "text";
         e.text = text->text;
     } else if (sel && sel->target() == &g) {
@@ -119,21 +121,18 @@ void AddGraphic(Graphic& g, Selectable* sel, bool world, std::vector<UiDumpEleme
     } else {
         e.kind = "image";
     }
-    Bounds b = ScreenBox(g.transform(), world, local);
-    if (!b.ok) return;
-    e.rect = b.TopLeft();
+    Rect r;
+    if (!UiDump::GraphicRect(g, world, r)) return;
+    e.rect = TopLeftOf(r);
     if (OnScreen(e.rect)) out.push_back(std::move(e));
 }
 
 void AddTextMeshes(std::vector<UiDumpElement>& out) {
     for (TextMesh* t : World::Get().FindObjectsOfType<TextMesh>()) {
-        if (!t->enabled() || t->text.empty() || t->color.a <= kInvisibleAlpha) continue;
-        Rect ink;
-        if (!t->layout().InkBounds(ink)) continue;
-        Vector2 o = t->blockOrigin();
-        Bounds b = ScreenBox(t->transform(), true, {o.x + ink.x, o.y + ink.y, ink.width, ink.height});
-        if (!b.ok) continue;
-        UiDumpElement e{t->gameObject().Path(), "world label", t->text, b.TopLeft(), false};
+        if (!t->enabled() || t->text.empty() || t->color.a * t->layoutFade <= kInvisibleAlpha) continue;
+        Rect r;
+        if (!UiDump::TextMeshRect(*t, r)) continue;
+        UiDumpElement e{t->gameObject().Path(), "world label", t->text, TopLeftOf(r), false};
         if (OnScreen(e.rect)) out.push_back(std::move(e));
     }
 }
@@ -148,16 +147,40 @@ nlohmann::json RectJson(const Rect& r) {
 
 }  // namespace
 
+bool UiDump::GraphicRect(Graphic& g, bool worldSpace, Rect& out) {
+    RectTransform* rt = g.rectTransform();
+    if (!rt) return false;
+    Rect local = rt->rect();
+    if (auto* text = dynamic_cast<Text*>(&g)) {
+        Rect ink;
+        if (text->text.empty() || !text->layout(local.size()).InkBounds(ink)) return false;
+        local = {local.x + ink.x, local.y + ink.y, ink.width, ink.height};
+    }
+    Bounds b = ScreenBox(g.transform(), worldSpace, local);
+    if (!b.ok) return false;
+    out = BottomLeft(b);
+    return true;
+}
+
+bool UiDump::TextMeshRect(TextMesh& t, Rect& out, float* depth) {
+    Rect ink;
+    if (t.text.empty() || !t.layout().InkBounds(ink)) return false;
+    Vector2 o = t.blockOrigin();
+    float d = 0;
+    Bounds b = ScreenBox(t.transform(), true, {o.x + ink.x, o.y + ink.y, ink.width, ink.height}, &d);
+    if (!b.ok) return false;
+    out = BottomLeft(b);
+    if (depth) *depth = d;
+    return true;
+}
+
 std::vector<UiDumpElement> UiDump::Collect(UiSystem& ui) {
     std::vector<UiDumpElement> out;
     ui.ForEachElement([&out](Graphic& g, Selectable* sel, bool world) { AddGraphic(g, sel, world, out); });
     AddTextMeshes(out);
     for (const GUIRecord& r : ui.ImmediateModeRecord()) {
-        Bounds b;
-        b.Add(r.screen.x, r.screen.y);
-        b.Add(r.screen.xMax(), r.screen.yMax());
         UiDumpElement e{r.owner ? r.owner->gameObject().Path() : "", r.isLabel ? "text" : "image", r.text,
-                        b.TopLeft(), false};
+                        TopLeftOf(r.screen), false};
         if (OnScreen(e.rect)) out.push_back(std::move(e));
     }
     return out;

@@ -8,6 +8,8 @@
 
 namespace eng {
 
+class Graphic;
+class TextMesh;
 class UiSystem;
 
 /// One thing on the screen that a UI dump lists.
@@ -38,6 +40,13 @@ public:
     static nlohmann::json ToJson(const std::vector<UiDumpElement>& elements);
     /// Collect and ToJson in one step, for the current world's UI (an empty list when there is none).
     static nlohmann::json Current();
+
+    // The rectangles the dump lists, in screen pixels from the bottom-left (what the label layout
+    // compares too). False when there is nothing to place: no rect, no ink, or behind the camera.
+    /// A graphic's rectangle: a text's inked glyphs, any other graphic's rect.
+    static bool GraphicRect(Graphic& g, bool worldSpace, Rect& out);
+    /// A text mesh's inked glyphs through the main camera; `depth` gets its distance along the view.
+    static bool TextMeshRect(TextMesh& t, Rect& out, float* depth = nullptr);
 };
 
 }  // namespace eng

@@ -269,8 +269,12 @@ void UiSystem::HandlePointer() {
     }
 }
 
-void UiSystem::LateFrame(float) {
+void UiSystem::LateFrame(float deltaTime) {
     Refresh(true);
+    screenGraphics_.clear();
+    for (const Element& e : elements_)
+        if (Graphic* g = e.graphic.get(); g && !e.worldSpace) screenGraphics_.push_back(g);
+    labels_.Arrange(screenGraphics_, deltaTime);
     HandlePointer();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/render/DrawData2D.h"
 #include "engine/ui/Gui.h"
+#include "engine/ui/LabelLayout.h"
 
 namespace eng {
 
@@ -99,6 +100,8 @@ private:
     Ref<Selectable> pressed_;
     Ref<Selectable> focused_;
     bool pressedWorld_ = false;
+    LabelLayout labels_;
+    std::vector<Graphic*> screenGraphics_;  // scratch of the label layout
     bool keepGuiRecord_ = false;
     std::vector<GUIRecord> guiRecord_;
     uint64_t guiRecordFrame_ = ~0ull;
