@@ -57,6 +57,22 @@ void UiSystem::BeforeSceneUnload() {
 
 // ------------------------------------------------------------------------------------------ layout
 
+namespace {
+
+// The part of a parent's rect (in its local frame) that lies in the screen's safe area.
+Rect SafePartOf(const Transform& parent, const Rect& parentRect) {
+    Rect safe = Screen::safeArea();
+    Vector3 lo = parent.InverseTransformPoint({safe.x, safe.y, 0});
+    Vector3 hi = parent.InverseTransformPoint({safe.xMax(), safe.yMax(), 0});
+    float x0 = std::max(parentRect.x, std::min(lo.x, hi.x)),
+          y0 = std::max(parentRect.y, std::min(lo.y, hi.y));
+    float x1 = std::min(parentRect.xMax(), std::max(lo.x, hi.x));
+    float y1 = std::min(parentRect.yMax(), std::max(lo.y, hi.y));
+    return {x0, y0, std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f)};
+}
+
+}  // namespace
+
 void UiSystem::Visit(Transform& t, Canvas* canvas, Selectable* sel, bool world, bool parentHasRect,
                      const Rect& parentRect) {
     SceneObject& o = t.gameObject();
@@ -71,7 +87,8 @@ void UiSystem::Visit(Transform& t, Canvas* canvas, Selectable* sel, bool world, 
         if (s->popupOpen()) openPopups_.push_back(s);
     }
     if (rt) {
-        if (o.GetComponent<SafeArea>() && !world) {
+        SafeArea* safeArea = world ? nullptr : o.GetComponent<SafeArea>();
+        if (safeArea && !safeArea->keepSize) {
             // Anchor to the safe area, expressed in the parent's rect.
             Rect safe = Screen::safeArea();
             float w = float(std::max(Screen::width(), 1)), h = float(std::max(Screen::height(), 1));
@@ -80,7 +97,10 @@ void UiSystem::Visit(Transform& t, Canvas* canvas, Selectable* sel, bool world, 
             rt->sizeDelta = {0, 0};
             rt->anchoredPosition = {0, 0};
         }
-        if (parentHasRect) rt->Layout(parentRect);
+        if (parentHasRect && safeArea && safeArea->keepSize && t.parent())
+            rt->Layout(SafePartOf(*t.parent(), parentRect));
+        else if (parentHasRect)
+            rt->Layout(parentRect);
         myRect = rt->rect();
         hasRect = true;
     }
