@@ -106,7 +106,21 @@ Rect TopLeftOf(const Rect& r) {
     return {r.x, float(Screen::height()) - r.yMax(), r.width, r.height};
 }
 
-void AddGraphic(Graphic& g, Selectable* sel, bool world, std::vector<UiDumpElement>& out) {
+// A screen graphic that hides what lies under it: an image drawn (nearly) opaque.
+constexpr float kOpaqueAlpha = 0.9f;
+
+bool Contains(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.xMax() <= outer.xMax() &&
+           inner.yMax() <= outer.yMax();
+}
+
+struct Cover {
+    size_t index;  // in drawing order: it hides the screen elements listed before it
+    Rect rect;
+};
+
+void AddGraphic(Graphic& g, Selectable* sel, bool world, std::vector<UiDumpElement>& out,
+                std::vector<Cover>& covers) {
     if (!g.rectTransform() || Transparent(g, sel)) return;
     UiDumpElement e;
     e.path = g.gameObject().Path();
@@ -124,7 +138,24 @@ void AddGraphic(Graphic& g, Selectable* sel, bool world, std::vector<UiDumpEleme
     Rect r;
     if (!UiDump::GraphicRect(g, world, r)) return;
     e.rect = TopLeftOf(r);
-    if (OnScreen(e.rect)) out.push_back(std::move(e));
+    if (!OnScreen(e.rect)) return;
+    if (!world && !dynamic_cast<Text*>(&g) && dynamic_cast<Image*>(&g) &&
+        g.drawColor(Color::white()).a >= kOpaqueAlpha)
+        covers.push_back({out.size(), e.rect});
+    out.push_back(std::move(e));
+}
+
+// Drops what an opaque image drawn later covers whole: screen elements under a card, and every world
+// label under one (the 3D scene is drawn before the screen's canvases).
+void DropCovered(std::vector<UiDumpElement>& out, const std::vector<Cover>& covers, size_t screenCount) {
+    std::vector<UiDumpElement> kept;
+    for (size_t i = 0; i < out.size(); ++i) {
+        bool covered = false;
+        for (const Cover& c : covers)
+            if ((i >= screenCount || c.index > i) && Contains(c.rect, out[i].rect)) covered = true;
+        if (!covered) kept.push_back(std::move(out[i]));
+    }
+    out = std::move(kept);
 }
 
 void AddTextMeshes(std::vector<UiDumpElement>& out) {
@@ -176,8 +207,18 @@ bool UiDump::TextMeshRect(TextMesh& t, Rect& out, float* depth) {
 
 std::vector<UiDumpElement> UiDump::Collect(UiSystem& ui) {
     std::vector<UiDumpElement> out;
-    ui.ForEachElement([&out](Graphic& g, Selectable* sel, bool world) { AddGraphic(g, sel, world, out); });
+    std::vector<Cover> covers;
+    // The screen canvases first (they draw over the world), then the world's labels; OnGUI's drawing
+    // comes over everything.
+    ui.ForEachElement([&](Graphic& g, Selectable* sel, bool world) {
+        if (!world) AddGraphic(g, sel, false, out, covers);
+    });
+    size_t screenCount = out.size();
+    ui.ForEachElement([&](Graphic& g, Selectable* sel, bool world) {
+        if (world) AddGraphic(g, sel, true, out, covers);
+    });
     AddTextMeshes(out);
+    DropCovered(out, covers, screenCount);
     for (const GUIRecord& r : ui.ImmediateModeRecord()) {
         UiDumpElement e{r.owner ? r.owner->gameObject().Path() : "", r.isLabel ? "text" : "image", r.text,
                         TopLeftOf(r.screen), false};

@@ -29,9 +29,11 @@ struct UiDumpElement {
 };
 
 /// What the player sees, listed from the layout as it stands (no draw data is needed, so a headless
-/// run lists exactly what a window would show): every visible graphic of every canvas in drawing
-/// order, every text mesh in front of the main camera, then what OnGUI drew. Visible means enabled,
-/// not fully transparent, of some size and at least partly on the screen.
+/// run lists exactly what a window would show): every visible graphic of the screen-space canvases in
+/// drawing order, then those of world-space canvases and every text mesh in front of the main camera,
+/// then what OnGUI drew. Visible means enabled, not fully transparent, of some size, at least partly
+/// on the screen and not wholly under an opaque image drawn after it (a card hides what lies under it,
+/// and the world under every screen image).
 class UiDump {
 public:
     static std::vector<UiDumpElement> Collect(UiSystem& ui);

@@ -143,6 +143,7 @@ int RunGame(const CommandLine& options) {
     game::RunOptions::autoplay = options.autoplay;
     game::RunOptions::remoteConfigFile = options.remoteConfigFile;
     game::RunOptions::headless = options.headless;
+    game::RunOptions::dev = options.dev;
     GameSetup::RegisterTypes();
     int exitCode = 0;
     nlohmann::ordered_json summary;

@@ -169,6 +169,7 @@ int RunWeb(const CommandLine& options) {
         options.seed ? *options.seed : uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
     game::RunOptions::autoplay = options.autoplay;
     game::RunOptions::headless = false;
+    game::RunOptions::dev = options.dev;
     GameSetup::RegisterTypes();
 
     g_session = new WebSession();  // lives as long as the page

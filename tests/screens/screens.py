@@ -47,8 +47,9 @@ def readable(e, ratio):
     return e["kind"] in TEXT_KINDS and e["rect"]["height"] / ratio >= READABLE_CSS_PX and e["text"].strip()
 
 
-def faults(dump):
-    """Overlapping readable texts, small or edge-hugging tap targets, controls inside the safe-area inset."""
+def faults(dump, targets=True):
+    """Overlapping readable texts, small or edge-hugging tap targets (unless `targets` is false: the
+    developer panel's dense rows), controls inside the safe-area inset."""
     out = []
     ratio = dump["screen"]["pixelRatio"]
     w, h = dump["screen"]["width"], dump["screen"]["height"]
@@ -62,7 +63,7 @@ def faults(dump):
         if not e["taps"]:
             continue
         r = e["rect"]
-        if r["width"] / ratio < TAP_CSS_PX - 0.5 or r["height"] / ratio < TAP_CSS_PX - 0.5:
+        if targets and (r["width"] / ratio < TAP_CSS_PX - 0.5 or r["height"] / ratio < TAP_CSS_PX - 0.5):
             out.append("small target: %s %.1fx%.1f CSS px" % (e["path"], r["width"] / ratio, r["height"] / ratio))
         if r["x"] < EDGE_PX or r["y"] < EDGE_PX or r["x"] + r["width"] > w - EDGE_PX or r["y"] + r["height"] > h - EDGE_PX:
             out.append("target at the edge: %s %s" % (e["path"], r))
@@ -70,3 +71,37 @@ def faults(dump):
                 or r["y"] + r["height"] > safe["y"] + safe["height"] + 0.05):
             out.append("control in the inset: %s %s" % (e["path"], r))
     return out
+
+
+def short_number(n):
+    """The game's short form of a follower count (rounded to the tenth it shows)."""
+    if n <= 0:
+        return "0"
+    if n < 1000:
+        return str(n)
+    for unit, suffix, limit in ((1000, "k", 10**7), (10**6, "m", 10**10), (10**9, "b", None)):
+        if limit is None or n * 10 + unit // 2 < limit:
+            tenths = (n * 10 + unit // 2) // unit
+            whole, d = divmod(tenths, 10)
+            return str(whole) + ("." + str(d) if d else "") + suffix
+
+
+def centre(dump, path):
+    """The centre of an element in the input script's frame (pixels from the bottom-left)."""
+    for e in dump["elements"]:
+        if e["path"] == path:
+            r = e["rect"]
+            return r["x"] + r["width"] / 2, dump["screen"]["height"] - (r["y"] + r["height"] / 2)
+    raise LookupError("%s is not on the screen" % path)
+
+
+def tap(frame, at):
+    return [{"frame": frame, "action": "down", "x": at[0], "y": at[1]},
+            {"frame": frame + 2, "action": "up", "x": at[0], "y": at[1]}]
+
+
+def text_of(dump, path):
+    for e in dump["elements"]:
+        if e["path"] == path:
+            return e["text"]
+    return None

@@ -1,6 +1,6 @@
 // The UI dump lists what a player sees, where, from the layout alone: known rectangles of a small
 // canvas, the inked box of texts, widgets and their taps, text meshes through the camera, OnGUI's
-// labels, and nothing hidden, transparent or off the screen.
+// labels, and nothing hidden, transparent, off the screen or under an opaque card.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,7 +20,7 @@ const char* kDumpUi = R"({"objects": [
   {"name": "MainCamera", "tag": "MainCamera", "p": [0, 0, -10], "components": [{"type": "Camera"}]},
   {"name": "Sign", "components": [{"type": "TextMesh", "text": "SELFIE", "fontSize": 10, "characterSize": 0.1}]},
   {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
-    {"name": "Panel", "components": [{"type": "RectTransform", "sizeDelta": [800, 800]}, {"type": "Image"}], "children": [
+    {"name": "Panel", "components": [{"type": "RectTransform", "sizeDelta": [800, 800]}, {"type": "Image", "color": [1, 1, 1, 0.5]}], "children": [
       {"name": "Label", "components": [{"type": "RectTransform", "anchoredPosition": [0, 200], "sizeDelta": [400, 120]},
                                        {"type": "Text", "text": "+25", "fontSize": 60, "alignment": "MiddleCenter"}]},
       {"name": "Play", "components": [{"type": "RectTransform", "anchoredPosition": [0, -200], "sizeDelta": [400, 120]},
@@ -28,7 +28,9 @@ const char* kDumpUi = R"({"objects": [
         {"name": "Caption", "components": [{"type": "RectTransform"}, {"type": "Text", "text": "PLAY", "raycastTarget": false}]}]},
       {"name": "Ghost", "components": [{"type": "RectTransform"}, {"type": "Image", "color": [1, 1, 1, 0]}]},
       {"name": "Hidden", "active": false, "components": [{"type": "RectTransform"}, {"type": "Text", "text": "no"}]},
-      {"name": "Away", "components": [{"type": "RectTransform", "anchoredPosition": [3000, 0]}, {"type": "Text", "text": "far"}]}
+      {"name": "Away", "components": [{"type": "RectTransform", "anchoredPosition": [3000, 0]}, {"type": "Text", "text": "far"}]},
+      {"name": "Under", "components": [{"type": "RectTransform", "anchoredPosition": [-250, -300]}, {"type": "Text", "text": "under"}]},
+      {"name": "Card", "components": [{"type": "RectTransform", "anchoredPosition": [-250, -300], "sizeDelta": [280, 180]}, {"type": "Image"}]}
     ]}]},
   {"name": "Gui", "components": [{"type": "GuiLabel"}]}]})";
 
@@ -102,7 +104,9 @@ TEST_F(UiDumpTest, ListsWhatIsSeenWhereItIsSeen) {
     EXPECT_TRUE(Inside(gui->rect, {8, 20, 202, 40}));  // the J's hook reaches left of the pen
     EXPECT_GT(gui->rect.height, 12);
 
-    for (const char* unseen : {"/Canvas/Panel/Ghost", "/Canvas/Panel/Hidden", "/Canvas/Panel/Away"})
+    // Not seen: transparent, inactive, off the screen, under an opaque image drawn after it.
+    for (const char* unseen :
+         {"/Canvas/Panel/Ghost", "/Canvas/Panel/Hidden", "/Canvas/Panel/Away", "/Canvas/Panel/Under"})
         EXPECT_EQ(Find(dump, unseen), nullptr) << unseen;
 }
 
