@@ -1,7 +1,7 @@
 #include "game/platform/DevOnly.h"
 
 #include "engine/core/SceneObject.h"
-#include "game/platform/RunOptions.h"
+#include "game/main/RunOptions.h"
 
 namespace game {
 

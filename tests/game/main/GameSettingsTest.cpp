@@ -12,9 +12,9 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
 #include "game/main/ExtensionData.h"
+#include "game/main/RunOptions.h"
 #include "game/main/SpineFixture.h"
 #include "game/platform/PlayerSettings.h"
-#include "game/platform/RunOptions.h"
 #include "game/ui/ColorPicker.h"
 
 namespace {
