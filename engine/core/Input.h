@@ -8,7 +8,7 @@
 namespace eng {
 
 /// Keys the engine distinguishes (text fields and developer shortcuts).
-enum class Key { Backspace, Delete, Enter, Escape, Left, Right, Home, End, Tab };
+enum class Key { Backspace, Delete, Enter, Escape, Left, Right, Home, End, Tab, P };
 
 /// The primary pointer (left mouse button or first touch) and the keyboard. Backends and tests feed
 /// raw events; the frame turns them into per-frame states. Positions are screen pixels, origin at

@@ -294,19 +294,23 @@ protected:
     DevMenuPanelTest() : MenuPanelTest(true) {}
 };
 
-TEST_F(MenuPanelTest, ATapOnTheNameEditsItAndAnyOtherTapStartsWithTheTypedName) {
+TEST_F(MenuPanelTest, ATapOnTheNameSelectsItTypingReplacesItAndAnyOtherTapStartsWithTheTypedName) {
     TapAt(At("Menu/PlayerName"));
     EXPECT_EQ(GameController::State, GameState::Starting) << "the field took the tap";
     EXPECT_TRUE(NameField().isFocused());
+    EXPECT_TRUE(NameField().allSelected()) << "the name shown is selected";
+    eng::Input::InjectText("Mia");
+    Frames(1);
+    EXPECT_EQ(NameField().text, "Mia") << "typing replaces the selected name";
     eng::Input::InjectKey(eng::Key::Backspace);
     Frames(1);
-    eng::Input::InjectText("Zoe");
+    EXPECT_EQ(NameField().text, "Mi") << "then keys edit as usual";
+    eng::Input::InjectText("a");
     Frames(1);
-    EXPECT_EQ(NameField().text, "PlayeZoe");
     TapAt({270, 200});
     EXPECT_EQ(GameController::State, GameState::Playing);
-    EXPECT_EQ(GameController::PlayerName, "PlayeZoe");
-    EXPECT_EQ(eng::Prefs::GetString("PlayerName"), "PlayeZoe") << "kept for the next start";
+    EXPECT_EQ(GameController::PlayerName, "Mia");
+    EXPECT_EQ(eng::Prefs::GetString("PlayerName"), "Mia") << "kept for the next start";
 }
 
 TEST_F(MenuPanelTest, TheGearOpensThePlayersSettingsAndDoneReturnsToTheMenu) {
@@ -327,6 +331,20 @@ TEST_F(MenuPanelTest, TheGearOpensThePlayersSettingsAndDoneReturnsToTheMenu) {
     EXPECT_FALSE(Active("PlayerPanel/Panel"));
     TapAt({270, 200});
     EXPECT_EQ(GameController::State, GameState::Playing);
+}
+
+TEST_F(MenuPanelTest, EscapeAndPPauseAndResume) {
+    TapAt({270, 200});
+    ASSERT_EQ(GameController::State, GameState::Playing);
+    eng::Input::InjectKey(eng::Key::Escape);
+    Frames(3);
+    EXPECT_EQ(GameController::State, GameState::Pause);
+    eng::Input::InjectKey(eng::Key::P);
+    Frames(3);
+    EXPECT_EQ(GameController::State, GameState::Playing);
+    eng::Input::InjectKey(eng::Key::P);
+    Frames(3);
+    EXPECT_EQ(GameController::State, GameState::Pause);
 }
 
 TEST_F(DevMenuPanelTest, TheDevButtonOpensTheDeveloperPanelWhoseClearAsksFirst) {
