@@ -40,9 +40,10 @@ void LabelLayout::Arrange(const std::vector<Graphic*>& screen, float deltaTime) 
     labels_.clear();
     for (Graphic* g : screen) {
         YieldToWorldLabels* group = GroupOf(*g);
+        // Texts keep their place, and so do the panels and badges drawn behind them: a label under a
+        // HUD bar could not be read anyway. See-through graphics (a dimmed backdrop) do not count.
         bool text = dynamic_cast<Text*>(g) != nullptr;
-        if (!group && !text) continue;
-        if (g->color.a <= 0.01f) continue;
+        if (g->color.a <= (text || group ? 0.01f : 0.3f)) continue;
         Rect r;
         if (!UiDump::GraphicRect(*g, false, r)) continue;
         if (!group) {

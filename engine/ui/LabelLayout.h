@@ -10,9 +10,10 @@ class TextMesh;
 class YieldToWorldLabels;
 
 /// Keeps texts from being drawn over one another, once a frame after the layout (UiSystem runs it).
-/// Screen texts stay where they are. World labels (text meshes) are placed best first, by their
-/// `layoutPriority` and then the nearer: one that would cross a screen text or a label already placed
-/// is hidden for the frame (`layoutFade` 0). A screen group marked YieldToWorldLabels is hidden while
+/// Screen texts and the graphics behind them stay where they are. World labels (text meshes) are
+/// placed best first, by their `layoutPriority` and then the nearer: one that would cross a screen
+/// text, a screen graphic of alpha 0.3 or more, or a label already placed is hidden for the frame
+/// (`layoutFade` 0). A screen group marked YieldToWorldLabels is hidden while
 /// a placed label of its priority or more lies under it, and labels below that priority give way to it.
 class LabelLayout {
 public:
