@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -47,6 +48,11 @@ public:
     /// The lists the last BuildDrawData filled (world-space canvases; screen-space canvases, open
     /// popups and OnGUI's drawing).
     const DrawData2D& drawData() const { return drawData_; }
+    /// Whether BuildDrawData fills the lists (on by default). A backend with nothing to draw them
+    /// turns it off until something asks for a picture: the layout, hit tests and OnGUI still run
+    /// every frame, only no vertices are made and drawData() stays empty.
+    void SetBuildsDrawData(bool builds) { buildsDrawData_ = builds; }
+    bool buildsDrawData() const { return buildsDrawData_; }
 
     /// Lays out every canvas and lists its visible elements in drawing order (once per frame unless forced).
     void Refresh(bool force = false);
@@ -100,6 +106,7 @@ private:
     Ref<Selectable> pressed_;
     Ref<Selectable> focused_;
     bool pressedWorld_ = false;
+    bool buildsDrawData_ = true;
     LabelLayout labels_;
     std::vector<Graphic*> screenGraphics_;  // scratch of the label layout
     bool keepGuiRecord_ = false;
@@ -116,6 +123,13 @@ struct UI {
     static bool PointerOverInteractive();
     /// The pointer went down this frame and not over the UI: a tap for the game.
     static bool PointerDownForGame();
+    /// The game has acted on this frame's press (it started something): no widget takes that press,
+    /// not even one that what it started has just shown under the finger. Its release clicks nothing.
+    static void ClaimPress();
+
+private:
+    friend class UiSystem;
+    static inline uint64_t claimedFrame_ = ~0ull;
 };
 
 }  // namespace eng

@@ -23,13 +23,14 @@ struct CommandLine {
     std::string eventsFile;      // event stream, one JSON object per line
     std::string screenshotFile;  // PNG of frame `frames` (window builds)
     std::string assetsDir;
-    std::string autoplay;          // good | bad | random (game bot)
+    std::string autoplay;          // good | bad | random | thumb (game bot)
     std::string remoteConfigFile;  // analytics remote configuration stand-in
     std::string uiDumpFile;        // JSON of what the screen shows at the run's last frame
     /// Safe-area insets in pixels (top, right, bottom, left): a notch or a status bar to keep clear of.
     float insets[4] = {0, 0, 0, 0};
     bool dev = false;  // the developer settings panel can be opened
     int width = 540, height = 960;
+    int fps = 60;  // headless: the display rate simulated (frames are 1/fps s)
 
     static CommandLine Parse(const std::vector<std::string>& args);
     static const char* Usage();

@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/render/TextMesh.h"
 #include "engine/ui/Gui.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDump.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -18,7 +21,7 @@ namespace {
 // 400 x 400 pixels in the middle, the button 200 x 60 pixels 100 pixels below the middle.
 const char* kDumpUi = R"({"objects": [
   {"name": "MainCamera", "tag": "MainCamera", "p": [0, 0, -10], "components": [{"type": "Camera"}]},
-  {"name": "Sign", "components": [{"type": "TextMesh", "text": "SELFIE", "fontSize": 10, "characterSize": 0.1}]},
+  {"name": "Sign", "p": [0, 3, 0], "components": [{"type": "TextMesh", "text": "SELFIE", "fontSize": 10, "characterSize": 0.1}]},
   {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
     {"name": "Panel", "components": [{"type": "RectTransform", "sizeDelta": [800, 800]}, {"type": "Image", "color": [1, 1, 1, 0.5]}], "children": [
       {"name": "Label", "components": [{"type": "RectTransform", "anchoredPosition": [0, 200], "sizeDelta": [400, 120]},
@@ -90,12 +93,13 @@ TEST_F(UiDumpTest, ListsWhatIsSeenWhereItIsSeen) {
     EXPECT_GT(label->rect.height, 15);  // 30 pixels an em: digits are most of that
     EXPECT_LT(label->rect.height, 30);
 
-    // A text mesh on the camera's axis is a world label around the screen's middle.
+    // A text mesh above the camera's axis is a world label centred across, above the panel.
     const UiDumpElement* sign = Find(dump, "/Sign");
     ASSERT_NE(sign, nullptr);
     EXPECT_EQ(sign->kind, "world label");
     EXPECT_NEAR(sign->rect.x + sign->rect.width / 2, 270, 4);
-    EXPECT_NEAR(sign->rect.y + sign->rect.height / 2, 480, 4);
+    EXPECT_LT(sign->rect.yMax(), 280);
+    EXPECT_GT(sign->rect.y, 100);
 
     // OnGUI's label: ink inside its rectangle, named by the behaviour's object.
     const UiDumpElement* gui = Find(dump, "/Gui");
@@ -140,6 +144,63 @@ TEST_F(UiDumpTest, TheJsonGivesTheScreenAndItsSafeAreaFromTheTop) {
             EXPECT_EQ(e["taps"], true);
         }
     EXPECT_TRUE(found);
+}
+
+}  // namespace eng::test
+
+namespace eng::test {
+
+namespace {
+
+// Two labels on the camera's axis, one behind the other; a screen text at the top left; a ranking
+// that gives way to titles (priority 2) at the top right, and a title behind it.
+const char* kLabelsUi = R"({"objects": [
+  {"name": "MainCamera", "tag": "MainCamera", "p": [0, 0, -10], "components": [{"type": "Camera"}]},
+  {"name": "Near", "components": [{"type": "TextMesh", "text": "NEAR", "layoutPriority": 0}]},
+  {"name": "Far", "p": [0, 0, 2], "components": [{"type": "TextMesh", "text": "FAR", "layoutPriority": 1}]},
+  {"name": "UnderHud", "p": [-4, 7.5, 4], "components": [{"type": "TextMesh", "text": "HUD", "characterSize": 0.1}]},
+  {"name": "Title", "p": [3.5, 7.5, 4], "components": [{"type": "TextMesh", "text": "TITLE", "characterSize": 0.1, "layoutPriority": 2}]},
+  {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+    {"name": "Counter", "components": [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+                                        "anchoredPosition": [0, 0], "sizeDelta": [540, 400]},
+                                       {"type": "Text", "text": "200k", "fontSize": 200}]},
+    {"name": "Board", "components": [{"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
+                                      "anchoredPosition": [0, 0], "sizeDelta": [540, 400]},
+                                     {"type": "Image", "color": [0, 0, 0, 0.8]}, {"type": "YieldToWorldLabels", "minPriority": 2}],
+     "children": [{"name": "Row", "components": [{"type": "RectTransform"}, {"type": "Text", "text": "1. Mia"}]}]}
+  ]}]})";
+
+class LabelLayoutTest : public UiWorld {};
+
+bool Cross(const Rect& a, const Rect& b) {
+    return std::min(a.xMax(), b.xMax()) > std::max(a.x, b.x) &&
+           std::min(a.yMax(), b.yMax()) > std::max(a.y, b.y);
+}
+
+}  // namespace
+
+TEST_F(LabelLayoutTest, LabelsGiveWayByPriorityToScreenTextsAndTheRankingToTitles) {
+    Build(kLabelsUi);
+    world.Frame(1.0f / 60);
+    auto fade = [&](const char* name) { return world.Find(name)->GetComponent<TextMesh>()->layoutFade; };
+    ASSERT_EQ(world.Find("Near")->GetComponent<TextMesh>()->layoutPriority, 0);
+    EXPECT_EQ(fade("Far"), 1) << "the higher priority keeps its place, though farther";
+    EXPECT_EQ(fade("Near"), 0);
+    Rect under, counter;
+    ASSERT_TRUE(UiDump::TextMeshRect(*world.Find("UnderHud")->GetComponent<TextMesh>(), under));
+    ASSERT_TRUE(UiDump::GraphicRect(*world.Find("Counter")->GetComponent<Text>(), false, counter));
+    ASSERT_TRUE(Cross(under, counter)) << "the fixture's label lies under the counter";
+    EXPECT_EQ(fade("UnderHud"), 0) << "a screen text keeps its place";
+    Rect title, board;
+    ASSERT_TRUE(UiDump::TextMeshRect(*world.Find("Title")->GetComponent<TextMesh>(), title));
+    ASSERT_TRUE(UiDump::GraphicRect(*world.Find("Board")->GetComponent<Image>(), false, board));
+    ASSERT_TRUE(Cross(title, board)) << "the fixture's title lies under the ranking";
+    EXPECT_EQ(fade("Title"), 1);
+    EXPECT_EQ(world.Find("Row")->GetComponent<Text>()->layoutFade, 0) << "the ranking hides at once";
+    world.Find("Title")->SetActive(false);
+    for (int i = 0; i < 30; ++i) world.Frame(1.0f / 60);
+    EXPECT_EQ(world.Find("Row")->GetComponent<Text>()->layoutFade, 1)
+        << "and comes back once the title is gone";
 }
 
 }  // namespace eng::test
