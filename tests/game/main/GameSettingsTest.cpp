@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
+#include "game/extensions/ExtensionTypeCast.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/RunOptions.h"
 #include "game/main/SpineFixture.h"
@@ -132,7 +133,10 @@ TEST_F(GameSettingsTest, NumbersAreReadFromTheWholeText) {
     EXPECT_EQ(GameSettings::NumberText(0.1f), "0.1");
     EXPECT_EQ(GameSettings::NumberText(5), "5");
     EXPECT_EQ(GameSettings::NumberText(-1.5f), "-1.5");
-    EXPECT_EQ(GameSettings::NumberText(1.0f / 3), "0.33333334");
+    // The store's general decimal text: at most seven significant digits.
+    EXPECT_EQ(GameSettings::NumberText(1.0f / 3), "0.3333333");
+    EXPECT_EQ(GameSettings::NumberText(1.0f / 3), Str(1.0f / 3));
+    EXPECT_EQ(GameSettings::NumberText(2.0f / 3), "0.6666667");
 }
 
 TEST_F(GameSettingsTest, ClearErasesTheStoreAndPutsEveryRowBackToItsDefault) {
@@ -258,6 +262,7 @@ class MenuPanelTest : public spinetest::SpineTest {
 protected:
     explicit MenuPanelTest(bool developerRun = false) : devBefore(game::RunOptions::dev) {
         game::RunOptions::dev = developerRun;
+        eng::Time::timeScale(1);  // a test before may have left the game paused
         eng::Screen::SetSize(540, 960);
         eng::Screen::SetSafeArea({0, 0, 540, 960});
         game::Analytics::Initialize();
@@ -279,7 +284,10 @@ protected:
     eng::InputField& NameField() const {
         return *canvas->transform().Find("Menu/PlayerName")->gameObject().GetComponent<eng::InputField>();
     }
-    ~MenuPanelTest() override { game::RunOptions::dev = devBefore; }
+    ~MenuPanelTest() override {
+        game::RunOptions::dev = devBefore;
+        eng::Time::timeScale(1);
+    }
     bool Active(const char* path) const {
         return canvas->transform().Find(path)->gameObject().activeInHierarchy();
     }
