@@ -25,8 +25,6 @@ UiSystem* g_current = nullptr;
 UiSystem::UiSystem() : world_(&World::Get()) {
     world_->AddSystem(this);
     g_current = this;
-    // A claim names a frame of the world it was made in; a new world counts its frames from 0 again.
-    UI::claimedFrame_ = ~0ull;
 }
 
 UiSystem::~UiSystem() {
