@@ -144,6 +144,7 @@ int RunWeb(const std::vector<std::string>& args) {
         options.seed ? *options.seed : uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
     game::RunOptions::autoplay = options.autoplay;
     game::RunOptions::headless = false;
+    game::RunOptions::dev = options.dev;
     GameSetup::RegisterTypes();
     if (options.debugLines) eng::Debug::enabled = true;  // else the build's default (off in release)
 
@@ -255,6 +256,15 @@ EMSCRIPTEN_KEEPALIVE const char* sr_query() {
                         {"audio", eng::Audio::device().State()},
                         {"gateAhead", app::GateAhead()}};
     st.buffer = q.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return st.buffer.c_str();
+}
+
+/// The page's UI dump: what the screen shows now, as the desktop's `--ui-dump` writes it (pixels of the
+/// canvas's backing store; `screen.pixelRatio` of them make one CSS pixel).
+EMSCRIPTEN_KEEPALIVE const char* sr_ui_dump() {
+    if (!app::g_session) return "{}";
+    app::PageStatus& st = app::g_session->status;
+    st.buffer = app::GameSetup::UiDump().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return st.buffer.c_str();
 }
 }
