@@ -19,6 +19,7 @@
 #include "game/social/CommentManager.h"
 #include "game/social/Crowd.h"
 #include "game/social/FollowersShow.h"
+#include "game/social/SocialRandom.h"
 
 namespace game {
 
@@ -81,6 +82,9 @@ void LevelSpawner::LoadTemplates() {
 }
 
 void LevelSpawner::Init() {
+    // The stream's cosmetics (emoji sizes, comments, reactions) follow the run's seed and the level.
+    // Seeded here, once the controller knows the level and before the first gate's emoji draws.
+    SocialRandom::Seed(eng::Random::seed() * 31 + uint64_t(GameController::Level));
     LoadTemplates();
     if (!player) player = eng::FindObjectOfType<Player>();
     LoadLevel();

@@ -77,7 +77,6 @@ eng::SceneObject* CommentManager::Feed() {
 }
 
 void CommentManager::Start() {
-    SocialRandom::Seed(eng::Random::seed() * 31 + uint64_t(GameController::Level));
     eng::SceneObject* panel = Feed();
     if (eng::SceneObject* pf = panel ? ChildAt(*panel, 0) : nullptr) {
         personPf = pf;

@@ -6,7 +6,8 @@ namespace game {
 /// The draws of the stream's cosmetics (which comment, avatar and reaction, how fast a reaction
 /// counter ticks), kept apart from the global generator so that what the feed shows never changes the
 /// level's own draws (pickups, hackers, fans): the same seed gives the same level with or without a
-/// feed. The feed seeds it from the run's seed when it starts, so a seeded run repeats its comments.
+/// feed. The level spawner seeds it from the run's seed and the level before it builds the level (its
+/// gates' emoji draw from it), so a seeded run repeats its emoji and comments.
 class SocialRandom {
 public:
     static void Seed(uint64_t seed);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -13,6 +14,7 @@
 #include "game/gameplay/Player.h"
 #include "game/main/ExtensionData.h"
 #include "game/social/Crowd.h"
+#include "game/social/ReactionPick.h"
 #include "tests/game/gameplay/GameWorld.h"
 
 using game::LevelSpawner;
@@ -235,6 +237,34 @@ TEST_F(Build, CreateCollectablePutsFourLinesOfThreeGoodCopies) {
         for (eng::Transform* t : goods) eng::Destroy(t->gameObject());
         Frames(1);
     }
+}
+
+TEST_F(Build, TheGatesEmojiSizesFollowTheRunsSeed) {
+    // The size draw of every gate's emoji, nearest gate first: the first bad one used to draw before the
+    // feed seeded its generator, so it had the same size whatever the seed.
+    auto sizes = [this](uint64_t seed) {
+        LevelSpawner& ls = Fresh(seed);
+        Frames(1);  // the emoji start and draw their sizes
+        std::vector<game::ReactionPick*> picks =
+            ls.gameObject().GetComponentsInChildren<game::ReactionPick>(true);
+        std::sort(picks.begin(), picks.end(), [](game::ReactionPick* a, game::ReactionPick* b) {
+            return a->transform().position().z < b->transform().position().z ||
+                   (a->transform().position().z == b->transform().position().z &&
+                    a->gameObject().name() < b->gameObject().name());
+        });
+        std::vector<int> out;
+        for (game::ReactionPick* p : picks) out.push_back(p->SizeRnd);
+        eng::Destroy(ls.gameObject());
+        Frames(1);
+        return out;
+    };
+    eng::Destroy(BuildLevel(99).transform().root().gameObject());  // the controller builds only this one
+    Frames(1);
+    const std::vector<int> one = sizes(1), two = sizes(2), oneAgain = sizes(1);
+    ASSERT_EQ(one.size(), 6u) << "three gates, a good and a bad emoji each";
+    EXPECT_EQ(one, oneAgain) << "the same seed, the same sizes";
+    EXPECT_NE(one[0], two[0]) << "the first bad emoji's size follows the seed";
+    EXPECT_NE(one, two);
 }
 
 TEST_F(Build, GetLevelIdxFollowsTheLevelThenTheStoredIndex) {
