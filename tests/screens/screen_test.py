@@ -8,8 +8,10 @@ not the stored figure it names.
 Usage: screen_test.py BINARY
 """
 import concurrent.futures
+import json
 import os
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -45,6 +47,22 @@ def moments(size, insets):
     over = next(e["frame"] for e in ev if e["type"] == "state" and e["state"] == "GameOver")
     go("game-over card", frames=over + 150, inputs=fall + [{"frame": over + 10, "action": "up", "x": w * 2,
                                                             "y": h * 0.8}])
+    # The game-over card after a gain: a saved total, the first gate's good side, then off the track, so
+    # the saved total, the level's gain and the counter's total before the fall all differ.
+    gain = [{"frame": 150, "action": "down", "x": w * 0.5, "y": h * 0.8},
+            {"frame": 170, "action": "move", "x": w * 0.385, "y": h * 0.8},
+            {"frame": 1150, "action": "move", "x": w * 2, "y": h * 0.8}]
+    saved = {"Followers": 590000, "Level": 2, "Best": 900000}  # a best above the gain: no new-best screen
+
+    def saved_prefs():
+        path = os.path.join(tempfile.mkdtemp(prefix="sr-screens-"), "prefs.json")
+        with open(path, "w") as f:
+            json.dump(saved, f)
+        return path
+
+    _, ev, _ = screens.run(BINARY, size, [], until="GameOver", inputs=gain, insets=insets, prefs=saved_prefs())
+    over = next(e["frame"] for e in ev if e["type"] == "state" and e["state"] == "GameOver")
+    go("game-over card after a gain", frames=over + 150, inputs=gain, prefs=saved_prefs())
     # The pause panel: a tap starts the run, then the HUD's pause button (the bot would take the taps).
     pause = screens.centre(play, "/Canvas/Hud/PauseButton")
     go("pause panel", frames=460, inputs=screens.tap(150, (w / 2, h / 2)) + screens.tap(420, pause))
@@ -80,21 +98,37 @@ class Screens(unittest.TestCase):
 
     def test_every_moment_shows_what_it_names(self):
         states = {"menu": "Starting", "level card": "LevelCompleted", "game-over card": "GameOver",
+                  "game-over card after a gain": "GameOver",
                   "pause panel": "Pause", "settings panel": "Settings", "developer panel": "Settings"}
         for label, dump, _, _ in self.each():
             name = label.rsplit(", ", 1)[1]
             self.assertEqual(dump["state"], states.get(name, "Playing"), label)
 
     def test_card_figures_are_the_stored_figures(self):
+        # Each follower figure on a card is the stored figure its label names: the card's total is the
+        # saved total, the board's row for the player is her followers of this level, under a caption
+        # that says so (after a fall the two differ, and the counter showed a third just before).
         for label, dump, events, summary in self.each():
             stored = summary["prefs"].get("Followers", 0)
             if label.endswith("level card"):
                 self.assertEqual(screens.text_of(dump, "/Canvas/LevelCompleted/Total/Value"),
                                  screens.short_number(stored), label)
-            if label.endswith("game-over card"):
-                shown = [screens.text_of(dump, "/Canvas/%s/Followers" % p)
-                         for p in ("GameOverComplete", "GameOverUnCompleted")]
-                self.assertIn(screens.short_number(stored), shown, label)
+                board = "/Canvas/LevelCompleted"
+            elif "game-over card" in label:
+                panel = next(p for p in ("/Canvas/GameOverComplete", "/Canvas/GameOverUnCompleted")
+                             if screens.text_of(dump, p + "/Followers") is not None)
+                self.assertEqual(screens.text_of(dump, panel + "/FollowersCaption"), "TOTAL FOLLOWERS", label)
+                self.assertEqual(screens.text_of(dump, panel + "/Followers"), screens.short_number(stored), label)
+                board = panel
+            else:
+                continue
+            self.assertEqual(screens.board_caption(dump, board), "FOLLOWERS THIS LEVEL", label)
+            row = screens.player_row(dump, board, summary["prefs"].get("PlayerName", "Player"))
+            shown, precision = screens.read_number(row)
+            self.assertLessEqual(abs(shown - max(0, summary["followers"])), precision, "%s: %r" % (label, row))
+        gained = [s for label, _, _, s in self.each() if label.endswith("game-over card after a gain")]
+        self.assertTrue(gained and all(0 < s["followers"] < s["followersTotal"] for s in gained),
+                        "the gain case gains before it falls")
 
     def test_the_developer_panel_needs_dev(self):
         for label, dump, _, _ in self.each():
@@ -106,6 +140,11 @@ class ShortForm(unittest.TestCase):
     def test_the_test_rounds_as_the_game_does(self):
         for n, text in [(999, "999"), (1050, "1.1k"), (599950, "600k"), (999950, "1m"), (1199999, "1.2m")]:
             self.assertEqual(screens.short_number(n), text)
+
+    def test_a_shown_figure_reads_back_with_its_precision(self):
+        for text, value, precision in [("0", 0, 0.5), ("0k", 0, 500), ("590k", 590000, 500), ("1.2m", 1.2e6, 5e4),
+                                       ("200.5k", 200500, 50)]:
+            self.assertEqual(screens.read_number(text), (value, precision), text)
 
 
 if __name__ == "__main__":

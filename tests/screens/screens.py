@@ -105,3 +105,33 @@ def text_of(dump, path):
         if e["path"] == path:
             return e["text"]
     return None
+
+
+def board_caption(dump, under):
+    """The caption of the result board shown under a card's path."""
+    for e in dump["elements"]:
+        if e["path"].startswith(under + "/") and e["path"].endswith("/Ranking/Caption"):
+            return e["text"]
+    return None
+
+
+def player_row(dump, under, name):
+    """The figure on the result board's row of the player called `name` (rows read "place. name")."""
+    rows = {}
+    for e in dump["elements"]:
+        if e["path"].startswith(under + "/") and "/Ranking/Rows/" in e["path"]:
+            row, part = e["path"].rsplit("/", 1)
+            rows.setdefault(row, {})[part] = e["text"]
+    for row in rows.values():
+        if row.get("Name", "").split(". ", 1)[-1] == name:
+            return row.get("Score")
+    return None
+
+
+def read_number(text):
+    """(value, half its last shown digit) of a figure as the screens write it: "590k", "1.2m", "0"."""
+    units = {"k": 1000, "m": 10**6, "b": 10**9}
+    unit = units.get(text[-1:], 1)
+    digits = text[:-1] if text[-1:] in units else text
+    decimals = len(digits.split(".", 1)[1]) if "." in digits else 0
+    return float(digits) * unit, 0.5 * unit / 10**decimals
