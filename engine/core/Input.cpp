@@ -57,7 +57,21 @@ bool Input::KeyPressed(Key k) {
     return S().frameKeys.test(size_t(k));
 }
 
+namespace {
+
+Input::PointerObserver& Observer() {
+    static Input::PointerObserver observer;
+    return observer;
+}
+
+}  // namespace
+
+void Input::SetPointerObserver(PointerObserver observer) {
+    Observer() = std::move(observer);
+}
+
 void Input::InjectPointer(bool pressed, Vector2 p) {
+    if (Observer()) Observer()(pressed ? PointerAction::Down : PointerAction::Up, p);
     PointerState& s = S();
     if (pressed && !s.pressed) s.wentDown = true;
     if (!pressed && s.pressed) s.wentUp = true;
@@ -66,6 +80,7 @@ void Input::InjectPointer(bool pressed, Vector2 p) {
 }
 
 void Input::InjectPointerMove(Vector2 p) {
+    if (Observer()) Observer()(PointerAction::Move, p);
     S().position = p;
 }
 void Input::InjectText(const std::string& utf8) {

@@ -51,7 +51,7 @@ const char* CommandLine::Usage() {
     return "usage: spotlight-run [--headless] [--scene NAME] [--frames N] [--until-state STATE] [--seed N]\n"
            "                     [--input FILE] [--prefs FILE] [--events FILE] [--screenshot FILE]\n"
            "                     [--autoplay good|bad|random] [--remote-config FILE] [--assets DIR]\n"
-           "                     [--size WxH]\n";
+           "                     [--size WxH] [--watch] [--record FILE]\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -87,6 +87,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             c.screenshotFile = value();
         else if (a == "--assets")
             c.assetsDir = value();
+        else if (a == "--watch")
+            c.watch = true;
+        else if (a == "--record")
+            c.recordFile = value();
         else if (a == "--remote-config")
             c.remoteConfigFile = value();
         else if (a == "--autoplay") {
@@ -100,6 +104,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                 throw CommandLineError("--size expects WIDTHxHEIGHT, got \"" + s + "\"");
             c.width = Number<int>(a, s.substr(0, x), 16);
             c.height = Number<int>(a, s.substr(x + 1), 16);
+            c.sizeGiven = true;
         } else {
             throw CommandLineError("unknown option \"" + a + "\" (try --help)");
         }

@@ -26,6 +26,9 @@ struct CommandLine {
     std::string autoplay;          // good | bad | random (game bot)
     std::string remoteConfigFile;  // analytics remote configuration stand-in
     int width = 540, height = 960;
+    bool sizeGiven = false;  // --size was on the command line (a recorded play's own size gives way)
+    bool watch = false;      // live reload: a changed asset file restarts the scene with it
+    std::string recordFile;  // the play's pointer, written as a replayable script when the run ends
 
     static CommandLine Parse(const std::vector<std::string>& args);
     static const char* Usage();

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Events.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -20,9 +21,11 @@
 #include "engine/platform/glfw/GlfwBackend.h"
 #include "engine/render/gl/GlRenderer.h"
 #endif
+#include "game/app/AssetReloader.h"
 #include "game/app/EventStream.h"
 #include "game/app/GameSetup.h"
 #include "game/app/InputScript.h"
+#include "game/app/PlayRecorder.h"
 #include "game/main/GameController.h"
 #include "game/platform/Analytics.h"
 #include "game/platform/RunOptions.h"
@@ -83,7 +86,7 @@ std::string FolderGivenAsFile(const CommandLine& options, const std::string& pre
     const std::pair<std::string, std::string> files[] = {
         {"--input", options.inputFile},           {"--events", options.eventsFile},
         {"--screenshot", options.screenshotFile}, {"--remote-config", options.remoteConfigFile},
-        {StoreOrigin(options), prefsPath},
+        {"--record", options.recordFile},         {StoreOrigin(options), prefsPath},
     };
     for (const auto& [option, path] : files) {
         std::error_code ec;
@@ -91,6 +94,34 @@ std::string FolderGivenAsFile(const CommandLine& options, const std::string& pre
             return option + ": " + path + " is a folder, not a file";
     }
     return "";
+}
+
+// The store a recorded play began with, held in memory: a replay starts from it and writes no file.
+class RecordedStore final : public eng::PrefsStorage {
+public:
+    explicit RecordedStore(std::string text) : text_(std::move(text)) {}
+    std::optional<std::string> Read(std::string&) override { return text_; }
+    bool Write(const std::string& text, std::string&) override {
+        text_ = text;
+        return true;
+    }
+    std::string MoveAside() override { return ""; }
+    std::string Describe() const override { return "the recorded play's store"; }
+
+private:
+    std::string text_;
+};
+
+// The command line with what a recorded play says of its start filled in where the line says nothing.
+CommandLine WithRecordedStart(CommandLine options, const InputScript::Start& start) {
+    if (!options.seed) options.seed = start.seed;
+    if (!options.sizeGiven && start.width && start.height) {
+        options.width = *start.width;
+        options.height = *start.height;
+    }
+    if (options.scene.empty()) options.scene = start.scene;
+    if (options.autoplay.empty()) options.autoplay = start.autoplay;
+    return options;
 }
 
 }  // namespace
@@ -101,14 +132,20 @@ std::unique_ptr<eng::Backend> MakeBackend(const CommandLine& options) {
 #ifdef SR_HAS_WINDOW
     auto window = std::make_unique<eng::GlfwBackend>(options.width, options.height, "Spotlight Run");
     if (!window->ok()) return nullptr;
-    if (!options.screenshotFile.empty()) window->SetFixedFrameTime(1.0f / 60);
+    // Screenshots and recordings step 1/60 s a frame, as a headless run (and a replay) does.
+    if (!options.screenshotFile.empty() || !options.recordFile.empty()) window->SetFixedFrameTime(1.0f / 60);
     return window;
 #else
     return nullptr;
 #endif
 }
 
-int RunGame(const CommandLine& options) {
+namespace {
+int RunGameWith(const CommandLine& options, InputScript script, const std::string& prefsPath);
+}  // namespace
+
+int RunGame(const CommandLine& given) {
+    const CommandLine& options = given;
     const std::string prefsPath = options.prefsFile.empty() ? eng::Prefs::DefaultPath() : options.prefsFile;
     if (std::string folder = FolderGivenAsFile(options, prefsPath); !folder.empty()) {
         std::fprintf(stderr, "spotlight-run: %s\n", folder.c_str());
@@ -123,6 +160,13 @@ int RunGame(const CommandLine& options) {
             return 2;
         }
     }
+    return RunGameWith(WithRecordedStart(given, script.start()), std::move(script), prefsPath);
+}
+
+namespace {
+
+// The run itself, with a recorded play's start taken into the options.
+int RunGameWith(const CommandLine& options, InputScript script, const std::string& prefsPath) {
     RunLog log;
     if (!log.stream.Open(options.eventsFile)) {
         std::fprintf(stderr, "spotlight-run: cannot write events to %s\n", options.eventsFile.c_str());
@@ -131,7 +175,11 @@ int RunGame(const CommandLine& options) {
     RunListeners listeners(log, options.untilState);
 
     if (!options.assetsDir.empty()) eng::Resources::SetRoot(options.assetsDir);
-    eng::Prefs::UseFile(prefsPath);
+    if (script.start().prefs)
+        eng::Prefs::UseStorage(std::make_unique<RecordedStore>(*script.start().prefs));
+    else
+        eng::Prefs::UseFile(prefsPath);
+    const std::string startingStore = eng::Prefs::All().dump();
     game::Analytics::UseFile(game::Analytics::FileBesideStore(prefsPath));
     uint64_t seed =
         options.seed ? *options.seed : uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
@@ -158,6 +206,18 @@ int RunGame(const CommandLine& options) {
             return 1;
         }
         const std::string scene = options.scene.empty() ? GameSetup::FirstScene() : options.scene;
+        std::optional<PlayRecorder> recorder;
+        if (!options.recordFile.empty()) {
+            recorder.emplace(seed, eng::Screen::width(), eng::Screen::height(), scene, options.autoplay,
+                             startingStore);
+            recorder->Start();
+        }
+        std::optional<AssetReloader> reloader;
+        if (options.watch) {
+            reloader.emplace(world, eng::Resources::Root());
+            if (!reloader->ok())
+                std::fprintf(stderr, "spotlight-run: --watch: %s\n", reloader->error().c_str());
+        }
         try {
             world.LoadSceneNow(scene);
         } catch (const eng::SceneFileError& e) {
@@ -170,6 +230,8 @@ int RunGame(const CommandLine& options) {
             const int maxFrames = options.frames.value_or(options.headless ? 60 * 60 * 10 : INT32_MAX);
             int frame = 0;
             while (frame < maxFrames) {
+                if (reloader && reloader->ok()) reloader->Poll();
+                if (recorder) recorder->SetFrame(frame);
                 script.Apply(frame);
                 bool goOn = backend->Frame();
                 ++frame;
@@ -197,6 +259,14 @@ int RunGame(const CommandLine& options) {
                 stopped = std::string("frames (state ") + game::GameStateName(*options.untilState) +
                           " not reached)";
             world.Shutdown();
+            if (recorder) {
+                recorder->Stop();
+                std::string error;
+                if (!eng::AtomicFile::Write(options.recordFile, recorder->Text(), error)) {
+                    std::fprintf(stderr, "spotlight-run: cannot write the recording: %s\n", error.c_str());
+                    exitCode = 1;
+                }
+            }
             summary["frames"] = frame;
             summary["stopped"] = stopped;
             summary["scene"] = world.activeScene().name();
@@ -223,5 +293,7 @@ int RunGame(const CommandLine& options) {
     std::fflush(stdout);
     return exitCode;
 }
+
+}  // namespace
 
 }  // namespace app
