@@ -85,7 +85,15 @@ void FileWatcher::ReadKernelEvents(std::vector<std::string>& changed) {
             if (folder == folders_.end() || e->len == 0) continue;
             const std::string path = Join(folder->second, e->name);
             if (e->mask & IN_ISDIR) {
-                if (e->mask & (IN_CREATE | IN_MOVED_TO)) WatchTree(path);
+                if (e->mask & (IN_CREATE | IN_MOVED_TO)) {
+                    // Files may have been written into the new folder before its watch began.
+                    WatchTree(path);
+                    std::error_code ec;
+                    for (auto it = fs::recursive_directory_iterator(root_ + "/" + path, ec);
+                         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+                        if (it->is_regular_file(ec))
+                            changed.push_back(fs::relative(it->path(), root_, ec).generic_string());
+                }
                 continue;
             }
             // A file just created is reported when it is closed, not while it is still empty.
