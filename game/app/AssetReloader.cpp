@@ -8,6 +8,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Events.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/ReadWholeFile.h"
 #include "engine/core/Resources.h"
@@ -145,6 +146,10 @@ void AssetReloader::Restart(const std::vector<std::string>& files) {
         eng::Events::Emit("reload", {{"file", file}, {"status", "restarted"}, {"scene", scene}});
     eng::Log::Info("reloaded " + std::to_string(files.size()) + " asset file(s); scene \"" + scene +
                    "\" starts again");
+    // The new scene starts with no finger down: a press held over the restart (the bot's, a drag)
+    // would otherwise never go down for it.
+    if (eng::Input::PointerHeld())
+        eng::Input::InjectPointer(false, {eng::Input::PointerPosition().x, eng::Input::PointerPosition().y});
     world_.LoadScene(scene);
 }
 

@@ -160,7 +160,8 @@ int RunGame(const CommandLine& given) {
             return 2;
         }
     }
-    return RunGameWith(WithRecordedStart(given, script.start()), std::move(script), prefsPath);
+    const CommandLine withStart = WithRecordedStart(given, script.start());
+    return RunGameWith(withStart, std::move(script), prefsPath);
 }
 
 namespace {

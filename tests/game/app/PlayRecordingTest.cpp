@@ -52,6 +52,21 @@ TEST_F(PlayRecording, ARecordedPlayReplaysToTheSameStreamFromItsOwnStartAndWrite
     EXPECT_EQ(nlohmann::json::parse(reseeded.out)["seed"], 12);
 }
 
+TEST_F(PlayRecording, TheBotsPressesAreNotRecordedForItPlaysThemAgainInTheReplay) {
+    Result played = Exec("--headless --frames 1500 --seed 4 --autoplay good --prefs " + Path("store.json") +
+                         " --events " + Path("played.jsonl") + " --record " + Path("rec.json"));
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    const nlohmann::json rec = nlohmann::json::parse(Slurp(Path("rec.json")));
+    EXPECT_EQ(rec["autoplay"], "good");
+    EXPECT_TRUE(rec["pointer"].empty()) << rec["pointer"].dump();
+    const std::string playedStream = Slurp(Path("played.jsonl"));
+    ASSERT_NE(playedStream.find("\"type\":\"gate\""), std::string::npos) << "the bot went through a gate";
+    Result replayed = Exec("--headless --frames 1500 --input " + Path("rec.json") + " --prefs " +
+                           Path("replay-store.json") + " --events " + Path("replayed.jsonl"));
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
+    EXPECT_EQ(Slurp(Path("replayed.jsonl")), playedStream);
+}
+
 TEST_F(PlayRecording, AMalformedRecordingIsRefusedWithOneLine) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"seed": -1, "pointer": []})", "/seed"},
