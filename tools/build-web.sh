@@ -10,11 +10,15 @@ build=${1:-build-web}
 emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DSR_TESTS=OFF >/dev/null
 ninja -C "$build" -j"${SR_JOBS:-4}" spotlight-run
 
-out=$build/game
+# The installable page: content-hashed names, the manifest and its icons, the service worker
+# (web/make-page.py) staged apart, then published below. DejaVuSans.ttf is not loaded with the page: the
+# page draws from the atlas in its data file and fetches the font only when a text needs a character
+# outside it (engine/render/Font.h).
+out=$build/stage
+python3 web/make-page.py "$build/game" "$out" >/dev/null
 page=$build/page
-# DejaVuSans.ttf is not loaded with the page: the page draws from the atlas in its data file and fetches
-# the font only when a text needs a character outside it (engine/render/Font.h).
-files=(index.html spotlight-run.js spotlight-run.wasm spotlight-run.data DejaVuSans.ttf)
+files=()
+for f in "$out"/*; do files+=("$(basename "$f")"); done
 mkdir -p "$page"
 # Nothing but the page's files and their compressed copies: leftovers of older builds go.
 for f in "$page"/* "$page"/.[!.]*; do

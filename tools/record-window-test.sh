@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The play recorder end to end: the game runs in a real window under a virtual display (xvfb-run) with
 # --record, xdotool taps to start and drags the runner left and right, and the recording is then
-# replayed headless (`--input`, nothing else about the run on the command line): both event streams
+# replayed headless (`--input`, nothing about the run on the command line: the recording says its
+# seed, size, store and length): both event streams
 # must be byte for byte the same, and the play must have reached the game (a "state" event).
 #
 #     tools/record-window-test.sh [BINARY]     # default: build/game/spotlight-run
@@ -55,7 +56,7 @@ SR_RECORD_INSIDE=1 SR_RECORD_OUT="$OUT" xvfb-run -a -s "-screen 0 1024x1200x24" 
 grep -q '"action":"down"' "$OUT/recording.json" || fail "the recording holds no press (did xdotool reach the window?)"
 grep -q '"type":"state"' "$OUT/window.jsonl" || fail "the play did not start a run"
 
-"$BIN" --headless --frames $FRAMES --input "$OUT/recording.json" --prefs "$OUT/replay-store.json" \
+"$BIN" --headless --input "$OUT/recording.json" --prefs "$OUT/replay-store.json" \
     --events "$OUT/replay.jsonl" > "$OUT/replay.out" 2>&1 || fail "the replay failed: $(tail -n 3 "$OUT/replay.out")"
 cmp -s "$OUT/window.jsonl" "$OUT/replay.jsonl" || fail "the replay's stream differs: diff $OUT/window.jsonl $OUT/replay.jsonl"
 echo "record-window-test: PASS: $(grep -c . "$OUT/window.jsonl") events the same, window and replay ($(grep -c '"action"' "$OUT/recording.json") pointer steps)"

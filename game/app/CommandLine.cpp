@@ -110,8 +110,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         }
     }
     if (!c.screenshotFile.empty() && !c.frames) throw CommandLineError("--screenshot needs --frames N");
-    if (c.headless && !c.frames && !c.untilState && c.autoplay.empty())
+    if (c.headless && !c.frames && !c.untilState && c.autoplay.empty()) {
         c.frames = 600;  // a bounded run by default: ten seconds of game time
+        c.framesDefaulted = true;
+    }
     return c;
 }
 

@@ -16,6 +16,7 @@ struct CommandLine {
     bool help = false;
     std::string scene;                          // first scene (default: the boot scene)
     std::optional<int> frames;                  // stop after this many frames
+    bool framesDefaulted = false;               // frames is the headless default, not asked for
     std::optional<game::GameState> untilState;  // stop when the game reaches this state
     std::optional<uint64_t> seed;
     std::string inputFile;       // JSON list of timed pointer events

@@ -115,6 +115,8 @@ private:
 // The command line with what a recorded play says of its start filled in where the line says nothing.
 CommandLine WithRecordedStart(CommandLine options, const InputScript::Start& start) {
     if (!options.seed) options.seed = start.seed;
+    if (start.frames && !options.untilState && (!options.frames || options.framesDefaulted))
+        options.frames = start.frames;
     if (!options.sizeGiven && start.width && start.height) {
         options.width = *start.width;
         options.height = *start.height;
@@ -259,11 +261,12 @@ int RunGameWith(const CommandLine& options, InputScript script, const std::strin
             if (options.untilState && stopped == "frames")
                 stopped = std::string("frames (state ") + game::GameStateName(*options.untilState) +
                           " not reached)";
+            const int worldFrames = int(world.clock().frameCount);  // a closed window's last call ran none
             world.Shutdown();
             if (recorder) {
                 recorder->Stop();
                 std::string error;
-                if (!eng::AtomicFile::Write(options.recordFile, recorder->Text(), error)) {
+                if (!eng::AtomicFile::Write(options.recordFile, recorder->Text(worldFrames), error)) {
                     std::fprintf(stderr, "spotlight-run: cannot write the recording: %s\n", error.c_str());
                     exitCode = 1;
                 }

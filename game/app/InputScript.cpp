@@ -70,6 +70,11 @@ InputScript::Start RecordedStart(const nlohmann::json& doc, const std::string& p
         } else if (it.key() == "seed") {
             if (!v.is_number_unsigned()) throw std::runtime_error(at + "expected a whole number >= 0");
             start.seed = v.get<uint64_t>();
+        } else if (it.key() == "frames") {
+            if (!v.is_number_unsigned() || v.get<uint64_t>() < 1 || v.get<uint64_t>() > uint64_t(kLastFrame))
+                throw std::runtime_error(at + "expected a whole number of frames from 1 to " +
+                                         std::to_string(kLastFrame));
+            start.frames = int(v.get<uint64_t>());
         } else if (it.key() == "size") {
             const auto side = [&](size_t i) {
                 return v[i].is_number_unsigned() && v[i].get<uint64_t>() >= 16 &&

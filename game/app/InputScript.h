@@ -38,6 +38,7 @@ public:
     struct Start {
         std::optional<uint64_t> seed;
         std::optional<int> width, height;
+        std::optional<int> frames;
         std::string scene, autoplay;
         std::optional<std::string> prefs;  // the store's values, as JSON object text
     };

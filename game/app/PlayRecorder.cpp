@@ -30,7 +30,7 @@ void PlayRecorder::Stop() {
     listening_ = false;
 }
 
-std::string PlayRecorder::Text() const {
+std::string PlayRecorder::Text(int frames) const {
     nlohmann::ordered_json head;
     head["seed"] = seed_;
     head["size"] = {width_, height_};
@@ -38,6 +38,7 @@ std::string PlayRecorder::Text() const {
     if (!autoplay_.empty()) head["autoplay"] = autoplay_;
     head["prefs"] = nlohmann::json::parse(prefsJson_, nullptr, false);
     if (head["prefs"].is_discarded()) head["prefs"] = nlohmann::json::object();
+    head["frames"] = frames;
     // One step a line, so that a recording reads (and diffs) as the hand-written scripts do. A float
     // goes out with the digits that read back as the same float.
     std::string text = head.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

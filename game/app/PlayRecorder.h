@@ -9,13 +9,14 @@ namespace app {
 
 /// Records a play's pointer as a replayable script (--record): every pointer event the engine is fed
 /// (by the window, the page or a script), with the frame it came in, and how the run began: the seed,
-/// the screen size, the first scene, the bot's mode and the store's values. `Text()` is what
+/// the screen size, the first scene, the bot's mode, the store's values and the play's length. `Text()` is
+/// what
 /// `--input` reads back, so a headless run of it plays the same frames to the same event stream.
 ///
 ///     PlayRecorder rec(seed, Screen::width(), Screen::height(), scene, autoplay, Prefs::All().dump());
 ///     rec.Start();                     // from here on every pointer event is kept
 ///     rec.SetFrame(frame);             // before each frame, with the runner's frame number
-///     rec.Stop(); Write(rec.Text());
+///     rec.Stop(); Write(rec.Text(framesRun));
 class PlayRecorder {
 public:
     PlayRecorder(uint64_t seed, int width, int height, std::string scene, std::string autoplay,
@@ -30,8 +31,9 @@ public:
     void Stop();
     /// The frame the events fed from now on belong to.
     void SetFrame(int frame) { frame_ = frame; }
-    /// The recording so far, as a pointer script (JSON, one step a line).
-    std::string Text() const;
+    /// The recording so far, as a pointer script (JSON, one step a line), of a play `frames` frames
+    /// long (a replay stops there unless told otherwise).
+    std::string Text(int frames) const;
     size_t steps() const { return steps_.size(); }
 
 private:

@@ -25,6 +25,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/glfw/GlfwBackend.h"
 #include "game/app/GameSetup.h"
+#include "game/app/WebRecording.h"
 #include "game/platform/RunOptions.h"
 
 namespace app {
@@ -45,7 +46,8 @@ struct WebSession {
     std::vector<std::unique_ptr<eng::EngineSystem>> systems;
     std::unique_ptr<eng::GlfwBackend> backend;
     PageStatus status;
-    int touchId = -1;  // the finger that drives the pointer
+    int touchId = -1;                         // the finger that drives the pointer
+    std::unique_ptr<WebRecording> recording;  // ?record: the play, kept for a download
 };
 
 WebSession* g_session = nullptr;
@@ -120,6 +122,7 @@ void RecordEvent(PageStatus& st, const std::string& line) {
     nlohmann::json e = nlohmann::json::parse(line, nullptr, false);
     if (!e.is_object()) return;
     std::string type = e.value("type", "");
+    if (g_session->recording) g_session->recording->OnEvent(line, type, e.value("state", ""));
     if (type == "state")
         st.state = e;
     else if (type == "screen")
@@ -138,6 +141,7 @@ void FrameLoop(void*) {
     FitCanvas(s);
     s.backend->Frame();
     s.status.frame = s.world.clock().frameCount;
+    if (s.recording) s.recording->AfterFrame(int(s.status.frame));
     s.status.drawn = true;
 }
 
@@ -165,8 +169,10 @@ nlohmann::json GateAhead() {
 
 int RunWeb(const CommandLine& options) {
     eng::Prefs::UseStorage(std::make_unique<eng::WebPrefsStorage>());
-    eng::Random::InitState(
-        options.seed ? *options.seed : uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
+    const std::string startingStore = eng::Prefs::All().dump();
+    const uint64_t seed =
+        options.seed ? *options.seed : uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+    eng::Random::InitState(seed);
     game::RunOptions::autoplay = options.autoplay;
     game::RunOptions::headless = false;
     GameSetup::RegisterTypes();
@@ -191,6 +197,13 @@ int RunWeb(const CommandLine& options) {
     sr_watch_visibility();
     FitCanvas(s);
     const std::string scene = options.scene.empty() ? GameSetup::FirstScene() : options.scene;
+    if (!options.recordFile.empty()) {
+        // Fixed 1/60 s frames, as the replay steps; the canvas's size as it starts.
+        s.backend->SetFixedFrameTime(1.0f / 60);
+        int fw = 0, fh = 0;
+        glfwGetFramebufferSize(s.backend->window(), &fw, &fh);
+        s.recording = std::make_unique<WebRecording>(seed, fw, fh, scene, options.autoplay, startingStore);
+    }
     try {
         s.world.LoadSceneNow(scene);
     } catch (const eng::SceneFileError& e) {
@@ -225,6 +238,19 @@ EMSCRIPTEN_KEEPALIVE const char* sr_query() {
                         {"gateAhead", app::GateAhead()}};
     st.buffer = q.dump();
     return st.buffer.c_str();
+}
+
+/// With ?record: the recording of the play so far, the event stream beside it, and a download of it.
+EMSCRIPTEN_KEEPALIVE const char* sr_recording() {
+    static std::string text;
+    text = app::g_session && app::g_session->recording ? app::g_session->recording->Text() : "";
+    return text.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* sr_event_lines() {
+    return app::g_session && app::g_session->recording ? app::g_session->recording->stream().c_str() : "";
+}
+EMSCRIPTEN_KEEPALIVE void sr_save_recording() {
+    if (app::g_session && app::g_session->recording) app::g_session->recording->Download();
 }
 
 /// Called by the page when it is hidden (1) or shown again (0).

@@ -32,18 +32,20 @@ TEST_F(PlayRecording, ARecordedPlayReplaysToTheSameStreamFromItsOwnStartAndWrite
     EXPECT_EQ(rec["size"], nlohmann::json::array({360, 640}));
     EXPECT_EQ(rec["prefs"]["PlayerName"], "Ada") << "the store as the run began";
     EXPECT_EQ(rec["prefs"]["Level"], 2);
+    EXPECT_EQ(rec["frames"], 900);
     ASSERT_EQ(rec["pointer"].size(), 5u);
     EXPECT_EQ(rec["pointer"][3]["x"].get<float>(), 333.3333f);
     const std::string playedStream = Slurp(Path("played.jsonl"));
     ASSERT_NE(playedStream.find("\"type\":\"state\""), std::string::npos) << "the taps started a run";
 
-    // The replay names no seed, size or store: the recording carries them. It writes no store file.
-    Result replayed = Exec("--headless --frames 900 --input " + Path("rec.json") + " --prefs " +
+    // The replay names no seed, size, store or length: the recording carries them. It writes no store.
+    Result replayed = Exec("--headless --input " + Path("rec.json") + " --prefs " +
                            Path("replay-store.json") + " --events " + Path("replayed.jsonl"));
     ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
     EXPECT_EQ(Slurp(Path("replayed.jsonl")), playedStream);
     EXPECT_FALSE(fs::exists(Path("replay-store.json")));
     EXPECT_EQ(nlohmann::json::parse(replayed.out)["seed"], 11);
+    EXPECT_EQ(nlohmann::json::parse(replayed.out)["frames"], 900);
 
     // What the command line says wins over the recording: another seed is another run.
     Result reseeded = Exec("--headless --frames 900 --seed 12 --input " + Path("rec.json") + " --events " +
@@ -75,6 +77,7 @@ TEST_F(PlayRecording, AMalformedRecordingIsRefusedWithOneLine) {
         {R"({"autoplay": "sometimes", "pointer": []})", "/autoplay"},
         {R"({"seed": 1, "pointr": []})", "/pointr"},
         {R"({"seed": 1})", "\"pointer\""},
+        {R"({"frames": 0, "pointer": []})", "/frames"},
     };
     for (const auto& [text, says] : cases) {
         Write("bad.json", text);
