@@ -27,8 +27,8 @@
 #include "game/app/InputScript.h"
 #include "game/app/PlayRecorder.h"
 #include "game/main/GameController.h"
+#include "game/main/RunOptions.h"
 #include "game/platform/Analytics.h"
-#include "game/platform/RunOptions.h"
 
 namespace app {
 
@@ -76,8 +76,8 @@ private:
 // Where the store's path came from, for messages (the same order as Prefs::DefaultPath).
 std::string StoreOrigin(const CommandLine& options) {
     if (!options.prefsFile.empty()) return "--prefs";
-    const char* env = std::getenv("SPOTLIGHT_PREFS");
-    return env && *env ? "$SPOTLIGHT_PREFS" : "the preference store";
+    const char* env = std::getenv(GameSetup::kPrefsVariable);
+    return env && *env ? std::string("$") + GameSetup::kPrefsVariable : "the preference store";
 }
 
 // The options that name a file, with the store's path as the run resolved it: a folder there is
@@ -132,7 +132,7 @@ CommandLine WithRecordedStart(CommandLine options, const InputScript::Start& sta
 std::unique_ptr<eng::Backend> MakeBackend(const CommandLine& options) {
     if (options.headless) return std::make_unique<eng::NullBackend>(options.width, options.height, 1.0f / 60);
 #ifdef SR_HAS_WINDOW
-    auto window = std::make_unique<eng::GlfwBackend>(options.width, options.height, "Spotlight Run");
+    auto window = std::make_unique<eng::GlfwBackend>(options.width, options.height, GameSetup::kTitle);
     if (!window->ok()) return nullptr;
     // Screenshots and recordings step 1/60 s a frame, as a headless run (and a replay) does.
     if (!options.screenshotFile.empty() || !options.recordFile.empty()) window->SetFixedFrameTime(1.0f / 60);

@@ -87,8 +87,9 @@ InputScript::Start RecordedStart(const nlohmann::json& doc, const std::string& p
         } else if (it.key() == "scene" || it.key() == "autoplay") {
             if (!v.is_string()) throw std::runtime_error(at + "expected text");
             const std::string text = v.get<std::string>();
-            if (it.key() == "autoplay" && text != "good" && text != "bad" && text != "random")
-                throw std::runtime_error(at + "expected good, bad or random");
+            if (it.key() == "autoplay" && text != "good" && text != "bad" && text != "random" &&
+                text != "thumb")
+                throw std::runtime_error(at + "expected good, bad, random or thumb");
             (it.key() == "scene" ? start.scene : start.autoplay) = text;
         } else if (it.key() == "prefs") {
             if (!v.is_object()) throw std::runtime_error(at + "expected the store's values as an object");
