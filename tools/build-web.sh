@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the web version and gathers the page into build-web/page (or BUILD_DIR/page for
 # `tools/build-web.sh BUILD_DIR`): only what the page loads
-# (index.html, spotlight-run.js/.wasm/.data, and the font fetched on demand), each with a brotli (.br) and a gzip (.gz) copy, so that
+# (index.html, spotlight-run.HASH.js/.wasm/.data, the manifest, its icons and the service worker made by
+# web/make-page.py, and the font fetched on demand), each with a brotli (.br) and a gzip (.gz) copy, so that
 # any static server can publish that folder as it is (docs/web.md).
 set -euo pipefail
 cd "$(dirname "$0")/.."

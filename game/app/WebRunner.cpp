@@ -1,6 +1,7 @@
 #include "game/app/WebRunner.h"
 
 #ifdef __EMSCRIPTEN__
+#include <GLFW/glfw3.h>
 #include <emscripten.h>
 
 #include <algorithm>
