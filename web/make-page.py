@@ -19,6 +19,7 @@ icon-192.png, icon-512.png); PAGE_STAGE is emptied and receives the page:
 - DejaVuSans.ttf as it is (the game fetches it by that name, only when a text needs it).
 """
 import hashlib
+import importlib.util
 import json
 import os
 import shutil
@@ -39,6 +40,14 @@ MANIFEST = {
     "theme_color": "#1b1030",
     "background_color": "#1b1030",
 }
+
+
+def repack_png(data):
+    """The PNG stored again with the row filter that compresses best (web/pack-assets.py's)."""
+    spec = importlib.util.spec_from_file_location("pack_assets", os.path.join(HERE, "pack-assets.py"))
+    packer = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(packer)
+    return packer.repack_png(data)
 
 
 def digest(data):
@@ -78,7 +87,7 @@ def main():
     icons = []
     for size in (192, 512):
         name = f"icon-{size}.png"
-        data = read(name)
+        data = repack_png(read(name))
         renamed[name] = hashed_name(name, data)
         files[renamed[name]] = data
         icons.append({"src": renamed[name], "sizes": f"{size}x{size}", "type": "image/png",
