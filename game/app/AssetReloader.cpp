@@ -113,10 +113,15 @@ std::string AssetReloader::failure() const {
 }
 
 void AssetReloader::Poll() {
-    std::vector<std::string> changed;
-    for (std::string& file : watcher_.Changes())
-        if (IsAsset(file)) changed.push_back(std::move(file));
-    if (changed.empty()) return;
+    const auto now = std::chrono::steady_clock::now();
+    for (std::string& file : watcher_.Changes()) {
+        if (!IsAsset(file)) continue;
+        pending_.insert(std::move(file));
+        lastChange_ = now;
+    }
+    if (pending_.empty() || now - lastChange_ < kSettle) return;
+    const std::vector<std::string> changed(pending_.begin(), pending_.end());
+    pending_.clear();
     std::vector<std::string> loaded;
     for (const std::string& file : changed) {
         std::string error = Check(root_, file);

@@ -1,5 +1,7 @@
 #pragma once
+#include <chrono>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,12 +20,16 @@ namespace app {
 /// `reload` event {file, status "restarted", scene} says so. A file that does not load: the running
 /// scene goes on as it was, the loader's one-line error is logged and held on screen (the on-screen
 /// console's pinned line) until the file loads again, and the event has status "refused" and the
-/// error. Other files (editor back-ups, notes) are let be.
+/// error. Other files (editor back-ups, notes) are let be. A file is checked once it has been quiet for
+/// `kSettle`, so that an editor's save in several steps (rename the old, write the new) is seen whole.
 ///
 ///     AssetReloader reloader(world, eng::Resources::Root());
 ///     while (running) { reloader.Poll(); backend->Frame(); }
 class AssetReloader {
 public:
+    /// How long a changed file must stay unchanged before it is checked.
+    static constexpr std::chrono::milliseconds kSettle{60};
+
     AssetReloader(eng::World& world, std::string assetsRoot,
                   eng::FileWatcher::Mode mode = eng::FileWatcher::Mode::Native);
 
@@ -52,6 +58,8 @@ private:
     std::string root_;
     eng::FileWatcher watcher_;
     std::map<std::string, std::string> broken_;  // file -> its loader's error
+    std::set<std::string> pending_;              // changed, not yet checked
+    std::chrono::steady_clock::time_point lastChange_{};
 };
 
 }  // namespace app

@@ -183,3 +183,22 @@ TEST(LiveReloadKinds, FilesOfNoAssetKindAreLetBe) {
                              "levels/Plan.json", "materials/Tiles/RoadA.json", "textures/Checker.png"})
         EXPECT_TRUE(app::AssetReloader::IsAsset(file)) << file;
 }
+
+TEST_F(LiveReload, AnEditorsSaveInStepsIsSeenWhole) {
+    world.LoadSceneNow("Main");
+    Frames(2);
+    app::AssetReloader reloader(world, Root());
+    ASSERT_TRUE(reloader.ok()) << reloader.error();
+    // As some editors save: the old file moved aside, a frame goes by, then the new one written.
+    const std::string gate = Read("templates/Collectable/Gate.json");
+    fs::rename(root_ / "assets/templates/Collectable/Gate.json",
+               root_ / "assets/templates/Collectable/Gate.json~");
+    reloader.Poll();
+    Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    Write("templates/Collectable/Gate.json", gate);
+    ASSERT_TRUE(FramesUntilReload(reloader));
+    ASSERT_EQ(reloads.size(), 1u) << reloads.front().dump();
+    EXPECT_EQ(reloads[0]["status"], "restarted");
+    EXPECT_TRUE(game::ExceptionHandler::Pinned.empty());
+}
