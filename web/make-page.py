@@ -105,9 +105,11 @@ def main():
             f'<link rel="apple-touch-icon" href="{renamed["icon-192.png"]}">\n')
     page = replace_once(page, "</head>", head + "</head>", "index.html")
     # Registered once the page has loaded, so that the worker's own downloads (from the browser's
-    # cache: every hashed file is kept a year) never compete with the game's.
+    # cache: every hashed file is kept a year) never compete with the game's. Each load also asks whether sw.js changed (a new release), past the HTTP cache.
     register = ("<script>if ('serviceWorker' in navigator) addEventListener('load', function () {"
-                " navigator.serviceWorker.register('sw.js').catch(function (e) { console.log('no offline play: ' + e); }); });"
+                " navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' })"
+                ".then(function (r) { return r.update(); })"
+                ".catch(function (e) { console.log('no offline play: ' + e); }); });"
                 "</script>\n")
     page = replace_once(page, "</body>", register + "</body>", "index.html")
     files["index.html"] = page.encode("utf-8")

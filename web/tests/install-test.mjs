@@ -84,7 +84,9 @@ async function waitForRelease(page, folder, timeoutMs) {
   for (;;) {
     const state = await page.evaluate(async () => {
       const reg = await navigator.serviceWorker.getRegistration();
-      return { active: reg && reg.active && reg.active.state, controlled: !!navigator.serviceWorker.controller };
+      const script = (w) => w && `${new URL(w.scriptURL).pathname} ${w.state}`;
+      return { active: reg && reg.active && reg.active.state, controlled: !!navigator.serviceWorker.controller,
+               installing: reg && script(reg.installing), waiting: reg && script(reg.waiting) };
     });
     const caches = await cacheContents(page);
     const names = Object.keys(caches);
