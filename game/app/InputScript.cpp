@@ -97,7 +97,7 @@ InputScript::Start RecordedStart(const nlohmann::json& doc, const std::string& p
         } else {
             throw std::runtime_error(at +
                                      "unknown key (a recorded play has seed, size, scene, autoplay, "
-                                     "prefs and pointer)");
+                                     "prefs, frames and pointer)");
         }
     }
     return start;
@@ -108,7 +108,9 @@ InputScript::Start RecordedStart(const nlohmann::json& doc, const std::string& p
 InputScript InputScript::FromJsonText(const std::string& text, const std::string& path) {
     nlohmann::json doc = eng::SceneFile::Parse(text, path);
     InputScript script;
+    std::string where = "/";  // of the steps, for messages
     if (doc.is_object()) {
+        where = "/pointer/";
         script.start_ = RecordedStart(doc, path);
         nlohmann::json steps = doc.contains("pointer") ? doc["pointer"] : nlohmann::json();
         if (!steps.is_array())
@@ -118,7 +120,7 @@ InputScript InputScript::FromJsonText(const std::string& text, const std::string
     if (!doc.is_array()) throw std::runtime_error(path + ": expected a JSON list of pointer events");
     for (size_t i = 0; i < doc.size(); ++i) {
         const auto& e = doc[i];
-        std::string at = path + ": at /" + std::to_string(i) + ": ";
+        std::string at = path + ": at " + where + std::to_string(i) + ": ";
         if (!e.is_object()) throw std::runtime_error(at + "expected an object");
         Step s{};
         s.frame = StepFrame(e, at);

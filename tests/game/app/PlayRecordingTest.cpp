@@ -78,6 +78,7 @@ TEST_F(PlayRecording, AMalformedRecordingIsRefusedWithOneLine) {
         {R"({"seed": 1, "pointr": []})", "/pointr"},
         {R"({"seed": 1})", "\"pointer\""},
         {R"({"frames": 0, "pointer": []})", "/frames"},
+        {R"({"pointer": [{"frame": 1, "action": "jump", "x": 0, "y": 0}]})", "/pointer/0"},
     };
     for (const auto& [text, says] : cases) {
         Write("bad.json", text);
