@@ -51,7 +51,7 @@ const char* CommandLine::Usage() {
     return "usage: spotlight-run [--headless] [--scene NAME] [--frames N] [--until-state STATE] [--seed N]\n"
            "                     [--input FILE] [--prefs FILE] [--events FILE] [--screenshot FILE]\n"
            "                     [--autoplay good|bad|random|thumb] [--remote-config FILE] [--assets DIR]\n"
-           "                     [--size WxH] [--watch] [--record FILE]\n";
+           "                     [--size WxH] [--fps N] [--watch] [--record FILE]\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -99,6 +99,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                 c.autoplay != "thumb")
                 throw CommandLineError("--autoplay expects good, bad, random or thumb, got \"" + c.autoplay +
                                        "\"");
+        } else if (a == "--fps") {
+            c.fps = Number<int>(a, value(), 1);
+            if (c.fps > 1000)
+                throw CommandLineError("--fps expects at most 1000, got " + std::to_string(c.fps));
         } else if (a == "--size") {
             const std::string& s = value();
             size_t x = s.find('x');

@@ -24,9 +24,10 @@ struct CommandLine {
     std::string eventsFile;      // event stream, one JSON object per line
     std::string screenshotFile;  // PNG of frame `frames` (window builds)
     std::string assetsDir;
-    std::string autoplay;          // good | bad | random (game bot)
+    std::string autoplay;          // good | bad | random | thumb (game bot)
     std::string remoteConfigFile;  // analytics remote configuration stand-in
     int width = 540, height = 960;
+    int fps = 60;            // headless: the display rate simulated (frames are 1/fps s)
     bool sizeGiven = false;  // --size was on the command line (a recorded play's own size gives way)
     bool watch = false;      // live reload: a changed asset file restarts the scene with it
     std::string recordFile;  // the play's pointer, written as a replayable script when the run ends

@@ -17,6 +17,7 @@
 #include "engine/core/SceneFile.h"
 #include "engine/core/World.h"
 #include "engine/platform/NullBackend.h"
+#include "engine/render/Font.h"
 #ifdef SR_HAS_WINDOW
 #include "engine/platform/glfw/GlfwBackend.h"
 #include "engine/render/gl/GlRenderer.h"
@@ -123,6 +124,7 @@ CommandLine WithRecordedStart(CommandLine options, const InputScript::Start& sta
     }
     if (options.scene.empty()) options.scene = start.scene;
     if (options.autoplay.empty()) options.autoplay = start.autoplay;
+    if (start.fps && options.fps == 60) options.fps = *start.fps;
     return options;
 }
 
@@ -130,7 +132,8 @@ CommandLine WithRecordedStart(CommandLine options, const InputScript::Start& sta
 
 // The backend of a run: the null one headless, the GLFW window otherwise.
 std::unique_ptr<eng::Backend> MakeBackend(const CommandLine& options) {
-    if (options.headless) return std::make_unique<eng::NullBackend>(options.width, options.height, 1.0f / 60);
+    if (options.headless)
+        return std::make_unique<eng::NullBackend>(options.width, options.height, 1.0f / float(options.fps));
 #ifdef SR_HAS_WINDOW
     auto window = std::make_unique<eng::GlfwBackend>(options.width, options.height, GameSetup::kTitle);
     if (!window->ok()) return nullptr;
@@ -156,7 +159,7 @@ int RunGame(const CommandLine& given) {
     InputScript script;
     if (!options.inputFile.empty()) {
         try {
-            script = InputScript::Load(options.inputFile);
+            script = InputScript::Load(options.inputFile, options.headless ? options.fps : 60);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "spotlight-run: %s\n", e.what());
             return 2;
@@ -192,6 +195,9 @@ int RunGameWith(const CommandLine& options, InputScript script, const std::strin
     game::RunOptions::autoplay = options.autoplay;
     game::RunOptions::remoteConfigFile = options.remoteConfigFile;
     game::RunOptions::headless = options.headless;
+#ifdef SR_FONT_ATLAS
+    eng::Font::UsePrebuiltAtlas(SR_FONT_ATLAS);  // the build's atlas of the game's characters
+#endif
     GameSetup::RegisterTypes();
     int exitCode = 0;
     nlohmann::ordered_json summary;
@@ -213,6 +219,7 @@ int RunGameWith(const CommandLine& options, InputScript script, const std::strin
         if (!options.recordFile.empty()) {
             recorder.emplace(seed, eng::Screen::width(), eng::Screen::height(), scene, options.autoplay,
                              startingStore);
+            if (options.headless) recorder->SetFps(options.fps);
             recorder->Start();
         }
         std::optional<AssetReloader> reloader;
@@ -230,7 +237,8 @@ int RunGameWith(const CommandLine& options, InputScript script, const std::strin
         if (exitCode == 0) {
             std::string stopped = "frames";
             // Headless runs are bounded (ten minutes of game time); a window runs until it is closed.
-            const int maxFrames = options.frames.value_or(options.headless ? 60 * 60 * 10 : INT32_MAX);
+            const int maxFrames =
+                options.frames.value_or(options.headless ? options.fps * 60 * 10 : INT32_MAX);
             int frame = 0;
             while (frame < maxFrames) {
                 if (reloader && reloader->ok()) reloader->Poll();

@@ -13,20 +13,18 @@
 
 namespace app {
 
-InputScript InputScript::Load(const std::string& path) {
+InputScript InputScript::Load(const std::string& path, double framesPerSecond) {
     const std::optional<std::string> text = eng::ReadWholeFile(path);
     if (!text) throw std::runtime_error(path + ": input script not found or unreadable");
-    return FromJsonText(*text, path);
+    return FromJsonText(*text, path, framesPerSecond);
 }
 
 namespace {
 
 // The runner counts frames in an int: a step past its last frame could never fire on time.
 constexpr int kLastFrame = std::numeric_limits<int>::max();
-constexpr double kFramesPerSecond = 60;
-
 // The frame of a step: "frame" (a whole number) when given, else "t" (seconds, to the nearest frame).
-int StepFrame(const nlohmann::json& e, const std::string& at) {
+int StepFrame(const nlohmann::json& e, const std::string& at, double kFramesPerSecond) {
     if (auto f = e.find("frame"); f != e.end()) {
         if (!f->is_number_unsigned() || f->get<uint64_t>() > uint64_t(kLastFrame))
             throw std::runtime_error(at + "\"frame\" expects a whole number from 0 to " +
@@ -75,6 +73,10 @@ InputScript::Start RecordedStart(const nlohmann::json& doc, const std::string& p
                 throw std::runtime_error(at + "expected a whole number of frames from 1 to " +
                                          std::to_string(kLastFrame));
             start.frames = int(v.get<uint64_t>());
+        } else if (it.key() == "fps") {
+            if (!v.is_number_unsigned() || v.get<uint64_t>() < 1 || v.get<uint64_t>() > 1000)
+                throw std::runtime_error(at + "expected a display rate from 1 to 1000 frames a second");
+            start.fps = v.get<int>();
         } else if (it.key() == "size") {
             const auto side = [&](size_t i) {
                 return v[i].is_number_unsigned() && v[i].get<uint64_t>() >= 16 &&
@@ -97,7 +99,7 @@ InputScript::Start RecordedStart(const nlohmann::json& doc, const std::string& p
         } else {
             throw std::runtime_error(at +
                                      "unknown key (a recorded play has seed, size, scene, autoplay, "
-                                     "prefs, frames and pointer)");
+                                     "fps, prefs, frames and pointer)");
         }
     }
     return start;
@@ -105,7 +107,8 @@ InputScript::Start RecordedStart(const nlohmann::json& doc, const std::string& p
 
 }  // namespace
 
-InputScript InputScript::FromJsonText(const std::string& text, const std::string& path) {
+InputScript InputScript::FromJsonText(const std::string& text, const std::string& path,
+                                      double framesPerSecond) {
     nlohmann::json doc = eng::SceneFile::Parse(text, path);
     InputScript script;
     std::string where = "/";  // of the steps, for messages
@@ -123,7 +126,7 @@ InputScript InputScript::FromJsonText(const std::string& text, const std::string
         std::string at = path + ": at " + where + std::to_string(i) + ": ";
         if (!e.is_object()) throw std::runtime_error(at + "expected an object");
         Step s{};
-        s.frame = StepFrame(e, at);
+        s.frame = StepFrame(e, at, framesPerSecond);
         s.action = StepAction(e, at);
         if (!IsCoordinate(e, "x") || !IsCoordinate(e, "y"))
             throw std::runtime_error(at + "expected numbers \"x\" and \"y\" (screen pixels)");

@@ -36,6 +36,7 @@ std::string PlayRecorder::Text(int frames) const {
     head["size"] = {width_, height_};
     if (!scene_.empty()) head["scene"] = scene_;
     if (!autoplay_.empty()) head["autoplay"] = autoplay_;
+    if (fps_ != 60) head["fps"] = fps_;
     head["prefs"] = nlohmann::json::parse(prefsJson_, nullptr, false);
     if (head["prefs"].is_discarded()) head["prefs"] = nlohmann::json::object();
     head["frames"] = frames;

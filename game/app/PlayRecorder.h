@@ -29,6 +29,8 @@ public:
     void Start();
     /// Stops listening (also on destruction).
     void Stop();
+    /// The run's display rate when it is not 60 frames a second (a headless --fps run).
+    void SetFps(int fps) { fps_ = fps; }
     /// The frame the events fed from now on belong to.
     void SetFrame(int frame) { frame_ = frame; }
     /// The recording so far, as a pointer script (JSON, one step a line), of a play `frames` frames
@@ -47,6 +49,7 @@ private:
     std::string scene_, autoplay_, prefsJson_;
     std::vector<Step> steps_;
     int frame_ = 0;
+    int fps_ = 60;
     bool listening_ = false;
 };
 

@@ -54,12 +54,15 @@ TEST_F(PlayRecording, ARecordedPlayReplaysToTheSameStreamFromItsOwnStartAndWrite
     EXPECT_EQ(nlohmann::json::parse(reseeded.out)["seed"], 12);
 }
 
-TEST_F(PlayRecording, TheBotsPressesAreNotRecordedForItPlaysThemAgainInTheReplay) {
-    Result played = Exec("--headless --frames 1500 --seed 4 --autoplay good --prefs " + Path("store.json") +
-                         " --events " + Path("played.jsonl") + " --record " + Path("rec.json"));
+TEST_F(PlayRecording, TheBotsPressesAreNotRecordedForItPlaysThemAgainAtTheRecordedRate) {
+    // At 30 frames a second, which the recording carries too.
+    Result played =
+        Exec("--headless --frames 1500 --fps 30 --seed 4 --autoplay good --prefs " + Path("store.json") +
+             " --events " + Path("played.jsonl") + " --record " + Path("rec.json"));
     ASSERT_EQ(played.exitCode, 0) << played.err;
     const nlohmann::json rec = nlohmann::json::parse(Slurp(Path("rec.json")));
     EXPECT_EQ(rec["autoplay"], "good");
+    EXPECT_EQ(rec["fps"], 30);
     EXPECT_TRUE(rec["pointer"].empty()) << rec["pointer"].dump();
     const std::string playedStream = Slurp(Path("played.jsonl"));
     ASSERT_NE(playedStream.find("\"type\":\"gate\""), std::string::npos) << "the bot went through a gate";
