@@ -21,9 +21,9 @@ EM_JS(void, sr_offer_download, (const char* text), {
 EM_JS(void, sr_show_record_button, (), {
     var b = document.createElement("button");
     b.id = "sr-save-recording";
-    b.textContent = "\u23FA Save recording";
-    b.style.cssText = "position:fixed;left:8px;bottom:8px;z-index:10;font:600 13px system-ui,sans-serif;" +
-                      "padding:6px 10px;border:0;border-radius:6px;background:#ff3c7ecc;color:#fff;";
+    b.textContent = "\u25CF Save recording";
+    b.style.cssText = "position:fixed;left:4px;bottom:4px;z-index:10;font:600 11px system-ui,sans-serif;" +
+                      "padding:3px 7px;border:0;border-radius:5px;background:#ff3c7eb0;color:#fff;";
     b.addEventListener("click", function(e) { e.stopPropagation(); Module._sr_save_recording(); });
     document.body.appendChild(b);
 });
