@@ -105,6 +105,16 @@ public:
         return *this;
     }
 
+    /// Bounds the number field bound last: a scene or template file giving a value outside
+    /// [min, max] is refused where it is read (a size field that would allocate without bound, say).
+    TypeBuilder& range(double min, double max) {
+        FieldInfo& f = info_.fields.back();
+        f.hasRange = true;
+        f.minValue = min;
+        f.maxValue = max;
+        return *this;
+    }
+
     /// A method without arguments, callable by name (Invoke, buttons, tools).
     template <class C>
     TypeBuilder& method(std::string_view name, void (C::*fn)()) {

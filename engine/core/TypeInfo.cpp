@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldCodec.h"
 
 namespace eng {
 
@@ -10,6 +11,20 @@ nlohmann::json FieldInfo::write(const Component& c) const {
     nlohmann::json out;
     ops->write(c, *this, out);
     return out;
+}
+
+void FieldInfo::CheckRange(const nlohmann::json& j) const {
+    if (!j.is_number()) return;
+    const double v = j.get<double>();
+    if (v >= minValue && v <= maxValue) return;
+    // Whole-number ends print without a fraction ("from 3 to 1024").
+    auto text = [](double d) {
+        nlohmann::json n = d;
+        if (d == double(int64_t(d))) n = int64_t(d);
+        return n.dump();
+    };
+    throw FieldError("expected a number from " + text(minValue) + " to " + text(maxValue) + ", got " +
+                     j.dump());
 }
 
 void MethodInfo::call(Component& c) const {

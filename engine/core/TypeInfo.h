@@ -54,11 +54,19 @@ struct FieldInfo {
     const FieldOps* ops = nullptr;
     const void* context = nullptr;  // what the kind's codec needs beyond the value (a flags field's names)
     size_t contextSize = 0;
+    /// The numbers a number field accepts from a file (TypeBuilder::range), both ends included;
+    /// hasRange false: whatever its type holds.
+    bool hasRange = false;
+    double minValue = 0, maxValue = 0;
 
-    /// Sets the field of c from j; a value that does not fit is a FieldError.
+    /// Sets the field of c from j; a value that does not fit (its type, or the field's range) is a
+    /// FieldError.
     void read(Component& c, const nlohmann::json& j, FieldReader& reader) const {
         ops->read(c, *this, j, reader);
+        if (hasRange) CheckRange(j);
     }
+    /// A FieldError when j is a number outside the field's range.
+    void CheckRange(const nlohmann::json& j) const;
     /// The field's JSON form (the caller includes <nlohmann/json.hpp>).
     nlohmann::json write(const Component& c) const;
     /// True when the field holds references, which follow a copied tree through `remap`.

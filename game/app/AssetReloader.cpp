@@ -54,8 +54,9 @@ void CheckJson(const std::string& path) {
 }
 
 void CheckImage(const std::string& path) {
-    const std::optional<std::string> data = eng::ReadWholeFile(path);
-    if (!data) throw eng::SceneFileError(path + ": file not found or unreadable");
+    std::string error;
+    const std::optional<std::string> data = eng::ReadWholeFile(path, eng::FileLimit::kPicture, &error);
+    if (!data) throw eng::SceneFileError(error);
     if (!eng::Texture::Decode(reinterpret_cast<const uint8_t*>(data->data()), data->size(), path))
         throw eng::SceneFileError(path + ": not an image the game can decode");
 }

@@ -29,6 +29,8 @@ public:
     void Start();
     /// Stops listening (also on destruction).
     void Stop();
+    /// The first scene, when it is known only after the recording began.
+    void SetScene(std::string scene) { scene_ = std::move(scene); }
     /// The run's display rate when it is not 60 frames a second (a headless --fps run).
     void SetFps(int fps) { fps_ = fps; }
     /// The frame the events fed from now on belong to.

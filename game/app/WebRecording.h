@@ -18,6 +18,9 @@ public:
 
     /// Takes one line of the event stream; a run's end offers the download.
     void OnEvent(const std::string& line, const std::string& type, const std::string& state);
+    /// The first scene, once it has loaded (the page falls back to the boot scene when asked for one
+    /// that does not load).
+    void SetScene(std::string scene) { recorder_.SetScene(std::move(scene)); }
     /// After each frame, with the frames run so far.
     void AfterFrame(int framesRun);
     /// The recording of the frames run so far.

@@ -47,7 +47,8 @@ public:
     /// No effect.
     void UpdateColor(eng::Color col);
 
-    /// The record's name as tags show it (upper case when the game controller asks for it).
+    /// The record's name as tags show it (upper case when the game controller asks for it), escaped
+    /// for the rich texts it is drawn in: a name holding markup shows the markup as typed.
     std::string TagName() const;
 
     static void Bind(eng::TypeBuilder<Character>& t);
