@@ -91,3 +91,16 @@ TEST_F(PlayRecording, AMalformedRecordingIsRefusedWithOneLine) {
         EXPECT_FALSE(fs::exists(Path("p.json"))) << text;
     }
 }
+
+TEST_F(PlayRecording, ARecordingThatWouldReplaceAnotherFileIsRefused) {
+    Write("store.json", R"({"Level": 4})");
+    Write("events.jsonl", "keep me\n");
+    for (const std::string& target : {Path("store.json"), Path("events.jsonl")}) {
+        Result r = Exec("--headless --frames 5 --prefs " + Path("store.json") + " --events " +
+                        Path("events.jsonl") + " --record " + target);
+        EXPECT_EQ(r.exitCode, 2) << target;
+        EXPECT_NE(r.err.find("--record"), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(Slurp(Path("store.json")), R"({"Level": 4})");
+    EXPECT_EQ(Slurp(Path("events.jsonl")), "keep me\n");
+}
