@@ -87,6 +87,15 @@ struct FieldOpsOf {
     static constexpr FieldOps ops = {&Read, &Write, kHoldsRefs ? &Remap : nullptr};
 };
 
+/// Calls a method stored in its Component form on c as a T, the type it was registered with, through
+/// T's own member pointer: the call is on an object of the pointer's class. Called through the
+/// Component form, a method of a base other than the Component part runs on an object that is no
+/// Component, which UBSan reports. One function per type with methods.
+template <class T>
+void CallAs(Component& c, void (Component::*fn)()) {
+    (static_cast<T&>(c).*static_cast<void (T::*)()>(fn))();
+}
+
 }  // namespace detail
 
 /// Declares a component type's fields, methods and execution order; handed to `T::Bind`. Each binding
@@ -120,7 +129,7 @@ public:
     TypeBuilder& method(std::string_view name, void (C::*fn)()) {
         static_assert(std::is_base_of_v<C, T>, "the method must belong to T or a base of T");
         void (T::*own)() = fn;
-        info_.AddMethod(name, static_cast<void (Component::*)()>(own));
+        info_.AddMethod(name, static_cast<void (Component::*)()>(own), &detail::CallAs<T>);
         return *this;
     }
 

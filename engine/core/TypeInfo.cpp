@@ -28,7 +28,7 @@ void FieldInfo::CheckRange(const nlohmann::json& j) const {
 }
 
 void MethodInfo::call(Component& c) const {
-    (c.*fn)();
+    callAs(c, fn);
 }
 
 const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
@@ -68,8 +68,9 @@ FieldInfo& TypeInfo::AddField(std::string_view fieldName, const char* fieldKind,
     return f;
 }
 
-void TypeInfo::AddMethod(std::string_view methodName, void (Component::*fn)()) {
-    methods.push_back({std::string(methodName), fn});
+void TypeInfo::AddMethod(std::string_view methodName, void (Component::*fn)(),
+                         void (*callAs)(Component&, void (Component::*)())) {
+    methods.push_back({std::string(methodName), fn, callAs});
 }
 
 }  // namespace eng

@@ -81,6 +81,8 @@ struct FieldInfo {
 struct MethodInfo {
     std::string name;
     void (Component::*fn)() = nullptr;  // the type's own method, converted to its Component base
+    /// Calls fn on a component of the registered type, through that type's own member pointer.
+    void (*callAs)(Component& c, void (Component::*fn)()) = nullptr;
 
     /// Calls the method on c, whose type is the method's type or derives from it.
     void call(Component& c) const;
@@ -114,7 +116,8 @@ struct TypeInfo {
     FieldInfo& AddField(std::string_view fieldName, const char* fieldKind, ErasedMember member,
                         const FieldOps& ops);
     /// Adds a method callable by name.
-    void AddMethod(std::string_view methodName, void (Component::*fn)());
+    void AddMethod(std::string_view methodName, void (Component::*fn)(),
+                   void (*callAs)(Component&, void (Component::*)()));
 };
 
 /// Where each registered C++ type keeps its TypeInfo.

@@ -26,6 +26,7 @@ struct CommandLine {
     std::string assetsDir;
     std::string autoplay;          // good | bad | random | thumb (game bot)
     std::string remoteConfigFile;  // analytics remote configuration stand-in
+    bool debugLines = false;       // draw debug lines (eng::Debug) in a release build too
     int width = 540, height = 960;
     int fps = 60;            // headless: the display rate simulated (frames are 1/fps s)
     bool sizeGiven = false;  // --size was on the command line (a recorded play's own size gives way)

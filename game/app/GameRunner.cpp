@@ -18,6 +18,7 @@
 #include "engine/core/SceneFile.h"
 #include "engine/core/World.h"
 #include "engine/platform/NullBackend.h"
+#include "engine/render/Debug.h"
 #include "engine/render/Font.h"
 #ifdef SR_HAS_WINDOW
 #include "engine/platform/glfw/GlfwBackend.h"
@@ -250,6 +251,7 @@ int RunGameWith(const CommandLine& options, InputScript script, const std::strin
     eng::Font::UsePrebuiltAtlas(SR_FONT_ATLAS);  // the build's atlas of the game's characters
 #endif
     GameSetup::RegisterTypes();
+    if (options.debugLines) eng::Debug::enabled = true;  // else the build's default (off in release)
     int exitCode = 0;
     nlohmann::ordered_json summary;
     {

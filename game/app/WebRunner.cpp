@@ -25,6 +25,7 @@
 #include "engine/platform/glfw/GlfwBackend.h"
 #include "engine/platform/web/WebPlatform.h"
 #include "engine/platform/web/WebPrefsStorage.h"
+#include "engine/render/Debug.h"
 #include "game/app/GameSetup.h"
 #include "game/app/WebRecording.h"
 #include "game/main/RunOptions.h"
@@ -151,6 +152,7 @@ int RunWeb(const std::vector<std::string>& args) {
     game::RunOptions::autoplay = options.autoplay;
     game::RunOptions::headless = false;
     GameSetup::RegisterTypes();
+    if (options.debugLines) eng::Debug::enabled = true;  // else the build's default (off in release)
 
     g_session = new WebSession();  // lives as long as the page
     WebSession& s = *g_session;

@@ -3,14 +3,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "support/ScopedEnv.h"
 
 namespace fs = std::filesystem;
 using eng::Prefs;
@@ -178,33 +179,6 @@ TEST_F(PrefsFile, SomethingThatIsNotARegularFileIsNeverMovedNorReplaced) {
     EXPECT_EQ(Prefs::LoadError(), "") << "a missing file is no error";
 }
 
-namespace {
-
-// Sets (or, with nullptr, removes) an environment variable until the end of the scope.
-class PrefsEnv {
-public:
-    PrefsEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old, had_ = true;
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~PrefsEnv() {
-        if (had_)
-            ::setenv(name_, old_.c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::string old_;
-    bool had_ = false;
-};
-
-}  // namespace
-
 // The store's folder and the variable that may name its file are the application's, never the engine's.
 TEST(PrefsApplication, TheApplicationNamesItsDataFolderAndItsStoreVariable) {
     struct Case {
@@ -235,8 +209,9 @@ TEST(PrefsApplication, TheApplicationNamesItsDataFolderAndItsStoreVariable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PrefsEnv xdg("XDG_DATA_HOME", c.xdg), home("HOME", c.home), own("MY_GAME_PREFS", c.ownValue),
-            other("SPOTLIGHT_PREFS", c.otherGamesValue);
+        auto value = [](const char* v) { return v ? std::optional<std::string>(v) : std::nullopt; };
+        testsupport::ScopedEnv xdg("XDG_DATA_HOME", value(c.xdg)), home("HOME", value(c.home)),
+            own("MY_GAME_PREFS", value(c.ownValue)), other("SPOTLIGHT_PREFS", value(c.otherGamesValue));
         Prefs::SetApplication("my-game", c.variable);
         EXPECT_EQ(Prefs::DataDirectory(), c.folder);
         EXPECT_EQ(Prefs::DefaultPath(), c.path);
