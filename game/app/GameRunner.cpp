@@ -20,6 +20,7 @@
 #include "engine/platform/NullBackend.h"
 #include "engine/render/Debug.h"
 #include "engine/render/Font.h"
+#include "engine/ui/UiSystem.h"
 #ifdef SR_HAS_WINDOW
 #include "engine/platform/glfw/GlfwBackend.h"
 #include "engine/render/gl/GlRenderer.h"
@@ -120,6 +121,7 @@ std::string FileOptionRefusal(const CommandLine& options, const std::string& pre
         {"--input", options.inputFile, eng::FileLimit::kInputScript},
         {"--events", options.eventsFile, 0},
         {"--screenshot", options.screenshotFile, 0},
+        {"--ui-dump", options.uiDumpFile, 0},
         {"--remote-config", options.remoteConfigFile, eng::FileLimit::kConfig},
         {"--record", options.recordFile, 0},
         {StoreOrigin(options), prefsPath, 0},
@@ -135,6 +137,13 @@ std::string FileOptionRefusal(const CommandLine& options, const std::string& pre
     for (const auto& [option, path] : others)
         if (SameFile(options.eventsFile, path))
             return "--events: " + options.eventsFile + " is the file of " + option + "; it would be replaced";
+    // The UI dump is written at the end too: not over the store, an input, the stream or a screenshot.
+    for (const auto& [option, path] : others)
+        if (SameFile(options.uiDumpFile, path))
+            return "--ui-dump: " + options.uiDumpFile + " is the file of " + option +
+                   "; it would be replaced";
+    if (SameFile(options.uiDumpFile, options.eventsFile))
+        return "--ui-dump: " + options.uiDumpFile + " is the file of --events; it would be replaced";
     // The recording replaces its file at the end too (its own input, a replay recorded again, may be it).
     const std::pair<std::string, std::string> notRecord[] = {
         {StoreOrigin(options), prefsPath},
@@ -247,6 +256,7 @@ int RunGameWith(const CommandLine& options, InputScript script, const std::strin
     game::RunOptions::autoplay = options.autoplay;
     game::RunOptions::remoteConfigFile = options.remoteConfigFile;
     game::RunOptions::headless = options.headless;
+    game::RunOptions::dev = options.dev;
 #ifdef SR_FONT_ATLAS
     eng::Font::UsePrebuiltAtlas(SR_FONT_ATLAS);  // the build's atlas of the game's characters
 #endif
@@ -267,6 +277,10 @@ int RunGameWith(const CommandLine& options, InputScript script, const std::strin
             for (auto& s : systems) world.RemoveSystem(s.get());
             return 1;
         }
+        eng::Screen::SetSafeAreaInsets(options.insets[0], options.insets[1], options.insets[2],
+                                       options.insets[3]);
+        if (!options.uiDumpFile.empty())
+            if (eng::UiSystem* ui = eng::UiSystem::Current()) ui->KeepImmediateModeRecord(true);
         const std::string scene = options.scene.empty() ? GameSetup::FirstScene() : options.scene;
         std::optional<PlayRecorder> recorder;
         if (!options.recordFile.empty()) {
@@ -317,6 +331,18 @@ int RunGameWith(const CommandLine& options, InputScript script, const std::strin
                 if (world.quitRequested()) {
                     stopped = "quit";
                     break;
+                }
+            }
+            if (!options.uiDumpFile.empty()) {
+                std::string error;
+                if (!eng::AtomicFile::Write(
+                        options.uiDumpFile,
+                        GameSetup::UiDump().dump(1, ' ', false, nlohmann::json::error_handler_t::replace) +
+                            "\n",
+                        error)) {
+                    std::fprintf(stderr, "spotlight-run: cannot write %s: %s\n", options.uiDumpFile.c_str(),
+                                 error.c_str());
+                    exitCode = 1;
                 }
             }
             if (options.untilState && stopped == "frames")

@@ -151,6 +151,7 @@ int RunWeb(const std::vector<std::string>& args) {
     eng::Random::InitState(seed);
     game::RunOptions::autoplay = options.autoplay;
     game::RunOptions::headless = false;
+    game::RunOptions::dev = options.dev;
     GameSetup::RegisterTypes();
     if (options.debugLines) eng::Debug::enabled = true;  // else the build's default (off in release)
 
@@ -205,9 +206,10 @@ extern "C" {
 void sr_web_parse_args(const std::vector<std::string>* given, app::CommandLine* options) {
     const std::vector<std::string>& args = *given;
     std::vector<std::string> kept;
-    for (size_t i = 0; i < args.size(); i += 2) {
-        std::vector<std::string> one(args.begin() + long(i),
-                                     args.begin() + long(std::min(i + 2, args.size())));
+    // The page passes "--name value" for each parameter, and "--debug-lines" alone.
+    for (size_t i = 0, n = 0; i < args.size(); i += n) {
+        n = args[i] == "--debug-lines" ? 1 : std::min<size_t>(2, args.size() - i);
+        std::vector<std::string> one(args.begin() + long(i), args.begin() + long(i + n));
         try {
             app::CommandLine::Parse(one);
             kept.insert(kept.end(), one.begin(), one.end());
@@ -284,6 +286,15 @@ EMSCRIPTEN_KEEPALIVE const char* sr_event_lines() {
 }
 EMSCRIPTEN_KEEPALIVE void sr_save_recording() {
     if (app::g_session && app::g_session->recording) app::g_session->recording->Download();
+}
+
+/// The page's UI dump: what the screen shows now, as the desktop's `--ui-dump` writes it (pixels of the
+/// canvas's backing store; `screen.pixelRatio` of them make one CSS pixel).
+EMSCRIPTEN_KEEPALIVE const char* sr_ui_dump() {
+    if (!app::g_session) return "{}";
+    app::PageStatus& st = app::g_session->status;
+    st.buffer = app::GameSetup::UiDump().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return st.buffer.c_str();
 }
 }
 
