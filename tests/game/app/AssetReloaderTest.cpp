@@ -95,9 +95,11 @@ TEST_F(LiveReload, AChangedTemplateRestartsTheSceneWithTheNewValueAndTheStoreUnt
 
         const eng::Color yellow{1, 1, 0, 1};
         std::string gate = Read("templates/Collectable/Gate.json");
-        const std::string white = R"("characterSize": 0.15, "color": [1, 1, 1])";
-        ASSERT_NE(gate.find(white), std::string::npos);
-        gate.replace(gate.find(white), white.size(), R"("characterSize": 0.15, "color": [1, 1, 0])");
+        // The title's colour: the first white after the node named "Title".
+        const std::string white = R"("color": [1, 1, 1])";
+        const size_t at = gate.find(white, gate.find(R"("name": "Title")"));
+        ASSERT_NE(at, std::string::npos);
+        gate.replace(at, white.size(), R"("color": [1, 1, 0])");
         Write("templates/Collectable/Gate.json", gate);
         ASSERT_TRUE(FramesUntilReload(reloader));
         EXPECT_EQ(reloads.back()["file"], "templates/Collectable/Gate.json");
