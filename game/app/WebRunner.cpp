@@ -214,7 +214,7 @@ void sr_web_parse_args(const std::vector<std::string>* given, app::CommandLine* 
             app::CommandLine::Parse(one);
             kept.insert(kept.end(), one.begin(), one.end());
         } catch (const app::CommandLineError& e) {
-            const std::string name = one[0].substr(one[0].rfind('-') + 1);
+            const std::string name = one[0].rfind("--", 0) == 0 ? one[0].substr(2) : one[0];
             app::Notice("?" + name + "= is not used: " + e.what());
         }
     }
