@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the web version and gathers the page into build-web/page (or BUILD_DIR/page for
 # `tools/build-web.sh BUILD_DIR`): only what the page loads
-# (index.html, spotlight-run.js/.wasm/.data, and the font fetched on demand), each with a brotli (.br) and a gzip (.gz) copy, so that
+# (index.html, spotlight-run.HASH.js/.wasm/.data, the manifest, its icons and the service worker made by
+# web/make-page.py, and the font fetched on demand), each with a brotli (.br) and a gzip (.gz) copy, so that
 # any static server can publish that folder as it is (docs/web.md).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,11 +11,15 @@ build=${1:-build-web}
 emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DSR_TESTS=OFF >/dev/null
 ninja -C "$build" -j"${SR_JOBS:-4}" spotlight-run
 
-out=$build/game
+# The installable page: content-hashed names, the manifest and its icons, the service worker
+# (web/make-page.py) staged apart, then published below. DejaVuSans.ttf is not loaded with the page: the
+# page draws from the atlas in its data file and fetches the font only when a text needs a character
+# outside it (engine/render/Font.h).
+out=$build/stage
+python3 web/make-page.py "$build/game" "$out" >/dev/null
 page=$build/page
-# DejaVuSans.ttf is not loaded with the page: the page draws from the atlas in its data file and fetches
-# the font only when a text needs a character outside it (engine/render/Font.h).
-files=(index.html spotlight-run.js spotlight-run.wasm spotlight-run.data DejaVuSans.ttf)
+files=()
+for f in "$out"/*; do files+=("$(basename "$f")"); done
 mkdir -p "$page"
 # Nothing but the page's files and their compressed copies: leftovers of older builds go.
 for f in "$page"/* "$page"/.[!.]*; do

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
           libglfw3-dev libgles-dev libegl-dev libstb-dev libopenal-dev fonts-dejavu-core xvfb xauth python3
-          clang-format lld)
+          clang-format lld xdotool)
 if [ "${1:-}" = web ]; then
   packages+=(emscripten node-acorn node-terser chromium brotli)
   command -v node >/dev/null || packages+=(nodejs)

@@ -7,10 +7,16 @@ out with the type a WebAssembly page needs and, when the browser accepts it, as 
 copy next to it (NAME.br, else NAME.gz) with the matching Content-Encoding, as a static server
 configured for such a folder would.
 
+Caching: a file whose name carries its content's hash (spotlight-run.0123456789ab.wasm, made by
+web/make-page.py) never changes under that name, so browsers may keep it a year without asking
+again; every other file (index.html, sw.js, the font) goes out "no-cache": a browser may keep it but
+asks each time whether it changed, so a new release's index.html is seen on the next load.
+
     serve.py [FOLDER] [PORT]    (PORT 0 picks a free one; the address is printed)
 """
 import http.server
 import os
+import re
 import shutil
 import sys
 import urllib.parse
@@ -22,7 +28,17 @@ MIME = {
     ".data": "application/octet-stream",
     ".json": "application/json",
     ".png": "image/png",
+    ".webmanifest": "application/manifest+json",
+    ".ttf": "font/ttf",
 }
+
+# NAME.HASH.EXT with the 12 hex digits of web/make-page.py.
+HASHED = re.compile(r"\.[0-9a-f]{12}\.[A-Za-z0-9]+$")
+
+
+def cache_control(full):
+    """Long-lived for content-hashed names, revalidated every time for the rest."""
+    return "public, max-age=31536000, immutable" if HASHED.search(os.path.basename(full)) else "no-cache"
 
 # Precompressed copies in the order they are preferred: (Content-Encoding, file suffix).
 ENCODINGS = (("br", ".br"), ("gzip", ".gz"))
@@ -87,8 +103,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_header("Content-Encoding", encoding)
         self.send_header("Vary", "Accept-Encoding")
         self.send_header("Content-Length", str(os.path.getsize(body)))
-        # Always the newest build while developing.
-        self.send_header("Cache-Control", "no-store")
+        self.send_header("Cache-Control", cache_control(full))
         self.end_headers()
         if send_body:
             try:

@@ -61,7 +61,28 @@ bool Input::KeyPressed(Key k) {
     return S().frameKeys.test(size_t(k));
 }
 
+namespace {
+
+Input::PointerObserver& TheObserver() {
+    static Input::PointerObserver observer;
+    return observer;
+}
+
+bool frameRunning = false;
+
+// The observer, for events fed from outside a frame (nullptr otherwise).
+const Input::PointerObserver* Observer() {
+    return !frameRunning && TheObserver() ? &TheObserver() : nullptr;
+}
+
+}  // namespace
+
+void Input::SetPointerObserver(PointerObserver observer) {
+    TheObserver() = std::move(observer);
+}
+
 void Input::InjectPointer(bool pressed, Vector2 p) {
+    if (auto* observe = Observer()) (*observe)(pressed ? PointerAction::Down : PointerAction::Up, p);
     PointerState& s = S();
     if (pressed && !s.pressed) s.wentDown = true;
     if (!pressed && s.pressed) s.wentUp = true;
@@ -70,6 +91,7 @@ void Input::InjectPointer(bool pressed, Vector2 p) {
 }
 
 void Input::InjectPointerMove(Vector2 p) {
+    if (auto* observe = Observer()) (*observe)(PointerAction::Move, p);
     S().position = p;
 }
 void Input::InjectText(const std::string& utf8) {
@@ -81,9 +103,15 @@ void Input::InjectKey(Key k) {
 
 void Input::Reset() {
     S() = PointerState{};
+    frameRunning = false;
+}
+
+void Input::EndFrame() {
+    frameRunning = false;
 }
 
 void Input::BeginFrame() {
+    frameRunning = true;
     PointerState& s = S();
     // A press and release between two frames still shows as down and up in the same frame.
     s.down = s.wentDown;

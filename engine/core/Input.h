@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/math/Rect.h"
@@ -31,10 +32,21 @@ struct Input {
     static void InjectPointerMove(Vector2 screenPosition);
     static void InjectText(const std::string& utf8);
     static void InjectKey(Key k);
+    /// What a pointer event did: pressed, moved or released.
+    enum class PointerAction { Down, Move, Up };
+    using PointerObserver = std::function<void(PointerAction, Vector2)>;
+    /// Called with every pointer event fed from now on from outside the frame (a backend, a script),
+    /// in order: a recorder of the play. What the game's own code feeds while a frame runs (the
+    /// autoplay bot) is not passed on, since a replay's game feeds it again. An empty function stops
+    /// it. A press fed while held and a release while up are passed on as they come.
+    static void SetPointerObserver(PointerObserver observer);
+
     /// Forgets every state (new world, tests).
     static void Reset();
     /// Called by the World at the start of every frame.
     static void BeginFrame();
+    /// Called by the World at the end of every frame.
+    static void EndFrame();
 };
 
 /// The screen (window or canvas) size in pixels and its safe area.

@@ -483,8 +483,10 @@ SceneObject& SceneFile::BuildTemplate(const json& doc, const std::string& path) 
     }
 }
 
-void SceneFile::BuildScene(const json& doc, const std::string& path, World& world) {
-    Loader loader(world, path, doc);
+namespace {
+
+// Builds a scene document's roots as dormant trees, their references resolved (discarded on failure).
+std::vector<SceneObject*> BuildSceneRoots(Loader& loader, const json& doc) {
     At top;
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
         loader.Fail(top, "expected a scene object with an \"objects\" array");
@@ -498,7 +500,19 @@ void SceneFile::BuildScene(const json& doc, const std::string& path, World& worl
         loader.DiscardAll();
         throw;
     }
-    world.AdoptAll(roots);
+    return roots;
+}
+
+}  // namespace
+
+void SceneFile::BuildScene(const json& doc, const std::string& path, World& world) {
+    Loader loader(world, path, doc);
+    world.AdoptAll(BuildSceneRoots(loader, doc));
+}
+
+void SceneFile::CheckScene(const json& doc, const std::string& path, World& world) {
+    Loader loader(world, path, doc);
+    for (SceneObject* root : BuildSceneRoots(loader, doc)) world.DiscardDormant(*root);
 }
 
 void SceneFile::LoadScene(const std::string& name, World& world) {

@@ -46,6 +46,9 @@ struct SceneFile {
     static void LoadScene(const std::string& name, World& world);
     /// Builds a parsed scene document into the active scene and wakes it.
     static void BuildScene(const nlohmann::json& doc, const std::string& path, World& world);
+    /// Builds a parsed scene document as dormant objects and throws them away, waking nothing: throws
+    /// the SceneFileError that BuildScene would (the live reload checks a changed file so).
+    static void CheckScene(const nlohmann::json& doc, const std::string& path, World& world);
 };
 
 }  // namespace eng

@@ -69,6 +69,7 @@ void World::Frame(float unscaledDelta) {
     for (EngineSystem* s : systems_) s->LateFrame(c.deltaTime);
     ProcessDestroys();
     if (pendingScene_) DoSceneLoad();
+    Input::EndFrame();
     Prefs::Flush();
     for (EngineSystem* s : systems_) s->BuildDrawData();
 }

@@ -64,7 +64,7 @@ const char* CommandLine::Usage() {
            "                     [--input FILE] [--prefs FILE] [--events FILE] [--screenshot FILE]\n"
            "                     [--autoplay good|bad|random|thumb] [--remote-config FILE] [--assets DIR]\n"
            "                     [--size WxH] [--fps N] [--debug-lines] [--insets TOP,RIGHT,BOTTOM,LEFT]\n"
-           "                     [--ui-dump FILE] [--dev]\n";
+           "                     [--ui-dump FILE] [--dev] [--watch] [--record FILE]\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -108,6 +108,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             Insets(a, value(), c.insets);
         else if (a == "--assets")
             c.assetsDir = value();
+        else if (a == "--watch")
+            c.watch = true;
+        else if (a == "--record")
+            c.recordFile = value();
         else if (a == "--remote-config")
             c.remoteConfigFile = value();
         else if (a == "--autoplay") {
@@ -127,13 +131,16 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                 throw CommandLineError("--size expects WIDTHxHEIGHT, got \"" + s + "\"");
             c.width = Number<int>(a, s.substr(0, x), 16);
             c.height = Number<int>(a, s.substr(x + 1), 16);
+            c.sizeGiven = true;
         } else {
             throw CommandLineError("unknown option \"" + a + "\" (try --help)");
         }
     }
     if (!c.screenshotFile.empty() && !c.frames) throw CommandLineError("--screenshot needs --frames N");
-    if (c.headless && !c.frames && !c.untilState && c.autoplay.empty())
+    if (c.headless && !c.frames && !c.untilState && c.autoplay.empty()) {
         c.frames = 600;  // a bounded run by default: ten seconds of game time
+        c.framesDefaulted = true;
+    }
     return c;
 }
 

@@ -16,6 +16,7 @@ struct CommandLine {
     bool help = false;
     std::string scene;                          // first scene (default: the boot scene)
     std::optional<int> frames;                  // stop after this many frames
+    bool framesDefaulted = false;               // frames is the headless default, not asked for
     std::optional<game::GameState> untilState;  // stop when the game reaches this state
     std::optional<uint64_t> seed;
     std::string inputFile;       // JSON list of timed pointer events
@@ -31,7 +32,10 @@ struct CommandLine {
     float insets[4] = {0, 0, 0, 0};
     bool dev = false;  // the developer settings panel can be opened
     int width = 540, height = 960;
-    int fps = 60;  // headless: the display rate simulated (frames are 1/fps s)
+    int fps = 60;            // headless: the display rate simulated (frames are 1/fps s)
+    bool sizeGiven = false;  // --size was on the command line (a recorded play's own size gives way)
+    bool watch = false;      // live reload: a changed asset file restarts the scene with it
+    std::string recordFile;  // the play's pointer, written as a replayable script when the run ends
 
     static CommandLine Parse(const std::vector<std::string>& args);
     static const char* Usage();

@@ -25,9 +25,11 @@
 #include "engine/platform/glfw/GlfwBackend.h"
 #include "engine/render/gl/GlRenderer.h"
 #endif
+#include "game/app/AssetReloader.h"
 #include "game/app/EventStream.h"
 #include "game/app/GameSetup.h"
 #include "game/app/InputScript.h"
+#include "game/app/PlayRecorder.h"
 #include "game/main/GameController.h"
 #include "game/main/RunOptions.h"
 #include "game/platform/Analytics.h"
@@ -121,6 +123,7 @@ std::string FileOptionRefusal(const CommandLine& options, const std::string& pre
         {"--screenshot", options.screenshotFile, 0},
         {"--ui-dump", options.uiDumpFile, 0},
         {"--remote-config", options.remoteConfigFile, eng::FileLimit::kConfig},
+        {"--record", options.recordFile, 0},
         {StoreOrigin(options), prefsPath, 0},
     };
     for (const File& f : files)
@@ -141,7 +144,49 @@ std::string FileOptionRefusal(const CommandLine& options, const std::string& pre
                    "; it would be replaced";
     if (SameFile(options.uiDumpFile, options.eventsFile))
         return "--ui-dump: " + options.uiDumpFile + " is the file of --events; it would be replaced";
+    // The recording replaces its file at the end too (its own input, a replay recorded again, may be it).
+    const std::pair<std::string, std::string> notRecord[] = {
+        {StoreOrigin(options), prefsPath},
+        {"--events", options.eventsFile},
+        {"--remote-config", options.remoteConfigFile},
+        {"--screenshot", options.screenshotFile},
+    };
+    for (const auto& [option, path] : notRecord)
+        if (SameFile(options.recordFile, path))
+            return "--record: " + options.recordFile + " is the file of " + option + "; it would be replaced";
     return "";
+}
+
+// The store a recorded play began with, held in memory: a replay starts from it and writes no file.
+class RecordedStore final : public eng::PrefsStorage {
+public:
+    explicit RecordedStore(std::string text) : text_(std::move(text)) {}
+    std::optional<std::string> Read(std::string&) override { return text_; }
+    bool Write(const std::string& text, std::string&) override {
+        text_ = text;
+        return true;
+    }
+    std::string MoveAside() override { return ""; }
+    std::string KeepCopy(const std::string&) override { return ""; }
+    std::string Describe() const override { return "the recorded play's store"; }
+
+private:
+    std::string text_;
+};
+
+// The command line with what a recorded play says of its start filled in where the line says nothing.
+CommandLine WithRecordedStart(CommandLine options, const InputScript::Start& start) {
+    if (!options.seed) options.seed = start.seed;
+    if (start.frames && !options.untilState && (!options.frames || options.framesDefaulted))
+        options.frames = start.frames;
+    if (!options.sizeGiven && start.width && start.height) {
+        options.width = *start.width;
+        options.height = *start.height;
+    }
+    if (options.scene.empty()) options.scene = start.scene;
+    if (options.autoplay.empty()) options.autoplay = start.autoplay;
+    if (start.fps && options.fps == 60) options.fps = *start.fps;
+    return options;
 }
 
 }  // namespace
@@ -153,14 +198,20 @@ std::unique_ptr<eng::Backend> MakeBackend(const CommandLine& options) {
 #ifdef SR_HAS_WINDOW
     auto window = std::make_unique<eng::GlfwBackend>(options.width, options.height, GameSetup::kTitle);
     if (!window->ok()) return nullptr;
-    if (!options.screenshotFile.empty()) window->SetFixedFrameTime(1.0f / 60);
+    // Screenshots and recordings step 1/60 s a frame, as a headless run (and a replay) does.
+    if (!options.screenshotFile.empty() || !options.recordFile.empty()) window->SetFixedFrameTime(1.0f / 60);
     return window;
 #else
     return nullptr;
 #endif
 }
 
-int RunGame(const CommandLine& options) {
+namespace {
+int RunGameWith(const CommandLine& options, InputScript script, const std::string& prefsPath);
+}  // namespace
+
+int RunGame(const CommandLine& given) {
+    const CommandLine& options = given;
     const std::string prefsPath = options.prefsFile.empty() ? eng::Prefs::DefaultPath() : options.prefsFile;
     if (std::string refusal = FileOptionRefusal(options, prefsPath); !refusal.empty()) {
         std::fprintf(stderr, "spotlight-run: %s\n", refusal.c_str());
@@ -175,6 +226,14 @@ int RunGame(const CommandLine& options) {
             return 2;
         }
     }
+    const CommandLine withStart = WithRecordedStart(given, script.start());
+    return RunGameWith(withStart, std::move(script), prefsPath);
+}
+
+namespace {
+
+// The run itself, with a recorded play's start taken into the options.
+int RunGameWith(const CommandLine& options, InputScript script, const std::string& prefsPath) {
     RunLog log;
     if (!log.stream.Open(options.eventsFile)) {
         std::fprintf(stderr, "spotlight-run: cannot write events to %s\n", options.eventsFile.c_str());
@@ -183,7 +242,11 @@ int RunGame(const CommandLine& options) {
     RunListeners listeners(log, options.untilState);
 
     if (!options.assetsDir.empty()) eng::Resources::SetRoot(options.assetsDir);
-    eng::Prefs::UseFile(prefsPath);
+    if (script.start().prefs)
+        eng::Prefs::UseStorage(std::make_unique<RecordedStore>(*script.start().prefs));
+    else
+        eng::Prefs::UseFile(prefsPath);
+    const std::string startingStore = eng::Prefs::All().dump();
     game::Analytics::UseFile(game::Analytics::FileBesideStore(prefsPath));
     uint64_t seed =
         options.seed ? *options.seed : uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
@@ -219,6 +282,19 @@ int RunGame(const CommandLine& options) {
         if (!options.uiDumpFile.empty())
             if (eng::UiSystem* ui = eng::UiSystem::Current()) ui->KeepImmediateModeRecord(true);
         const std::string scene = options.scene.empty() ? GameSetup::FirstScene() : options.scene;
+        std::optional<PlayRecorder> recorder;
+        if (!options.recordFile.empty()) {
+            recorder.emplace(seed, eng::Screen::width(), eng::Screen::height(), scene, options.autoplay,
+                             startingStore);
+            if (options.headless) recorder->SetFps(options.fps);
+            recorder->Start();
+        }
+        std::optional<AssetReloader> reloader;
+        if (options.watch) {
+            reloader.emplace(world, eng::Resources::Root());
+            if (!reloader->ok())
+                std::fprintf(stderr, "spotlight-run: --watch: %s\n", reloader->error().c_str());
+        }
         try {
             world.LoadSceneNow(scene);
         } catch (const eng::SceneFileError& e) {
@@ -232,6 +308,8 @@ int RunGame(const CommandLine& options) {
                 options.frames.value_or(options.headless ? options.fps * 60 * 10 : INT32_MAX);
             int frame = 0;
             while (frame < maxFrames) {
+                if (reloader && reloader->ok()) reloader->Poll();
+                if (recorder) recorder->SetFrame(frame);
                 script.Apply(frame);
                 bool goOn = backend->Frame();
                 ++frame;
@@ -270,7 +348,16 @@ int RunGame(const CommandLine& options) {
             if (options.untilState && stopped == "frames")
                 stopped = std::string("frames (state ") + game::GameStateName(*options.untilState) +
                           " not reached)";
+            const int worldFrames = int(world.clock().frameCount);  // a closed window's last call ran none
             world.Shutdown();
+            if (recorder) {
+                recorder->Stop();
+                std::string error;
+                if (!eng::AtomicFile::Write(options.recordFile, recorder->Text(worldFrames), error)) {
+                    std::fprintf(stderr, "spotlight-run: cannot write the recording: %s\n", error.c_str());
+                    exitCode = 1;
+                }
+            }
             summary["frames"] = frame;
             summary["stopped"] = stopped;
             summary["scene"] = world.activeScene().name();
@@ -297,5 +384,7 @@ int RunGame(const CommandLine& options) {
     std::fflush(stdout);
     return exitCode;
 }
+
+}  // namespace
 
 }  // namespace app

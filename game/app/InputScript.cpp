@@ -58,16 +58,73 @@ bool IsCoordinate(const nlohmann::json& e, const char* key) {
     return v != e.end() && v->is_number() && std::abs(v->get<double>()) <= std::numeric_limits<float>::max();
 }
 
+// The keys of a recorded play around its steps: how the run began.
+InputScript::Start RecordedStart(const nlohmann::json& doc, const std::string& path) {
+    InputScript::Start start;
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        const std::string at = path + ": at /" + it.key() + ": ";
+        const nlohmann::json& v = *it;
+        if (it.key() == "pointer") {
+            continue;
+        } else if (it.key() == "seed") {
+            if (!v.is_number_unsigned()) throw std::runtime_error(at + "expected a whole number >= 0");
+            start.seed = v.get<uint64_t>();
+        } else if (it.key() == "frames") {
+            if (!v.is_number_unsigned() || v.get<uint64_t>() < 1 || v.get<uint64_t>() > uint64_t(kLastFrame))
+                throw std::runtime_error(at + "expected a whole number of frames from 1 to " +
+                                         std::to_string(kLastFrame));
+            start.frames = int(v.get<uint64_t>());
+        } else if (it.key() == "fps") {
+            if (!v.is_number_unsigned() || v.get<uint64_t>() < 1 || v.get<uint64_t>() > 1000)
+                throw std::runtime_error(at + "expected a display rate from 1 to 1000 frames a second");
+            start.fps = v.get<int>();
+        } else if (it.key() == "size") {
+            const auto side = [&](size_t i) {
+                return v[i].is_number_unsigned() && v[i].get<uint64_t>() >= 16 &&
+                       v[i].get<uint64_t>() <= 65536;
+            };
+            if (!v.is_array() || v.size() != 2 || !side(0) || !side(1))
+                throw std::runtime_error(at + "expected [width, height] in pixels, each 16 to 65536");
+            start.width = v[0].get<int>();
+            start.height = v[1].get<int>();
+        } else if (it.key() == "scene" || it.key() == "autoplay") {
+            if (!v.is_string()) throw std::runtime_error(at + "expected text");
+            const std::string text = v.get<std::string>();
+            if (it.key() == "autoplay" && text != "good" && text != "bad" && text != "random" &&
+                text != "thumb")
+                throw std::runtime_error(at + "expected good, bad, random or thumb");
+            (it.key() == "scene" ? start.scene : start.autoplay) = text;
+        } else if (it.key() == "prefs") {
+            if (!v.is_object()) throw std::runtime_error(at + "expected the store's values as an object");
+            start.prefs = v.dump();
+        } else {
+            throw std::runtime_error(at +
+                                     "unknown key (a recorded play has seed, size, scene, autoplay, "
+                                     "fps, prefs, frames and pointer)");
+        }
+    }
+    return start;
+}
+
 }  // namespace
 
 InputScript InputScript::FromJsonText(const std::string& text, const std::string& path,
                                       double framesPerSecond) {
     nlohmann::json doc = eng::SceneFile::Parse(text, path);
-    if (!doc.is_array()) throw std::runtime_error(path + ": expected a JSON list of pointer events");
     InputScript script;
+    std::string where = "/";  // of the steps, for messages
+    if (doc.is_object()) {
+        where = "/pointer/";
+        script.start_ = RecordedStart(doc, path);
+        nlohmann::json steps = doc.contains("pointer") ? doc["pointer"] : nlohmann::json();
+        if (!steps.is_array())
+            throw std::runtime_error(path + ": expected \"pointer\", a list of pointer events");
+        doc = std::move(steps);
+    }
+    if (!doc.is_array()) throw std::runtime_error(path + ": expected a JSON list of pointer events");
     for (size_t i = 0; i < doc.size(); ++i) {
         const auto& e = doc[i];
-        std::string at = path + ": at /" + std::to_string(i) + ": ";
+        std::string at = path + ": at " + where + std::to_string(i) + ": ";
         if (!e.is_object()) throw std::runtime_error(at + "expected an object");
         Step s{};
         s.frame = StepFrame(e, at, framesPerSecond);

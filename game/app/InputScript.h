@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,11 @@ namespace app {
 /// where "t" is seconds (at `framesPerSecond`, 60 unless the run says otherwise) and action is down, move or
 /// up. "frame" wins over "t"; a step must fall between frame 0 and the last frame the runner counts
 /// (2147483647), and x and y must fit a float.
+///
+/// A recorded play (--record) is the same steps in an object that also says how the run began:
+/// `{"seed": 42, "size": [540, 960], "scene": "Boot", "autoplay": "good", "fps": 30, "prefs": {...},
+/// "frames": 900, "pointer": [steps]}`, every key but "pointer" optional ("frames": the play's length,
+/// "fps": its display rate when not 60).
 class InputScript {
 public:
     struct Step {
@@ -29,8 +36,20 @@ public:
     void Apply(int frame);
     const std::vector<Step>& steps() const { return steps_; }
 
+    /// How a recorded run began (each unset when the script does not say).
+    struct Start {
+        std::optional<uint64_t> seed;
+        std::optional<int> width, height;
+        std::optional<int> frames;
+        std::optional<int> fps;
+        std::string scene, autoplay;
+        std::optional<std::string> prefs;  // the store's values, as JSON object text
+    };
+    const Start& start() const { return start_; }
+
 private:
     std::vector<Step> steps_;
+    Start start_;
     size_t next_ = 0;
 };
 

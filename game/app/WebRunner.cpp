@@ -1,6 +1,7 @@
 #include "game/app/WebRunner.h"
 
 #ifdef __EMSCRIPTEN__
+#include <GLFW/glfw3.h>
 #include <emscripten.h>
 
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include "engine/platform/web/WebPrefsStorage.h"
 #include "engine/render/Debug.h"
 #include "game/app/GameSetup.h"
+#include "game/app/WebRecording.h"
 #include "game/main/RunOptions.h"
 
 // The guarded steps, defined at the end of this file.
@@ -53,6 +55,7 @@ struct WebSession {
     std::vector<std::unique_ptr<eng::EngineSystem>> systems;
     std::unique_ptr<eng::GlfwBackend> backend;
     PageStatus status;
+    std::unique_ptr<WebRecording> recording;  // ?record: the play, kept for a download
 };
 
 WebSession* g_session = nullptr;
@@ -68,6 +71,7 @@ void RecordEvent(PageStatus& st, const std::string& line) {
     nlohmann::json e = nlohmann::json::parse(line, nullptr, false);
     if (!e.is_object()) return;
     std::string type = e.value("type", "");
+    if (g_session->recording) g_session->recording->OnEvent(line, type, e.value("state", ""));
     if (type == "state")
         st.state = e;
     else if (type == "screen")
@@ -89,6 +93,7 @@ void FrameLoop(void*) {
         return;
     }
     s.status.frame = s.world.clock().frameCount;
+    if (s.recording) s.recording->AfterFrame(int(s.status.frame));
     s.status.drawn = true;
 }
 
@@ -140,8 +145,10 @@ int RunWeb(const std::vector<std::string>& args) {
     sr_web_parse_args(&args, &options);
     eng::Prefs::UseStorage(
         std::make_unique<eng::WebPrefsStorage>(std::string(GameSetup::kDataFolder) + "/prefs"));
-    eng::Random::InitState(
-        options.seed ? *options.seed : uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
+    const std::string startingStore = eng::Prefs::All().dump();
+    const uint64_t seed =
+        options.seed ? *options.seed : uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+    eng::Random::InitState(seed);
     game::RunOptions::autoplay = options.autoplay;
     game::RunOptions::headless = false;
     game::RunOptions::dev = options.dev;
@@ -162,6 +169,14 @@ int RunWeb(const std::vector<std::string>& args) {
     }
     eng::WebPlatform::Install(*s.backend);
     eng::WebPlatform::FitCanvas(*s.backend);
+    if (!options.recordFile.empty()) {
+        // Fixed 1/60 s frames, as the replay steps; the canvas's size as it starts. Made before the
+        // first scene loads, so that its events are in the recording's stream.
+        s.backend->SetFixedFrameTime(1.0f / 60);
+        int fw = 0, fh = 0;
+        glfwGetFramebufferSize(s.backend->window(), &fw, &fh);
+        s.recording = std::make_unique<WebRecording>(seed, fw, fh, "", options.autoplay, startingStore);
+    }
     std::string scene = options.scene;
     if (!scene.empty() && !PlainSceneName(scene)) {
         Notice("?scene= is not used: a scene is named by letters, digits, '-', '_' and spaces");
@@ -175,6 +190,7 @@ int RunWeb(const std::vector<std::string>& args) {
             return 2;
         }
     }
+    if (s.recording) s.recording->SetScene(scene.empty() ? GameSetup::FirstScene() : scene);
     emscripten_set_main_loop_arg(FrameLoop, nullptr, 0, 0);
     return 0;
 }
@@ -257,6 +273,19 @@ EMSCRIPTEN_KEEPALIVE const char* sr_query() {
                         {"gateAhead", app::GateAhead()}};
     st.buffer = q.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return st.buffer.c_str();
+}
+
+/// With ?record: the recording of the play so far, the event stream beside it, and a download of it.
+EMSCRIPTEN_KEEPALIVE const char* sr_recording() {
+    static std::string text;
+    text = app::g_session && app::g_session->recording ? app::g_session->recording->Text() : "";
+    return text.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* sr_event_lines() {
+    return app::g_session && app::g_session->recording ? app::g_session->recording->stream().c_str() : "";
+}
+EMSCRIPTEN_KEEPALIVE void sr_save_recording() {
+    if (app::g_session && app::g_session->recording) app::g_session->recording->Download();
 }
 
 /// The page's UI dump: what the screen shows now, as the desktop's `--ui-dump` writes it (pixels of the

@@ -30,6 +30,7 @@ void ExceptionHandler::OnDisable() {
 
 void ExceptionHandler::OnLog(eng::LogLevel level, std::string_view text, std::string_view stackTrace) {
     if (level != eng::LogLevel::Error && level != eng::LogLevel::Exception) return;
+    if (!Pinned.empty() && Pinned == "Error: " + std::string(text)) return;  // shown already, held
     error_ = std::string(level == eng::LogLevel::Error ? "Error" : "Exception") + ": " + std::string(text) +
              "\n" + std::string(stackTrace);
     dt_ = 0;
@@ -54,10 +55,18 @@ void ExceptionHandler::Restyle() {
 }
 
 void ExceptionHandler::OnGUI() {
-    if (error_.empty() || t_ <= 0) return;
     const float w = float(std::max(eng::Screen::width(), 1));
+    float top = 0;
+    if (!Pinned.empty()) {
+        eng::GUIStyle held = style_;
+        held.textColor = foregroundColor;
+        held.backgroundColor = backgroundColor;
+        top = held.CalcHeight(Pinned, w);
+        eng::GUI::Label({0, 0, w, top}, Pinned, held);
+    }
+    if (error_.empty() || t_ <= 0) return;
     const float h = style_.CalcHeight(error_, w);
-    eng::GUI::Label({0, 0, w, h}, error_, style_);
+    eng::GUI::Label({0, top, w, h}, error_, style_);
 }
 
 void ExceptionHandler::Bind(eng::TypeBuilder<ExceptionHandler>& t) {

@@ -31,6 +31,10 @@ public:
     /// True: logged errors are not taken (tests, tools). The game's executable sets it to false.
     static inline bool Silent = true;
 
+    /// A line held on screen at full opacity, above the fading error, while it is not empty: the live
+    /// reload's "Error: ..." for an asset file that does not load, until the file is fixed.
+    static inline std::string Pinned;
+
     /// The text shown: "Error: message" or "Exception: message", a line break and the stack.
     const std::string& error() const { return error_; }
     /// Current opacity factor (1 right after an error, 0 once it has faded).

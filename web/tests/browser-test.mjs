@@ -62,6 +62,11 @@ function get(url, rawPath, headers = {}) {
 
 // Files of the page folder that the page fetches only when it needs them (the font behind the atlas).
 const onDemand = ['DejaVuSans.ttf'];
+// Files fetched by the service worker and an installing browser, not by the page (install-test.mjs
+// checks them).
+const forInstalling = (name) => /^(sw\.js|manifest\.[0-9a-f]{12}\.webmanifest|icon-\d+\.[0-9a-f]{12}\.png)$/.test(name);
+// The wasm by its content-hashed name (web/make-page.py).
+const isWasm = (name) => /^spotlight-run\.([0-9a-f]{12}\.)?wasm$/.test(name);
 
 const decoders = { br: zlib.brotliDecompressSync, gzip: zlib.gunzipSync, identity: (b) => b };
 
@@ -99,7 +104,7 @@ async function checkServing(url) {
       if (!decoders[got](res.body).equals(plain)) fail(`/${name} as ${got} is not the file's content`);
     }
   }
-  const wasm = await get(url, '/spotlight-run.wasm', { 'Accept-Encoding': 'br' });
+  const wasm = await get(url, `/${files.find(isWasm)}`, { 'Accept-Encoding': 'br' });
   if (wasm.headers['content-type'] !== 'application/wasm')
     fail(`the wasm should be served as application/wasm, got ${wasm.headers['content-type']}`);
   console.log(`serving: ${files.join(', ')} (+ .br, .gz); outside the folder refused`);
@@ -135,9 +140,9 @@ function checkLoads(requests, files) {
   }
   const early = onDemand.filter((f) => paths.has(`/${f}`));
   if (early.length) fail(`the page fetched at start what it needs only on demand: ${early.join(', ')}`);
-  const unused = files.filter((f) => !paths.has(`/${f}`) && !onDemand.includes(f));
+  const unused = files.filter((f) => !paths.has(`/${f}`) && !onDemand.includes(f) && !forInstalling(f));
   if (unused.length) fail(`the page folder holds files the page never loads: ${unused.join(', ')}`);
-  const wasm = requests.find((r) => r.url.endsWith('/spotlight-run.wasm'));
+  const wasm = requests.find((r) => isWasm(path.basename(new URL(r.url).pathname)));
   const accepted = (lower(wasm.request)['accept-encoding'] || '').split(',').map((s) => s.trim().split(';')[0]);
   const sent = lower(wasm.response.headers);
   if (!['br', 'gzip'].some((e) => accepted.includes(e))) fail(`the browser asked for no compression (${accepted})`);
