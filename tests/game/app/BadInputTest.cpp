@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -28,11 +30,25 @@ protected:
     ScopedEnv storeFromEnv{"SPOTLIGHT_PREFS", std::nullopt};
 
     // Runs with a time limit: a read that waits on a pipe must fail the test, not hang it.
-    Result Run(const std::string& args, const std::string& env = "") {
+    // peakKilobytes, when given, receives the largest resident size of the run (its own children
+    // only: the process's RUSAGE_CHILDREN also holds every earlier test's runs).
+    Result Run(const std::string& args, const std::string& env = "", long* peakKilobytes = nullptr) {
         const std::string out = Path("stdout"), err = Path("stderr");
         const std::string command = "cd " + dir.string() + " && " + env + " timeout 60 " + binary + " " +
                                     args + " >" + out + " 2>" + err;
-        const int status = std::system(command.c_str());
+        int status = -1;
+        if (peakKilobytes) {
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+                ::_exit(127);
+            }
+            rusage usage{};
+            if (pid < 0 || ::wait4(pid, &status, 0, &usage) != pid) status = -1;
+            *peakKilobytes = usage.ru_maxrss;
+        } else {
+            status = std::system(command.c_str());
+        }
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
     }
     static std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
@@ -214,6 +230,7 @@ TEST_F(BadInput, LevelPicturesCostNoMoreThanTheirBounds) {
         int side;
         uint8_t r, g, b;
     } cases[] = {{1024, 255, 0, 0}, {8192, 255, 255, 255}};
+    long peak = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.side);
         std::vector<uint8_t> rgba(size_t(c.side) * size_t(c.side) * 4);
@@ -222,13 +239,15 @@ TEST_F(BadInput, LevelPicturesCostNoMoreThanTheirBounds) {
         ASSERT_TRUE(
             eng::WritePng((assets / "textures" / "LevelSheet.png").string(), c.side, c.side, rgba.data()));
         rgba = {};
+        long kilobytes = 0;
         Result r = Run("--headless --frames 3 --prefs prefs.json --assets " + assets.string() +
-                       " --scene TexLevelSample");
+                           " --scene TexLevelSample",
+                       "", &kilobytes);
         EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_GT(kilobytes, 0) << "the run's resident size was measured";
+        peak = std::max(peak, kilobytes);
     }
-    // The largest resident size of the runs (the children waited for): the 8192 x 8192 picture's own
-    // 256 MB of texels and the game, far below what the meshes or a float copy took.
-    rusage usage{};
-    ::getrusage(RUSAGE_CHILDREN, &usage);
-    EXPECT_LT(usage.ru_maxrss, 1024 * 1024) << "kilobytes";
+    // The largest resident size of the two runs: the 8192 x 8192 picture's own 256 MB of texels and the
+    // game, far below what the meshes or a float copy took.
+    EXPECT_LT(peak, 1024 * 1024) << "kilobytes";
 }

@@ -160,8 +160,11 @@ TEST_F(GirlActivities, APropEndsWithItsActivityWhateverCancelsTheActivity) {
         {"Food", &game::Girl::EatBurger, &game::Stuffs::Burger},
         {"Travel (the suitcase picked up)", &game::Girl::ShowChemodan, &game::Stuffs::chemodan},
     };
+    // Called through a local pointer: GCC's UBSan (at -Og) reports the fixture's `this` as null for a
+    // member-function pointer called on a member of the fixture.
+    game::Girl* const g = girl;
     for (const Case& c : cases) {
-        (girl->*c.start)();
+        (g->*c.start)();
         Seconds(1);
         ASSERT_TRUE(Prop(c.prop).activeSelf()) << c.activity;
         player->animationController->CautiousWalk();
