@@ -42,6 +42,21 @@ private:
     std::string path_;
 };
 
+/// Another storage read as it is and never written: a run that must leave the stored values alone
+/// (a designer's `--level N`) keeps its changes in memory.
+class ReadOnlyPrefsStorage final : public PrefsStorage {
+public:
+    explicit ReadOnlyPrefsStorage(std::unique_ptr<PrefsStorage> inner) : inner_(std::move(inner)) {}
+    std::optional<std::string> Read(std::string& error) override { return inner_->Read(error); }
+    bool Write(const std::string&, std::string&) override { return true; }
+    std::string MoveAside() override { return ""; }
+    std::string Describe() const override { return inner_->Describe() + " (read only)"; }
+    std::string Refusal() const override { return inner_->Refusal(); }
+
+private:
+    std::unique_ptr<PrefsStorage> inner_;
+};
+
 /// The preference store: integer, float and text values under string keys. A value of another type
 /// under the same key reads as the default, and so does a stored number that the asked type cannot hold
 /// (an integer outside 32 bits, a float beyond the float range), with one warning for the key until the

@@ -51,7 +51,7 @@ const char* CommandLine::Usage() {
     return "usage: spotlight-run [--headless] [--scene NAME] [--frames N] [--until-state STATE] [--seed N]\n"
            "                     [--input FILE] [--prefs FILE] [--events FILE] [--screenshot FILE]\n"
            "                     [--autoplay good|bad|random] [--remote-config FILE] [--assets DIR]\n"
-           "                     [--size WxH]\n";
+           "                     [--size WxH] [--level N] [--plan-report N]\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -93,6 +93,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             c.autoplay = value();
             if (c.autoplay != "good" && c.autoplay != "bad" && c.autoplay != "random")
                 throw CommandLineError("--autoplay expects good, bad or random, got \"" + c.autoplay + "\"");
+        } else if (a == "--level") {
+            c.level = Number<int>(a, value(), 1);
+        } else if (a == "--plan-report") {
+            c.planReport = Number<int>(a, value(), 1);
         } else if (a == "--size") {
             const std::string& s = value();
             size_t x = s.find('x');

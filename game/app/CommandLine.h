@@ -26,6 +26,8 @@ struct CommandLine {
     std::string autoplay;          // good | bad | random (game bot)
     std::string remoteConfigFile;  // analytics remote configuration stand-in
     int width = 540, height = 960;
+    int level = 0;       // --level N: play level N, the stored progress left alone (0: the stored level)
+    int planReport = 0;  // --plan-report N: print levels 1..N of the level plan and exit
 
     static CommandLine Parse(const std::vector<std::string>& args);
     static const char* Usage();

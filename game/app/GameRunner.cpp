@@ -131,7 +131,11 @@ int RunGame(const CommandLine& options) {
     RunListeners listeners(log, options.untilState);
 
     if (!options.assetsDir.empty()) eng::Resources::SetRoot(options.assetsDir);
-    eng::Prefs::UseFile(prefsPath);
+    if (options.level > 0)
+        eng::Prefs::UseStorage(
+            std::make_unique<eng::ReadOnlyPrefsStorage>(std::make_unique<eng::FilePrefsStorage>(prefsPath)));
+    else
+        eng::Prefs::UseFile(prefsPath);
     game::Analytics::UseFile(game::Analytics::FileBesideStore(prefsPath));
     uint64_t seed =
         options.seed ? *options.seed : uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
@@ -139,6 +143,7 @@ int RunGame(const CommandLine& options) {
     eng::Input::Reset();
 
     game::RunOptions::autoplay = options.autoplay;
+    game::RunOptions::level = options.level;
     game::RunOptions::remoteConfigFile = options.remoteConfigFile;
     game::RunOptions::headless = options.headless;
     GameSetup::RegisterTypes();

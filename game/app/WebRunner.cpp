@@ -164,10 +164,15 @@ nlohmann::json GateAhead() {
 }  // namespace
 
 int RunWeb(const CommandLine& options) {
-    eng::Prefs::UseStorage(std::make_unique<eng::WebPrefsStorage>());
+    if (options.level > 0)
+        eng::Prefs::UseStorage(
+            std::make_unique<eng::ReadOnlyPrefsStorage>(std::make_unique<eng::WebPrefsStorage>()));
+    else
+        eng::Prefs::UseStorage(std::make_unique<eng::WebPrefsStorage>());
     eng::Random::InitState(
         options.seed ? *options.seed : uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
     game::RunOptions::autoplay = options.autoplay;
+    game::RunOptions::level = options.level;
     game::RunOptions::headless = false;
     GameSetup::RegisterTypes();
 

@@ -6,6 +6,7 @@
 
 #include "game/app/CommandLine.h"
 #include "game/app/GameRunner.h"
+#include "game/app/PlanReport.h"
 #include "game/app/WebRunner.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         std::fputs(app::CommandLine::Usage(), stdout);
         return 0;
     }
+    if (options.planReport > 0) return app::PrintPlanReport(options);
 #ifdef __EMSCRIPTEN__
     return app::RunWeb(options);
 #endif

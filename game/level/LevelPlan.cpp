@@ -419,29 +419,38 @@ std::vector<std::pair<std::string, int>> LevelPlan::Hazards(const Level& l) {
             {"mixedGroups", int(l.mixedGroups.size())}};
 }
 
-std::string LevelPlan::Brings(const Level& l, const Level* prev) {
-    if (!l.note.empty()) return l.note;
-    std::vector<std::string> parts;
-    if (l.boss) parts.push_back("boss level");
-    auto added = [&](bool now, bool before, const char* what) {
-        if (now && !before) parts.push_back(std::string("new: ") + what);
+std::vector<std::string> LevelPlan::Kinds(const Level& l) {
+    std::vector<std::string> kinds;
+    auto add = [&](bool has, const char* what) {
+        if (has) kinds.push_back(what);
     };
-    const bool walkersNow = !l.hackers.empty() && l.walkers > 0;
-    const bool walkersBefore = prev && !prev->hackers.empty() && prev->walkers > 0;
-    added(!l.ice.empty(), prev && !prev->ice.empty(), "ice");
-    added(!l.zones.empty(), prev && !prev->zones.empty(), "sticky zones");
-    added(l.narrowAfter.size() > 1, prev && prev->narrowAfter.size() > 1, "more narrow strips");
-    added(walkersNow, walkersBefore, "hackers on patrol");
-    added(!l.hackers.empty() && l.walkers < 1, prev && !prev->hackers.empty() && prev->walkers < 1,
-          "hacker rows");
-    added(!l.mixedGroups.empty(), prev && !prev->mixedGroups.empty(), "bad likes");
-    added(!l.goodGroups.empty(), prev && !prev->goodGroups.empty(), "likes to collect");
-    added(!l.clothes.empty(), prev && !prev->clothes.empty(), "outfits");
-    added(!l.travel.empty() || !l.makeUp.empty(), prev && (!prev->travel.empty() || !prev->makeUp.empty()),
-          "gifts");
-    if (prev && l.theme != prev->theme) parts.push_back("new look");
-    if (prev && l.timeLimit < prev->timeLimit * 0.9f) parts.push_back("less time");
-    if (parts.empty() && prev && l.Length() > prev->Length()) parts.push_back("longer track");
+    add(!l.ice.empty(), "ice");
+    add(!l.zones.empty(), "sticky zones");
+    add(l.narrowAfter.size() > 1, "more narrow strips");
+    add(!l.hackers.empty() && l.walkers < 1, "hacker rows");
+    add(!l.hackers.empty() && l.walkers > 0, "hackers on patrol");
+    add(!l.goodGroups.empty(), "likes to collect");
+    add(!l.mixedGroups.empty(), "bad likes");
+    add(!l.clothes.empty(), "outfits");
+    add(!l.travel.empty() || !l.makeUp.empty(), "gifts");
+    return kinds;
+}
+
+std::string LevelPlan::Brings(int level, int recordIdx) const {
+    const Level l = For(level, recordIdx);
+    if (!l.note.empty()) return l.note;
+    std::vector<std::string> parts, seen;
+    // What the written levels before this one have shown the player.
+    for (int n = 1; n < level && n <= int(levels.size()); ++n)
+        for (const std::string& k : Kinds(levels[size_t(n - 1)])) seen.push_back(k);
+    if (l.boss || IsRampBoss(level)) parts.push_back("boss level");
+    for (const std::string& k : Kinds(l))
+        if (std::find(seen.begin(), seen.end(), k) == seen.end()) parts.push_back("new: " + k);
+    if (level > 1 && level - 1 <= int(levels.size())) {
+        const Level& prev = levels[size_t(level - 2)];
+        if (l.theme != prev.theme) parts.push_back("new look");
+        if (l.timeLimit < prev.timeLimit * 0.9f) parts.push_back("less time");
+    }
     std::string out;
     for (const std::string& p : parts) out += (out.empty() ? "" : ", ") + p;
     return out;

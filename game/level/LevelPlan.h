@@ -36,9 +36,12 @@ struct LevelPlan {
     bool IsRampBoss(int level) const;
     /// The look named `name`, else the first.
     const LevelTheme& Theme(const std::string& name) const;
-    /// What `level` brings, for the menu strip and the card: the record's note, else what it has that
-    /// `previous` has not (a new hazard, a new look), else "".
-    static std::string Brings(const Level& level, const Level* previous);
+    /// What `level` brings, for the menu strip and the card: the record's note, else "boss level", the
+    /// kinds no earlier written level had ("new: ice"), "new look" and "less time" against the level
+    /// before; "" when nothing is new. recordIdx as for For.
+    std::string Brings(int level, int recordIdx) const;
+    /// The kinds of content a level has, as the player would name them ("ice", "hacker rows" ...).
+    static std::vector<std::string> Kinds(const Level& level);
     /// The hazards of a level by kind: ice, zones, narrow, hackers, mixed groups.
     static std::vector<std::pair<std::string, int>> Hazards(const Level& level);
 };
