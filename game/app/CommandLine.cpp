@@ -50,7 +50,7 @@ game::GameState StateNamed(const std::string& flag, const std::string& name) {
 const char* CommandLine::Usage() {
     return "usage: spotlight-run [--headless] [--scene NAME] [--frames N] [--until-state STATE] [--seed N]\n"
            "                     [--input FILE] [--prefs FILE] [--events FILE] [--screenshot FILE]\n"
-           "                     [--autoplay good|bad|random] [--remote-config FILE] [--assets DIR]\n"
+           "                     [--autoplay good|bad|random|thumb] [--remote-config FILE] [--assets DIR]\n"
            "                     [--size WxH] [--level N] [--plan-report N]\n";
 }
 
@@ -91,8 +91,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             c.remoteConfigFile = value();
         else if (a == "--autoplay") {
             c.autoplay = value();
-            if (c.autoplay != "good" && c.autoplay != "bad" && c.autoplay != "random")
-                throw CommandLineError("--autoplay expects good, bad or random, got \"" + c.autoplay + "\"");
+            if (c.autoplay != "good" && c.autoplay != "bad" && c.autoplay != "random" &&
+                c.autoplay != "thumb")
+                throw CommandLineError("--autoplay expects good, bad, random or thumb, got \"" + c.autoplay +
+                                       "\"");
         } else if (a == "--level") {
             c.level = Number<int>(a, value(), 1);
         } else if (a == "--plan-report") {

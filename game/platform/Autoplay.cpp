@@ -6,6 +6,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/gameplay/Hacker.h"
@@ -47,6 +48,98 @@ float Autoplay::GateTargetX(const std::string& pairName, bool wantGood) {
 void Autoplay::Start() {
     if (mode.empty()) mode = RunOptions::autoplay;
     pmc_ = eng::FindObjectOfType<PlayerMovementController>();
+    // The thumb's own generator, from the run's seed: its strokes vary by seed without moving the
+    // game's draws.
+    uint64_t s = eng::Random::seed() * 0x9E3779B97F4A7C15ull + 1;
+    thumbRng_ = uint32_t(s ^ (s >> 32)) | 1u;
+}
+
+float Autoplay::ThumbRandom() {
+    thumbRng_ ^= thumbRng_ << 13;
+    thumbRng_ ^= thumbRng_ >> 17;
+    thumbRng_ ^= thumbRng_ << 5;
+    return float(thumbRng_ >> 8) / float(1u << 24);
+}
+
+float Autoplay::ThumbAim(float runnerZ, const std::vector<Strip>& strips, const std::vector<Gate>& gates,
+                         float viewDistance) {
+    // The next thing ahead decides: a strip not yet left (the body is off it 0.6 past its end), or a
+    // gate pair not yet passed.
+    const Strip* strip = nullptr;
+    for (const Strip& s : strips)
+        if (s.zMax + 0.6f > runnerZ && (!strip || s.zMin < strip->zMin)) strip = &s;
+    const Gate* gate = nullptr;
+    for (const Gate& g : gates)
+        if (g.z > runnerZ - 0.5f && (!gate || g.z < gate->z)) gate = &g;
+    if (strip && (!gate || strip->zMin < gate->z) && (gate || strip->zMin - runnerZ < viewDistance))
+        return strip->x;
+    if (gate && gate->z - runnerZ < viewDistance) return gate->goodX;
+    return 0;
+}
+
+void Autoplay::ThumbUpdate(PlayerMovementController& pmc) {
+    const float dt = eng::Time::deltaTime();
+    const float w = float(eng::Screen::width());
+    const eng::Vector2 centre{w * 0.5f, eng::Screen::height() * 0.35f};
+    if (thumbRegrip_ > 0) {  // lifted near a screen edge: the thumb comes back to the centre
+        thumbRegrip_ -= dt;
+        if (thumbRegrip_ <= 0) {
+            Press(centre);
+            strokeStart_ = centre;
+        }
+        return;
+    }
+    if (!held_) {
+        Press(centre);
+        strokeStart_ = centre;
+        return;
+    }
+    strips_.clear();
+    gates_.clear();
+    for (eng::Transform* c : LevelSpawner::Instance().transform().children()) {
+        eng::SceneObject& o = c->gameObject();
+        if (o.destroyPending()) continue;
+        const std::string& n = o.name();
+        if (n == "GreenDoor" || n == "RedDoor") {
+            gates_.push_back({c->position().z, GateTargetX(n, true)});
+        } else if (eng::Transform* entrance = c->Find("NarrowTileStart")) {
+            if (eng::Collider* strip = entrance->gameObject().GetComponent<eng::Collider>()) {
+                eng::Bounds b = strip->bounds();
+                strips_.push_back({b.min.z, b.max.z, b.center().x});
+            }
+        }
+    }
+    float aim = ThumbAim(pmc.transform().position().z, strips_, gates_, viewDistance);
+    // A change of aim is acted on once it has stood for the reaction time.
+    if (std::fabs(aim - thumbPending_) > 0.01f) {
+        thumbPending_ = aim;
+        thumbPendingFor_ = 0;
+    } else {
+        thumbPendingFor_ += dt;
+    }
+    if (thumbPendingFor_ >= reactionSeconds && thumbAim_ != thumbPending_) {
+        thumbAim_ = thumbPending_;
+        thumbStrokeSpeed_ = thumbSpeed * (0.8f + 0.4f * ThumbRandom());
+        strokeStart_ = finger_;
+    }
+    // Where the runner is headed once the controller has read the finger's last move.
+    eng::Vector3 fingerNow{finger_.x, finger_.y, 0};
+    float headed =
+        pmc.shiftDest + PlayerMovementController::DragShift(pmc.moustartPos, fingerNow, w, pmc.leftSpeed);
+    float err = thumbAim_ - headed;
+    const float perPixel = 0.02f * std::max(pmc.leftSpeed, 1e-3f) * 500.0f / w;
+    if (std::fabs(err) < 0.1f) return;  // close enough for a thumb
+    float step = std::clamp(err / perPixel, -thumbStrokeSpeed_ * w * dt, thumbStrokeSpeed_ * w * dt);
+    float x = finger_.x + step;
+    if (x < 0.05f * w || x > 0.95f * w) {
+        Release();
+        thumbRegrip_ = 0.12f;
+        return;
+    }
+    // A thumb pivots at the hand: a sideways stroke rises in an arc.
+    float y = strokeStart_.y + 0.3f * std::fabs(x - strokeStart_.x);
+    finger_ = {x, y};
+    eng::Input::InjectPointerMove(finger_);
 }
 
 void Autoplay::Press(eng::Vector2 at) {
@@ -237,6 +330,10 @@ void Autoplay::Update() {
     }
     PlayerMovementController* pmc = pmc_.get();
     if (!pmc) return;
+    if (mode == "thumb") {
+        ThumbUpdate(*pmc);
+        return;
+    }
     if (lifted_) {
         lifted_ = false;
         Press(centre);
@@ -258,7 +355,10 @@ void Autoplay::Bind(eng::TypeBuilder<Autoplay>& t) {
         .field("gateLookAhead", &Autoplay::gateLookAhead)
         .field("narrowLeadIn", &Autoplay::narrowLeadIn)
         .field("startDelayFrames", &Autoplay::startDelayFrames)
-        .field("hazardLookAhead", &Autoplay::hazardLookAhead);
+        .field("hazardLookAhead", &Autoplay::hazardLookAhead)
+        .field("viewDistance", &Autoplay::viewDistance)
+        .field("reactionSeconds", &Autoplay::reactionSeconds)
+        .field("thumbSpeed", &Autoplay::thumbSpeed);
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@ namespace game {
 
 /// Choices the command line (or the web page) hands to the game before its first scene loads.
 struct RunOptions {
-    /// "", "good", "bad" or "random": the autoplay bot's choice of gates.
+    /// "", "good", "bad", "random" or "thumb": the autoplay bot's mode.
     static inline std::string autoplay;
     /// JSON file standing in for the analytics service's remote configuration ("" = none).
     static inline std::string remoteConfigFile;

@@ -35,3 +35,27 @@ TEST(AutoplayClearX, PicksTheNearestFreeXWithinTheTrackAndKeepsTheGateSideWhenAs
     const std::vector<Autoplay::Hazard> wall = {{0, 1, -6, 6, true, nullptr}};
     EXPECT_FLOAT_EQ(Autoplay::ClearX(2, wall, 5, 0), 2);
 }
+
+TEST(AutoplayThumbAim, AimsForTheNextThingAheadThatItCanSee) {
+    // The level's layout: gate pairs at 60 (good gate right) and 120 (good gate left), a strip 90..100.
+    const std::vector<Autoplay::Strip> strips = {{90, 100, 0}};
+    const std::vector<Autoplay::Gate> gates = {{60, 3.3f}, {120, -3.3f}};
+    struct Case {
+        float runnerZ, expected;
+        const char* why;
+    } cases[] = {
+        {0, 0, "the first pair is still out of view: the centre line"},
+        {25, 3.3f, "the first pair is in view: its good gate"},
+        {59.8f, 3.3f, "still before the first pair"},
+        {61, 0, "the strip is the next thing: its middle, though the second pair is in view"},
+        {95, 0, "on the strip"},
+        {100.5f, 0, "the body is still over the strip's end"},
+        {101, -3.3f, "off the strip: the second pair's good gate"},
+        {121, 0, "nothing ahead: the centre line"},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(Autoplay::ThumbAim(c.runnerZ, strips, gates, 40), c.expected) << c.why;
+    // A strip with no pair before it is aimed for once it is in view.
+    EXPECT_FLOAT_EQ(Autoplay::ThumbAim(55, {{90, 100, 0.5f}}, {}, 40), 0.5f);
+    EXPECT_FLOAT_EQ(Autoplay::ThumbAim(45, {{90, 100, 0.5f}}, {}, 40), 0);
+}
