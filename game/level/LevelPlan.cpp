@@ -456,4 +456,40 @@ std::string LevelPlan::Brings(int level, int recordIdx) const {
     return out;
 }
 
+namespace {
+
+// The first thing a level brings, short ("new: ice" gives "ice"), for the strip.
+std::string Short(const std::string& brings) {
+    std::string first = brings.substr(0, std::min(brings.find(", "), brings.find(" (")));
+    if (first.rfind("new: ", 0) == 0) first = first.substr(5);
+    return first;
+}
+
+}  // namespace
+
+std::string LevelPlan::MenuLines(int level, int recordIdx, int ahead) const {
+    const Level l = For(level, recordIdx);
+    std::string out = "LEVEL " + std::to_string(level) + "  " + l.name;
+    const std::string brings = Brings(level, recordIdx);
+    if (!brings.empty()) out += "\n" + brings;
+    std::string strip;
+    for (int n = level + 1; n <= level + ahead; ++n) {
+        // Past the plan the record is drawn when the level starts; the strip names what is known.
+        std::string what = Short(Brings(n, 0));
+        strip +=
+            (strip.empty() ? "next: " : "  \u00B7  ") + std::to_string(n) + (what.empty() ? "" : " " + what);
+    }
+    return strip.empty() ? out : out + "\n" + strip;
+}
+
+std::string LevelPlan::NextLine(int level) const {
+    const int next = level + 1;
+    const std::string brings = Brings(next, 0);
+    std::string name = next <= int(levels.size()) ? levels[size_t(next - 1)].name : "";
+    std::string out = "Next: level " + std::to_string(next);
+    if (!name.empty()) out += ", " + name;
+    if (!brings.empty()) out += " (" + brings + ")";
+    return out;
+}
+
 }  // namespace game

@@ -40,6 +40,11 @@ struct LevelPlan {
     /// kinds no earlier written level had ("new: ice"), "new look" and "less time" against the level
     /// before; "" when nothing is new. recordIdx as for For.
     std::string Brings(int level, int recordIdx) const;
+    /// The menu's lines for `level`: "LEVEL 7  Hacker rows", what it brings, and a strip of the `ahead`
+    /// levels after it ("next: 8 new look · 9 bad likes · 10 boss level").
+    std::string MenuLines(int level, int recordIdx, int ahead) const;
+    /// The level-completed card's line about the level after `level`: "Next: level 8, new: ...".
+    std::string NextLine(int level) const;
     /// The kinds of content a level has, as the player would name them ("ice", "hacker rows" ...).
     static std::vector<std::string> Kinds(const Level& level);
     /// The hazards of a level by kind: ice, zones, narrow, hackers, mixed groups.

@@ -91,8 +91,10 @@ void LevelSpawner::Init() {
     LoadTemplates();
     if (!player) player = eng::FindObjectOfType<Player>();
     LoadPlan();
-    current_ = plan_.For(GameController::Level, GetLevelIdx());
+    recordIdx_ = GetLevelIdx();
+    current_ = plan_.For(GameController::Level, recordIdx_);
     LoadLevel();
+    built_ = true;
     LeaderBoardData::SetDatas();
 }
 

@@ -92,6 +92,9 @@ public:
     /// The level plan read at Init, and the level built from it.
     const LevelPlan& Plan() const { return plan_; }
     const Level& Current() const { return current_; }
+    /// Whether Init has built the level, and the record of `levels` it was built from.
+    bool Built() const { return built_; }
+    int RecordIdx() const { return recordIdx_; }
     /// Draws a standing-hacker pattern into Hacker, HackX, hackX1, hackX2.
     void randomHackerX();
 
@@ -125,6 +128,8 @@ private:
     LevelPlan plan_;
     Level current_;
     Counts counts_;
+    bool built_ = false;
+    int recordIdx_ = 0;
     float finishBase_ = 0;
     bool finishPlaced_ = false;
     eng::Ref<Player> player;

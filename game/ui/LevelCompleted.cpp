@@ -2,6 +2,7 @@
 
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
+#include "engine/ui/Text.h"
 #include "game/gameplay/Player.h"
 #include "game/gameplay/Vis.h"
 #include "game/level/LevelSpawner.h"
@@ -13,6 +14,8 @@ namespace game {
 
 void LevelCompleted::Data(int levelValue, const LeaderBoardDatas& datas) {
     if (level) level->Data(float(levelValue));
+    if (LevelSpawner* ls = next ? eng::FindObjectOfType<LevelSpawner>() : nullptr)
+        next->text = ls->Plan().NextLine(levelValue);
     if (leaderBoard) leaderBoard->Data(datas);
     ShowViewers();
     if (time > 0) A::Replay(time);
@@ -31,7 +34,8 @@ void LevelCompleted::Bind(eng::TypeBuilder<LevelCompleted>& t) {
     t.field("level", &LevelCompleted::level)
         .field("leaderBoard", &LevelCompleted::leaderBoard)
         .field("time", &LevelCompleted::time)
-        .field("viewers", &LevelCompleted::viewers);
+        .field("viewers", &LevelCompleted::viewers)
+        .field("next", &LevelCompleted::next);
 }
 
 }  // namespace game
