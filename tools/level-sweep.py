@@ -3,7 +3,7 @@
 
     tools/level-sweep.py                          # levels 1..50, seeds 1..20, the thumb bot
     tools/level-sweep.py --levels 1-30 --seeds 5 --players thumb,still,bad
-    tools/level-sweep.py --binary build/game/spotlight-run -j 4
+    tools/level-sweep.py --binary build/game/spotlight-run --assets assets -j 4
 
 Each run is `spotlight-run --headless --level N --seed S` with a store of its own in a scratch folder
 (--level leaves the store alone anyway), until the level is completed or lost. Players: `thumb`, `good`,
@@ -28,12 +28,14 @@ def span(text):
     return list(range(int(a), int(b or a) + 1))
 
 
-def play(binary, scratch, level, seed, player):
+def play(binary, assets, scratch, level, seed, player):
     tag = f"{level}-{seed}-{player}"
     events = os.path.join(scratch, f"e-{tag}.jsonl")
     args = [binary, "--headless", "--level", str(level), "--seed", str(seed), "--prefs",
             os.path.join(scratch, f"p-{tag}.json"), "--events", events, "--until-state", "LevelCompleted",
             "--frames", "20000"]
+    if assets:
+        args += ["--assets", assets]
     if player == "still":
         script = os.path.join(scratch, f"i-{tag}.json")
         with open(script, "w") as f:
@@ -68,6 +70,7 @@ def play(binary, scratch, level, seed, player):
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--binary", default=os.path.join(ROOT, "build", "game", "spotlight-run"))
+    ap.add_argument("--assets", default="", help="assets folder (default: the binary's)")
     ap.add_argument("--levels", default="1-50")
     ap.add_argument("--seeds", type=int, default=20)
     ap.add_argument("--players", default="thumb")
@@ -78,7 +81,7 @@ def main():
     results = {}
     with tempfile.TemporaryDirectory(prefix="level-sweep-") as scratch:
         with concurrent.futures.ThreadPoolExecutor(opts.j) as pool:
-            for r in pool.map(lambda a: play(opts.binary, scratch, *a), runs):
+            for r in pool.map(lambda a: play(opts.binary, opts.assets, scratch, *a), runs):
                 results.setdefault((r[0], r[2]), []).append(r)
     head = "level " + "".join(f"| {p:>6} done   time  good " for p in players)
     print(head)

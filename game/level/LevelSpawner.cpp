@@ -147,7 +147,8 @@ void LevelSpawner::LoadLevel() {
     for (float z : l.makeUp) Extra(2, {0, 0, z}, true);
     ApplyTheme();
     PlaceFinish();
-    GameController::GameTime = l.timeLimit;
+    // The scene's limit (GameController.gameTime, set at the run's start) is the longest any level gets.
+    GameController::GameTime = std::min(GameController::GameTime, l.timeLimit);
     ReportLevel();
 }
 
