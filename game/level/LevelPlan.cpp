@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <map>
 
@@ -47,11 +48,13 @@ public:
         return v;
     }
     int Int(const nlohmann::json& j, const std::string& at, int lo, int hi) const {
-        if (!j.is_number_integer() && !j.is_number_unsigned())
-            Fail(at, "expected a whole number, got " + Describe(j));
-        if (!eng::codec::InRange(j, lo, hi))
+        if (!j.is_number_integer()) Fail(at, "expected a whole number, got " + Describe(j));
+        // An unsigned value beyond 64 signed bits is out of every range here.
+        const bool fits = !j.is_number_unsigned() || j.get<uint64_t>() <= uint64_t(INT64_MAX);
+        const int64_t v = fits ? j.get<int64_t>() : INT64_MAX;
+        if (v < lo || v > hi)
             Fail(at, "expected " + std::to_string(lo) + " to " + std::to_string(hi) + ", got " + j.dump());
-        return j.get<int>();
+        return int(v);
     }
     float Number(const nlohmann::json& j, const std::string& at, float lo, float hi) const {
         float v = Value<float>(j, at);
