@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/GameTypes.h"
-#include "game/platform/RunOptions.h"
+#include "game/main/RunOptions.h"
 
 namespace benchgame {
 

@@ -270,16 +270,37 @@ const std::string& Prefs::LoadError() {
     return P().loadError;
 }
 
+namespace {
+
+// Who the store belongs to (Prefs::SetApplication): the engine names no game.
+struct Application {
+    std::string folder = "eng-app";
+    std::string pathVariable;
+};
+
+Application& App() {
+    static Application app;
+    return app;
+}
+
+}  // namespace
+
+void Prefs::SetApplication(const std::string& folder, const std::string& pathVariable) {
+    App() = {folder, pathVariable};
+}
+
 std::string Prefs::DataDirectory() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::string(xdg) + "/spotlight-run";
+    const std::string& folder = App().folder;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/" + folder;
     if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/spotlight-run";
-    return ".spotlight-run";
+        return std::string(home) + "/.local/share/" + folder;
+    return "." + folder;
 }
 
 std::string Prefs::DefaultPath() {
-    if (const char* p = std::getenv("SPOTLIGHT_PREFS"); p && *p) return p;
+    const std::string& variable = App().pathVariable;
+    if (!variable.empty())
+        if (const char* p = std::getenv(variable.c_str()); p && *p) return p;
     return DataDirectory() + "/prefs.json";
 }
 

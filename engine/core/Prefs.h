@@ -87,9 +87,13 @@ struct Prefs {
     static void UseFile(const std::string& path);
     /// Keeps values in memory only (tests).
     static void UseMemory();
-    /// $SPOTLIGHT_PREFS, else prefs.json in the data directory.
+    /// Names the application whose store this is (the executable calls it first thing): `folder` is
+    /// its data folder's name, `pathVariable` the environment variable that may name the store's file
+    /// instead ("" for none). Until it is called the folder is "eng-app" and no variable is read.
+    static void SetApplication(const std::string& folder, const std::string& pathVariable);
+    /// $<pathVariable> when set and not empty, else prefs.json in the data directory.
     static std::string DefaultPath();
-    /// $XDG_DATA_HOME/spotlight-run, else ~/.local/share/spotlight-run.
+    /// $XDG_DATA_HOME/<folder>, else ~/.local/share/<folder>, else .<folder> in the working folder.
     static std::string DataDirectory();
     /// Every stored value (summaries, developer tools).
     static const nlohmann::json& All();

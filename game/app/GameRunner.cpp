@@ -24,8 +24,8 @@
 #include "game/app/GameSetup.h"
 #include "game/app/InputScript.h"
 #include "game/main/GameController.h"
+#include "game/main/RunOptions.h"
 #include "game/platform/Analytics.h"
-#include "game/platform/RunOptions.h"
 
 namespace app {
 
@@ -73,8 +73,8 @@ private:
 // Where the store's path came from, for messages (the same order as Prefs::DefaultPath).
 std::string StoreOrigin(const CommandLine& options) {
     if (!options.prefsFile.empty()) return "--prefs";
-    const char* env = std::getenv("SPOTLIGHT_PREFS");
-    return env && *env ? "$SPOTLIGHT_PREFS" : "the preference store";
+    const char* env = std::getenv(GameSetup::kPrefsVariable);
+    return env && *env ? std::string("$") + GameSetup::kPrefsVariable : "the preference store";
 }
 
 // The options that name a file, with the store's path as the run resolved it: a folder there is
@@ -99,7 +99,7 @@ std::string FolderGivenAsFile(const CommandLine& options, const std::string& pre
 std::unique_ptr<eng::Backend> MakeBackend(const CommandLine& options) {
     if (options.headless) return std::make_unique<eng::NullBackend>(options.width, options.height, 1.0f / 60);
 #ifdef SR_HAS_WINDOW
-    auto window = std::make_unique<eng::GlfwBackend>(options.width, options.height, "Spotlight Run");
+    auto window = std::make_unique<eng::GlfwBackend>(options.width, options.height, GameSetup::kTitle);
     if (!window->ok()) return nullptr;
     if (!options.screenshotFile.empty()) window->SetFixedFrameTime(1.0f / 60);
     return window;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Prefs.h"
 #include "engine/core/World.h"
 
 #include "engine/anim/AnimationSystem.h"
@@ -14,6 +15,10 @@
 #include "game/ui/ExceptionHandler.h"
 
 namespace app {
+
+void GameSetup::NameApplication() {
+    eng::Prefs::SetApplication(kDataFolder, kPrefsVariable);
+}
 
 void GameSetup::RegisterTypes() {
     game::RegisterAllTypes();

@@ -12,6 +12,16 @@ namespace app {
 /// What the executable needs from the game: its types, its systems, its first scene and what the
 /// closing summary of a headless run reports.
 struct GameSetup {
+    /// The game's name for the player: the window's title.
+    static constexpr const char* kTitle = "Spotlight Run";
+    /// The game's data folder ($XDG_DATA_HOME/spotlight-run, else ~/.local/share/spotlight-run) and,
+    /// in a browser, the prefix of its local-storage key.
+    static constexpr const char* kDataFolder = "spotlight-run";
+    /// The environment variable that may name the preference file instead.
+    static constexpr const char* kPrefsVariable = "SPOTLIGHT_PREFS";
+
+    /// Tells the engine whose store it keeps (Prefs::SetApplication); the first call of the executable.
+    static void NameApplication();
     /// Registers every component type of the engine and the game (once per process).
     static void RegisterTypes();
     /// The engine systems a world needs (physics, animation...), added to the current World.

@@ -6,10 +6,12 @@
 
 #include "game/app/CommandLine.h"
 #include "game/app/GameRunner.h"
+#include "game/app/GameSetup.h"
 #include "game/app/PlanReport.h"
 #include "game/app/WebRunner.h"
 
 int main(int argc, char** argv) {
+    app::GameSetup::NameApplication();
     app::CommandLine options;
     try {
         options = app::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));

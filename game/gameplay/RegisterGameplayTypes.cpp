@@ -1,7 +1,9 @@
 #include "engine/core/Registry.h"
 #include "game/GameTypes.h"
 #include "game/gameplay/AnimationController.h"
+#include "game/gameplay/Autoplay.h"
 #include "game/gameplay/BudrehMod.h"
+#include "game/gameplay/ControllerGizmo.h"
 #include "game/gameplay/Girl.h"
 #include "game/gameplay/Hacker.h"
 #include "game/gameplay/Ice.h"
@@ -10,14 +12,18 @@
 #include "game/gameplay/ParticleCollider.h"
 #include "game/gameplay/PickAbleClothes.h"
 #include "game/gameplay/Player.h"
+#include "game/gameplay/PlayerBlocksBusterController.h"
+#include "game/gameplay/PlayerCollectCubesController.h"
 #include "game/gameplay/PlayerCollissionController.h"
+#include "game/gameplay/PlayerHoleIoController.h"
 #include "game/gameplay/PlayerMovementController.h"
 #include "game/gameplay/RandMatChooser.h"
+#include "game/gameplay/SkinController.h"
 #include "game/gameplay/Stuffs.h"
+#include "game/gameplay/Test.h"
 #include "game/gameplay/TravelCollect.h"
 #include "game/gameplay/TravelCollectParent.h"
 #include "game/main/MB.h"
-#include "game/platform/Autoplay.h"
 #include "game/rivals/Character.h"
 
 namespace game {
@@ -43,6 +49,14 @@ void RegisterGameplayTypes() {
     r.Add<ParticleCollider, eng::Behaviour>("ParticleCollider");
     // The autoplay bot rides with the runner's template; it acts only when --autoplay is given.
     r.Add<Autoplay, eng::Behaviour>("Autoplay");
+    // The template's alternate controllers (no level of the game uses them; each has a sample scene) and
+    // the gizmo their samples draw.
+    r.Add<PlayerHoleIoController, MB>("PlayerHoleIoController");
+    r.Add<PlayerBlocksBusterController, MB>("PlayerBlocksBusterController");
+    r.Add<PlayerCollectCubesController, MB>("PlayerCollectCubesController");
+    r.Add<SkinController, MB>("SkinController");
+    r.Add<Test, MB>("Test");
+    r.Add<ControllerGizmo, eng::Behaviour>("ControllerGizmo");
 }
 
 }  // namespace game

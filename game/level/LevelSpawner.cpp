@@ -22,7 +22,7 @@
 #include "game/gameplay/PlayerMovementController.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
-#include "game/rivals/LeaderBoardData.h"
+#include "game/main/LeaderBoardData.h"
 #include "game/social/CommentManager.h"
 #include "game/social/Crowd.h"
 #include "game/social/FollowersShow.h"

@@ -1,11 +1,5 @@
 #include "engine/core/Registry.h"
-#include "game/gameplay/PlayerBlocksBusterController.h"
-#include "game/gameplay/PlayerCollectCubesController.h"
-#include "game/gameplay/PlayerHoleIoController.h"
-#include "game/gameplay/SkinController.h"
-#include "game/gameplay/Test.h"
 #include "game/level/BuilderTypes.h"
-#include "game/level/ControllerGizmo.h"
 #include "game/level/ForwardHouseSpawner.h"
 #include "game/level/MeshGallery.h"
 #include "game/level/RoadDir.h"
@@ -43,14 +37,8 @@ void RegisterBuilderTypes() {
     r.Add<PrimitiveShape, eng::Behaviour>("PrimitiveShape");
     r.Add<RotModel, eng::Behaviour>("RotModel");
     r.Add<Rotator, eng::Behaviour>("Rotator");
-    r.Add<PlayerHoleIoController, MB>("PlayerHoleIoController");
-    r.Add<PlayerBlocksBusterController, MB>("PlayerBlocksBusterController");
-    r.Add<PlayerCollectCubesController, MB>("PlayerCollectCubesController");
-    r.Add<SkinController, MB>("SkinController");
-    r.Add<Test, MB>("Test");
     // The sample gallery (docs/samples.md).
     r.Add<SampleCaption, eng::Behaviour>("SampleCaption");
-    r.Add<ControllerGizmo, eng::Behaviour>("ControllerGizmo");
     r.Add<RoadSample, MB>("RoadSample");
     r.Add<TexLevelSample, MB>("TexLevelSample");
     r.Add<MeshGallery, MB>("MeshGallery");

@@ -7,7 +7,7 @@
 #include "engine/math/Vector3.h"
 #include "game/extensions/AToolkit.h"
 #include "game/main/FollowType.h"
-#include "game/rivals/LeaderBoardData.h"
+#include "game/main/LeaderBoardData.h"
 
 namespace eng {
 class Camera;

@@ -4,8 +4,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
 #include "game/main/GameState.h"
+#include "game/main/LeaderBoardData.h"
 #include "game/main/Singleton.h"
-#include "game/rivals/LeaderBoardData.h"
 
 namespace eng {
 class SceneObject;

@@ -14,8 +14,8 @@
 #include "game/main/A.h"
 #include "game/main/CanvasController.h"
 #include "game/main/ExtensionData.h"
+#include "game/main/RunOptions.h"
 #include "game/platform/Analytics.h"
-#include "game/platform/RunOptions.h"
 #include "game/toolkit/M.h"
 #include "game/ui/LevelCompleted.h"
 

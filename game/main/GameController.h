@@ -13,9 +13,9 @@
 #include "game/main/Data.h"
 #include "game/main/FollowType.h"
 #include "game/main/GameState.h"
+#include "game/main/LeaderBoardData.h"
 #include "game/main/Singleton.h"
 #include "game/main/Subscribers.h"
-#include "game/rivals/LeaderBoardData.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "game/main/LeaderBoardData.h"
 #include "game/main/MB.h"
-#include "game/rivals/LeaderBoardData.h"
 
 namespace eng {
 class TextMesh;

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "game/main/LeaderBoardData.h"
 #include "game/main/MB.h"
-#include "game/rivals/LeaderBoardData.h"
 
 namespace game {
 

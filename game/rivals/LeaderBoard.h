@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "game/main/LeaderBoardData.h"
 #include "game/main/MB.h"
-#include "game/rivals/LeaderBoardData.h"
 #include "game/rivals/LeaderBoardUIData.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "game/main/LeaderBoardData.h"
 #include "game/main/MB.h"
-#include "game/rivals/LeaderBoardData.h"
 #include "game/ui/FormatTxt.h"
 
 namespace game {

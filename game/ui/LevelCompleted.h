@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Ref.h"
+#include "game/main/LeaderBoardData.h"
 #include "game/main/MB.h"
-#include "game/rivals/LeaderBoardData.h"
 #include "game/ui/FormatTxt.h"
 
 namespace eng {

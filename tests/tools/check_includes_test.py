@@ -28,6 +28,14 @@ CLEAN = {
     "game/Runner.h": '#pragma once\n#include "engine/physics/World.h"\n// eng::detail is named in a comment only\n',
     "game/Runner.cpp": '#include "game/Runner.h"\n#include "engine/core/FieldCodec.h"\n#include "engine/core/Events.h"\n',
     "engine/platform/sample/Sample.cpp": "#include <iostream>\n",
+    # game/'s floors: a feature on its spine, the toolkit below both, and one named arrow back up (the
+    # facade's source finds the player).
+    "game/toolkit/M.h": "#pragma once\n",
+    "game/main/MB.h": '#pragma once\n#include "game/toolkit/M.h"\n#include "game/Runner.h"\n',
+    "game/main/A.cpp": '#include "game/main/MB.h"\n#include "game/gameplay/Player.h"\n',
+    "game/gameplay/Player.h": '#pragma once\n#include "game/main/MB.h"\n',
+    "game/social/Fan.h": '#pragma once\n#include "game/gameplay/Player.h"\n',
+    "game/gameplay/PlayerCollissionController.cpp": '#include "game/gameplay/Player.h"\n#include "game/social/Fan.h"\n',
     "tests/engine/physics/WorldTest.cpp": "#include <sstream>\n",
 }
 
@@ -105,6 +113,36 @@ BROKEN = [
         {"engine/core/FieldCodec.h": "#pragma once\n#include <nlohmann/json.hpp>\n"},
         "json",
         "engine/core/FieldCodec.h:1",
+    ),
+    (
+        "the spine's header includes a feature (a header loop in the making)",
+        {"game/main/MB.h": '#pragma once\n#include "game/gameplay/Player.h"\n'},
+        "game-order",
+        "game/main/MB.h:2",
+    ),
+    (
+        "a header makes an include that only named .cpp files may make",
+        {"game/gameplay/Player.h": '#pragma once\n#include "game/main/MB.h"\n#include "game/social/Fan.h"\n'},
+        "game-order",
+        "game/gameplay/Player.h:3",
+    ),
+    (
+        "a source not named on the arrow points back up",
+        {"game/rivals/Bot.cpp": '#include "game/main/MB.h"\n#include "game/gameplay/Player.h"\n'},
+        "game-order",
+        "game/rivals/Bot.cpp:2",
+    ),
+    (
+        "the toolkit includes the spine",
+        {"game/toolkit/M.cpp": '#include "game/toolkit/M.h"\n#include "game/main/MB.h"\n'},
+        "game-order",
+        "game/toolkit/M.cpp:2",
+    ),
+    (
+        "a new folder stands on no floor",
+        {"game/minigames/Quiz.cpp": '#include "game/main/MB.h"\n'},
+        "game-order",
+        "game/minigames/Quiz.cpp:1",
     ),
     (
         "a game header includes the JSON library itself",

@@ -17,7 +17,7 @@ class UiSystem;
 /// frame's pacing; the UI system and the GL renderer are separate objects: after each World::Frame
 /// it hands the UI's draw lists to the renderer, then shows the frame.
 ///
-///     eng::GlfwBackend backend(540, 960, "Spotlight Run");
+///     eng::GlfwBackend backend(540, 960, "My Game");
 ///     if (!backend.ok()) return 1;            // the reason is in the log
 ///     backend.Run();                          // or: while (backend.Frame()) { ... }
 ///     eng::SaveScreenshotPNG("shot.png");     // after any Frame() call
@@ -25,8 +25,7 @@ class GlfwBackend : public Backend {
 public:
     /// Opens the window (hidden when `visible` is false: tests, screenshots) and makes the UI system
     /// and the renderer for the current world.
-    GlfwBackend(int width = 540, int height = 960, const std::string& title = "Spotlight Run",
-                bool visible = true);
+    GlfwBackend(int width, int height, const std::string& title, bool visible = true);
     ~GlfwBackend() override;
     GlfwBackend(const GlfwBackend&) = delete;
     GlfwBackend& operator=(const GlfwBackend&) = delete;

@@ -19,8 +19,8 @@
 #include "engine/ui/UiTypes.h"
 #include "game/GameTypes.h"
 #include "game/main/GameController.h"
+#include "game/main/RunOptions.h"
 #include "game/platform/Analytics.h"
-#include "game/platform/RunOptions.h"
 
 namespace spinetest {
 

@@ -1,4 +1,4 @@
-#include "game/platform/Autoplay.h"
+#include "game/gameplay/Autoplay.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/level/ControllerGizmo.h"
+#include "game/gameplay/ControllerGizmo.h"
 
 #include "engine/core/Input.h"
 #include "engine/core/Registry.h"

@@ -7,7 +7,8 @@ namespace eng {
 /// every save (local storage replaces a value in one step). Only available in Emscripten builds.
 class WebPrefsStorage final : public PrefsStorage {
 public:
-    explicit WebPrefsStorage(std::string key = "spotlight-run/prefs") : key_(std::move(key)) {}
+    /// `key`: the local-storage key of the store (the application's folder name + "/prefs").
+    explicit WebPrefsStorage(std::string key) : key_(std::move(key)) {}
     std::optional<std::string> Read(std::string& error) override;
     bool Write(const std::string& text, std::string& error) override;
     std::string MoveAside() override;

@@ -1,4 +1,4 @@
-#include "game/platform/Autoplay.h"
+#include "game/gameplay/Autoplay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,7 @@
 #include "game/gameplay/PlayerMovementController.h"
 #include "game/level/LevelSpawner.h"
 #include "game/main/MB.h"
-#include "game/platform/RunOptions.h"
+#include "game/main/RunOptions.h"
 
 namespace game {
 

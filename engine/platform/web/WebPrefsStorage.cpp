@@ -1,4 +1,4 @@
-#include "engine/core/WebPrefsStorage.h"
+#include "engine/platform/web/WebPrefsStorage.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>

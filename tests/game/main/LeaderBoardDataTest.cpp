@@ -1,4 +1,4 @@
-#include "game/rivals/LeaderBoardData.h"
+#include "game/main/LeaderBoardData.h"
 
 #include <gtest/gtest.h>
 
