@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderEnvironment.h"
 #include "game/gameplay/Girl.h"
@@ -20,6 +22,7 @@
 #include "game/gameplay/Player.h"
 #include "game/gameplay/PlayerCollissionController.h"
 #include "game/gameplay/PlayerMovementController.h"
+#include "game/gameplay/RandMatChooser.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
 #include "game/main/LeaderBoardData.h"
@@ -164,14 +167,31 @@ void LevelSpawner::PlaceGroup(int index, float x, float z) {
 
 void LevelSpawner::ApplyTheme() {
     const LevelTheme& theme = plan_.Theme(current_.theme);
-    auto paint = [](eng::Transform& t, const char* name, eng::Color c) {
-        if (eng::Transform* part = t.Find(name))
-            if (auto* r = part->gameObject().GetComponent<eng::MeshRenderer>()) r->color = c;
+    // One material per part and colour, shared by every tile that has the part.
+    std::vector<std::pair<std::string, std::shared_ptr<eng::Material>>> made;
+    auto paint = [&made](eng::Transform& t, const char* name, eng::Color c) {
+        eng::Transform* part = t.Find(name);
+        auto* r = part ? part->gameObject().GetComponent<eng::MeshRenderer>() : nullptr;
+        if (!r) return;
+        auto it = std::find_if(made.begin(), made.end(), [&](const auto& m) { return m.first == name; });
+        if (it == made.end()) {
+            auto m = std::make_shared<eng::Material>(*r->sharedMaterial());
+            m->color = c;
+            it = made.insert(made.end(), {name, std::move(m)});
+        }
+        r->color = c;
+        r->sharedMaterial(it->second);
     };
     for (eng::Transform* c : transform().children()) {
         const std::string& n = c->gameObject().name();
         if (n == "TIlePrefab") {
-            paint(*c, "Road", theme.road);
+            // The plan's first look is the scene's own, where the road keeps its variant (RandMatChooser,
+            // which picks it a frame later); another look gives the road its own colour.
+            if (&theme != &plan_.themes.front()) {
+                if (auto* chooser = c->gameObject().GetComponent<RandMatChooser>())
+                    chooser->SetEnabled(false);
+                paint(*c, "Road", theme.road);
+            }
             paint(*c, "EdgeL", theme.edge);
             paint(*c, "EdgeR", theme.edge);
             paint(*c, "Stripe", theme.stripe);
@@ -191,7 +211,10 @@ void LevelSpawner::ApplyTheme() {
     if (eng::SceneObject* sea = eng::World::Get().Find("Sea")) {
         sea->transform().position({0, sea->transform().position().y, current_.Length() / 2});
         if (eng::Transform* water = sea->transform().Find("Water")) {
-            if (auto* r = water->gameObject().GetComponent<eng::MeshRenderer>()) r->color = theme.sea;
+            if (auto* r = water->gameObject().GetComponent<eng::MeshRenderer>()) {
+                r->color = theme.sea;
+                r->material().color = theme.sea;
+            }
             float across = std::max(40.0f, (current_.Length() + 160) / 10);
             water->localScale({40, 1, across});
         }

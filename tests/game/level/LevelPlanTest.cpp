@@ -332,8 +332,11 @@ TEST_P(PlannedLevel, IsBuiltAsItsPlanSays) {
     EXPECT_EQ(game::GameController::GameTime, std::min(120.0f, l.timeLimit));
     eng::Transform* tile = ls.transform().Find("TIlePrefab");
     ASSERT_NE(tile, nullptr);
-    EXPECT_EQ(tile->Find("Road")->gameObject().GetComponent<eng::MeshRenderer>()->color,
-              ls.Plan().Theme(l.theme).road);
+    EXPECT_EQ(tile->Find("Road")->gameObject().GetComponent<eng::MeshRenderer>()->sharedMaterial()->color,
+              ls.Plan().Theme(l.theme).road)
+        << "drawn in the look's colour";
+    EXPECT_EQ(tile->Find("Stripe")->gameObject().GetComponent<eng::MeshRenderer>()->sharedMaterial()->color,
+              ls.Plan().Theme(l.theme).stripe);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
