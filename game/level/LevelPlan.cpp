@@ -479,8 +479,9 @@ std::string LevelPlan::MenuLines(int level, int recordIdx, int ahead) const {
     for (int n = level + 1; n <= level + ahead; ++n) {
         // Past the plan the record is drawn when the level starts; the strip names what is known.
         std::string what = Short(Brings(n, 0));
+        if (what.empty() && n <= int(levels.size())) what = levels[size_t(n - 1)].name;
         strip +=
-            (strip.empty() ? "next: " : "  \u00B7  ") + std::to_string(n) + (what.empty() ? "" : " " + what);
+            (strip.empty() ? "next: " : "  |  ") + std::to_string(n) + (what.empty() ? "" : " " + what);
     }
     return strip.empty() ? out : out + "\n" + strip;
 }

@@ -41,7 +41,8 @@ struct LevelPlan {
     /// before; "" when nothing is new. recordIdx as for For.
     std::string Brings(int level, int recordIdx) const;
     /// The menu's lines for `level`: "LEVEL 7  Hacker rows", what it brings, and a strip of the `ahead`
-    /// levels after it ("next: 8 new look · 9 bad likes · 10 boss level").
+    /// levels after it ("next: 8 new look  |  9 bad likes  |  10 boss level"; ASCII, which the web page draws
+    /// without fetching its font).
     std::string MenuLines(int level, int recordIdx, int ahead) const;
     /// The level-completed card's line about the level after `level`: "Next: level 8, new: ...".
     std::string NextLine(int level) const;
