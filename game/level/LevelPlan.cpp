@@ -218,10 +218,10 @@ void CheckLevel(const Reader& r, const Level& l, const std::string& at, const Le
             }
         }
     }
-    if (l.timeLimit < ramp.minSecondsPerUnit * length)
-        r.Fail(at + "/timeLimit", Reader::Short(l.timeLimit) + " s is too short for " +
-                                      Reader::Short(length) + " units (at least " +
-                                      Reader::Short(ramp.minSecondsPerUnit * length) + ")");
+    if (l.timeLimit < ramp.MinTime(l))
+        r.Fail(at + "/timeLimit", Reader::Short(l.timeLimit) + " s is too short for this level (at least " +
+                                      Reader::Short(std::ceil(ramp.MinTime(l))) + " s for " +
+                                      Reader::Short(length) + " units, its gates, hackers, ice and zones)");
 }
 
 Level ReadLevel(const Reader& r, const nlohmann::json& j, const std::string& at,
@@ -300,25 +300,30 @@ Level ReadLevel(const Reader& r, const nlohmann::json& j, const std::string& at,
 
 LevelRamp ReadRamp(const Reader& r, const nlohmann::json& j, const std::string& at) {
     LevelRamp a;
-    r.Keys(j, at,
-           {{"tilesEvery",
-             [&](const nlohmann::json& v, const std::string& p) { a.tilesEvery = r.Int(v, p, 1, 100); }},
-            {"maxExtraTiles",
-             [&](const nlohmann::json& v, const std::string& p) { a.maxExtraTiles = r.Int(v, p, 0, 40); }},
-            {"walkersStep",
-             [&](const nlohmann::json& v, const std::string& p) { a.walkersStep = r.Number(v, p, 0, 1); }},
-            {"maxWalkers",
-             [&](const nlohmann::json& v, const std::string& p) { a.maxWalkers = r.Number(v, p, 0, 1); }},
-            {"bossEvery",
-             [&](const nlohmann::json& v, const std::string& p) { a.bossEvery = r.Int(v, p, 2, 1000); }},
-            {"minSecondsPerUnit",
-             [&](const nlohmann::json& v, const std::string& p) {
-                 a.minSecondsPerUnit = r.Number(v, p, 0.05f, 10);
-             }},
-            {"slackStep",
-             [&](const nlohmann::json& v, const std::string& p) { a.slackStep = r.Number(v, p, 0, 1); }},
-            {"minSlack",
-             [&](const nlohmann::json& v, const std::string& p) { a.minSlack = r.Number(v, p, 0, 1); }}});
+    r.Keys(
+        j, at,
+        {{"tilesEvery",
+          [&](const nlohmann::json& v, const std::string& p) { a.tilesEvery = r.Int(v, p, 1, 100); }},
+         {"maxExtraTiles",
+          [&](const nlohmann::json& v, const std::string& p) { a.maxExtraTiles = r.Int(v, p, 0, 40); }},
+         {"walkersStep",
+          [&](const nlohmann::json& v, const std::string& p) { a.walkersStep = r.Number(v, p, 0, 1); }},
+         {"maxWalkers",
+          [&](const nlohmann::json& v, const std::string& p) { a.maxWalkers = r.Number(v, p, 0, 1); }},
+         {"bossEvery",
+          [&](const nlohmann::json& v, const std::string& p) { a.bossEvery = r.Int(v, p, 2, 1000); }},
+         {"secondsPerUnit", [&](const nlohmann::json& v,
+                                const std::string& p) { a.secondsPerUnit = r.Number(v, p, 0.05f, 10); }},
+         {"secondsPerGate",
+          [&](const nlohmann::json& v, const std::string& p) { a.secondsPerGate = r.Number(v, p, 0, 60); }},
+         {"secondsPerHacker",
+          [&](const nlohmann::json& v, const std::string& p) { a.secondsPerHacker = r.Number(v, p, 0, 60); }},
+         {"secondsPerPatch",
+          [&](const nlohmann::json& v, const std::string& p) { a.secondsPerPatch = r.Number(v, p, 0, 60); }},
+         {"slackStep",
+          [&](const nlohmann::json& v, const std::string& p) { a.slackStep = r.Number(v, p, 0, 1); }},
+         {"minSlack",
+          [&](const nlohmann::json& v, const std::string& p) { a.minSlack = r.Number(v, p, 0, 1); }}});
     return a;
 }
 
@@ -399,7 +404,7 @@ Level LevelPlan::For(int level, int recordIdx) const {
         Extend(*zs, length - 25, l, false);
     l.walkers = std::max(l.walkers, std::min(after.maxWalkers, l.walkers + after.walkersStep * float(past)));
     // The limit follows the length, and its slack over the floor shrinks a little each level.
-    const float floor = after.minSecondsPerUnit * length;
+    const float floor = after.MinTime(l);
     const float scaled = l.timeLimit * length / oldLength;
     const float slack =
         std::max(0.0f, scaled - floor) * std::max(after.minSlack, 1 - after.slackStep * float(past));
@@ -480,8 +485,7 @@ std::string LevelPlan::MenuLines(int level, int recordIdx, int ahead) const {
         // Past the plan the record is drawn when the level starts; the strip names what is known.
         std::string what = Short(Brings(n, 0));
         if (what.empty() && n <= int(levels.size())) what = levels[size_t(n - 1)].name;
-        strip +=
-            (strip.empty() ? "next: " : "  |  ") + std::to_string(n) + (what.empty() ? "" : " " + what);
+        strip += (strip.empty() ? "next: " : "  |  ") + std::to_string(n) + (what.empty() ? "" : " " + what);
     }
     return strip.empty() ? out : out + "\n" + strip;
 }

@@ -16,12 +16,22 @@ struct LevelRamp {
     float maxWalkers = 0.8f;
     /// Every bossEvery-th level past the plan repeats one of the written boss levels, in turn.
     int bossEvery = 10;
-    /// Seconds of time limit per unit of track, at least (a limit is never below this × length).
-    float minSecondsPerUnit = 0.2f;
+    /// The shortest time limit a level may have (LevelRamp::MinTime): what a runner needs who meets every
+    /// hazard once, in seconds per unit of track, per gate pair (its activity), per hacker slot (a
+    /// freeze and its drain) and per ice patch or zone (a slide, a dance).
+    float secondsPerUnit = 0.11f, secondsPerGate = 1, secondsPerHacker = 4, secondsPerPatch = 1.5f;
     /// The time limit shrinks by this much of the record's slack (limit - minimum) a level, down to
     /// minSlack of it.
     float slackStep = 0.02f;
     float minSlack = 0.4f;
+
+    /// The shortest time limit for `level`: length, gates, hacker slots, ice and zones at their costs.
+    template <class L>
+    float MinTime(const L& level) const {
+        return secondsPerUnit * level.Length() + secondsPerGate * float(level.gates.size()) +
+               secondsPerHacker * float(level.hackers.size()) +
+               secondsPerPatch * float(level.ice.size() + level.zones.size());
+    }
 };
 
 }  // namespace game

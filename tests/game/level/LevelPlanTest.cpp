@@ -71,8 +71,8 @@ TEST(LevelPlanLoader, EachFaultIsOneMessageNamingTheFileAndThePlace) {
         {R"({"levels": [{"narrowAfter": [8]}]})",
          "plan.json: at /levels/0/narrowAfter/0: a narrow strip goes between two tiles (1 to tiles - 1), got "
          "8"},
-        {R"({"levels": [{"timeLimit": 20}]})",
-         "plan.json: at /levels/0/timeLimit: 20 s is too short for 235 units"},
+        {R"({"levels": [{"timeLimit": 50}]})",
+         "plan.json: at /levels/0/timeLimit: 50 s is too short for this level (at least 62 s for 235 units"},
         {R"({"levels": [{"walkers": 2}]})", "plan.json: at /levels/0/walkers: expected 0 to 1, got 2"},
         {R"({"themes": {"Sky": {"road": "pink"}}, "levels": [{}]})", "plan.json: at /themes/Sky/road: "},
         {R"({"after": {"bossEvery": 1}, "levels": [{}]})",
@@ -145,7 +145,8 @@ TEST_F(ShippedPlan, GrowsOverThirtyLevelsWithEveryKindTwelveLayoutsAndFiveLooks)
     EXPECT_TRUE(model4) << "a clothes pickup shows outfit 4";
     EXPECT_GT(plan.levels[29].Length(), plan.levels[0].Length() + 200);
     EXPECT_GT(plan.levels[29].gates.size(), plan.levels[0].gates.size() + 3);
-    EXPECT_LT(plan.levels[28].timeLimit, plan.levels[0].timeLimit) << "the limit matters later";
+    // The limit matters later: far fewer seconds a unit of track than on the first level.
+    EXPECT_LT(plan.levels[28].timeLimit / plan.levels[28].Length(), 0.6f * plan.levels[0].timeLimit / 235);
 }
 
 TEST_F(ShippedPlan, PastThePlanLevelsGrowFromTheirRecordAndStayPlayable) {
@@ -162,7 +163,7 @@ TEST_F(ShippedPlan, PastThePlanLevelsGrowFromTheirRecordAndStayPlayable) {
                 EXPECT_GE(l.gates.size(), base.gates.size()) << n;
                 EXPECT_GE(l.walkers, base.walkers) << n;
             }
-            EXPECT_GE(l.timeLimit, plan.after.minSecondsPerUnit * length - 0.5f) << n << ": never impossible";
+            EXPECT_GE(l.timeLimit, plan.after.MinTime(l) - 0.5f) << n << ": never impossible";
             for (const std::vector<float>* zs : {&l.gates, &l.hackers, &l.ice, &l.zones, &l.mixedGroups}) {
                 EXPECT_TRUE(std::is_sorted(zs->begin(), zs->end())) << n;
                 for (float z : *zs) {
