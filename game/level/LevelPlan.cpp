@@ -491,13 +491,13 @@ std::string LevelPlan::MenuLines(int level, int recordIdx, int ahead) const {
 }
 
 std::string LevelPlan::NextLine(int level) const {
+    // One line on a phone: a boss by its name, else the first thing the level brings, else its name.
     const int next = level + 1;
+    const Level l = For(next, 0);
     const std::string brings = Brings(next, 0);
-    std::string name = next <= int(levels.size()) ? levels[size_t(next - 1)].name : "";
-    std::string out = "Next: level " + std::to_string(next);
-    if (!name.empty()) out += ", " + name;
-    if (!brings.empty()) out += " (" + brings + ")";
-    return out;
+    std::string what = brings.substr(0, std::min(brings.find(", "), brings.find(" (")));
+    if (l.boss || IsRampBoss(next) || what.empty()) what = next <= int(levels.size()) ? l.name : what;
+    return "Next: level " + std::to_string(next) + (what.empty() ? "" : ", " + what);
 }
 
 }  // namespace game

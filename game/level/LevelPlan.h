@@ -44,7 +44,8 @@ struct LevelPlan {
     /// levels after it ("next: 8 new look  |  9 bad likes  |  10 boss level"; ASCII, which the web page draws
     /// without fetching its font).
     std::string MenuLines(int level, int recordIdx, int ahead) const;
-    /// The level-completed card's line about the level after `level`: "Next: level 8, new: ...".
+    /// The level-completed card's line about the level after `level`, short enough for one line on a
+    /// phone: "Next: level 8, new: hackers on patrol", a boss by its name.
     std::string NextLine(int level) const;
     /// The kinds of content a level has, as the player would name them ("ice", "hacker rows" ...).
     static std::vector<std::string> Kinds(const Level& level);
