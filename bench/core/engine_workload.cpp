@@ -6,9 +6,11 @@
 //
 //   ./build-bench/bench/bench_engine_workload
 //
-// BM_Workload/N is the whole frame (behaviours, physics, schedulers, the UI system with nothing to
-// draw); BM_BehaviourCalls/N only the behaviours' phase (per call: dispatch plus the work);
-// BM_BareDispatch/N the same number of calls to behaviours whose Update does nothing.
+// BM_Workload/N is the whole frame as a game's headless run pays it: `NullBackend::Frame` (the world's
+// frame with its physics and UI systems, then the audio service's update and the debug lines' end of
+// frame). BM_WorldFrame/N is `World::Frame` alone, without the backend's share; BM_BehaviourCalls/N
+// only the behaviours' phase (per call: dispatch plus the work); BM_BareDispatch/N the same number
+// of calls to behaviours whose Update does nothing.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -23,6 +25,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/NullBackend.h"
 #include "engine/ui/UiSystem.h"
 
 namespace {
@@ -84,23 +87,24 @@ void RegisterOnce() {
     (void)done;
 }
 
-// The workload's scene in a world of its own, with the systems a game world has.
+// The workload's scene in a world of its own, with the systems a game world has, run by the headless
+// backend (which brings the UI system and the audio service's null device, as in the game).
 struct Workload {
     eng::World world;
     eng::PhysicsWorld physics;
-    std::unique_ptr<eng::UiSystem> ui;
+    std::unique_ptr<eng::NullBackend> backend;
     Runner* runner = nullptr;
 
     // withLevel: the static boxes, the triggers and the runner; idle: behaviours without work.
     Workload(int objects, bool withLevel, bool idle = false) {
         RegisterOnce();
         world.AddSystem(&physics);
-        ui = std::make_unique<eng::UiSystem>();
+        backend = std::make_unique<eng::NullBackend>(540, 960, kFrameDelta);
         for (int i = 0; i < objects; ++i) AddHolder(i, idle);
         if (withLevel) AddLevel();
     }
     ~Workload() {
-        ui.reset();
+        backend.reset();
         world.RemoveSystem(&physics);
     }
 
@@ -142,7 +146,12 @@ struct Workload {
         runner->body = &body;
     }
 
+    // Frames as the game's headless runner runs them.
     void Run(int frames) {
+        for (int f = 0; f < frames; ++f) backend->Frame();
+    }
+    // The world's frames alone.
+    void RunWorld(int frames) {
         for (int f = 0; f < frames; ++f) world.Frame(kFrameDelta);
     }
 };
@@ -159,14 +168,17 @@ void ReportPerFrame(benchmark::State& state, int objects) {
 }
 
 // The whole workload: a fresh scene per iteration, its 3,600 frames timed.
-void BM_Workload(benchmark::State& state) {
+void RunWorkload(benchmark::State& state, bool throughBackend) {
     const int objects = int(state.range(0));
     long hits = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto w = std::make_unique<Workload>(objects, true);
         state.ResumeTiming();
-        w->Run(kFrames);
+        if (throughBackend)
+            w->Run(kFrames);
+        else
+            w->RunWorld(kFrames);
         state.PauseTiming();
         hits = w->runner->hits;
         w.reset();
@@ -175,14 +187,23 @@ void BM_Workload(benchmark::State& state) {
     ReportPerFrame(state, objects);
     state.counters["hits"] = double(hits);
 }
+
+void BM_Workload(benchmark::State& state) {
+    RunWorkload(state, true);
+}
 BENCHMARK(BM_Workload)->Arg(0)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+
+void BM_WorldFrame(benchmark::State& state) {
+    RunWorkload(state, false);
+}
+BENCHMARK(BM_WorldFrame)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // Only the behaviours (no level): the cost of a call with its work.
 void BM_BehaviourCalls(benchmark::State& state) {
     const int objects = int(state.range(0));
     Workload w(objects, false);
-    w.Run(2);
-    for (auto _ : state) w.Run(kFrames);
+    w.RunWorld(2);
+    for (auto _ : state) w.RunWorld(kFrames);
     ReportPerFrame(state, objects);
 }
 BENCHMARK(BM_BehaviourCalls)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
@@ -191,8 +212,8 @@ BENCHMARK(BM_BehaviourCalls)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::
 void BM_BareDispatch(benchmark::State& state) {
     const int objects = int(state.range(0));
     Workload w(objects, false, true);
-    w.Run(2);
-    for (auto _ : state) w.Run(kFrames);
+    w.RunWorld(2);
+    for (auto _ : state) w.RunWorld(kFrames);
     ReportPerFrame(state, objects);
 }
 BENCHMARK(BM_BareDispatch)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);

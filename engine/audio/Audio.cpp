@@ -15,16 +15,48 @@ namespace eng {
 
 namespace {
 
+// A registered clip: made, or made on first use (then `standIn` plays where nothing is heard).
+struct ClipEntry {
+    std::shared_ptr<const AudioClip> clip;
+    std::function<AudioClip()> make;
+    std::shared_ptr<const AudioClip> standIn;
+};
+
 struct AudioState {
     Mixer mixer{Audio::kSampleRate};
     std::unique_ptr<AudioDevice> device = std::make_unique<NullAudioDevice>(Audio::kSampleRate);
-    std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips;
+    std::map<std::string, ClipEntry, std::less<>> clips;
     std::set<std::string, std::less<>> unknown;  // names already warned about
+    bool anyWaiting = false;                     // a lazy clip may still wait to be made
+    bool registeredThisFrame = false;            // ... and one was registered since the last update
 };
 
 AudioState& S() {
     static AudioState s;
     return s;
+}
+
+const std::shared_ptr<const AudioClip>& Made(ClipEntry& e) {
+    if (!e.clip && e.make) {
+        e.clip = std::make_shared<const AudioClip>(e.make());
+        e.make = nullptr;
+        e.standIn = nullptr;
+    }
+    return e.clip;
+}
+
+// Where sounds are heard, clips registered lazily are made one a frame after the frame that
+// registered them, so none is made in the frame that first plays it (a hitch at the first gate).
+void MakeOneWaitingClip(AudioState& s) {
+    if (!s.anyWaiting || !s.device->Heard()) return;
+    s.anyWaiting = false;
+    for (auto& [name, e] : s.clips)
+        if (e.make) {
+            if (!s.registeredThisFrame) Made(e);
+            s.anyWaiting = true;  // look again next frame: this one may have been the last
+            break;
+        }
+    s.registeredThisFrame = false;
 }
 
 VoiceId Start(const std::string& name, float volume, AudioBus bus, bool loop) {
@@ -34,7 +66,9 @@ VoiceId Start(const std::string& name, float volume, AudioBus bus, bool loop) {
         if (s.unknown.insert(name).second) Log::Warning("no sound named \"" + name + "\"");
         return {};
     }
-    VoiceId id = s.mixer.Play(it->second, volume, bus, loop);
+    ClipEntry& e = it->second;
+    const std::shared_ptr<const AudioClip>& clip = e.clip || s.device->Heard() ? Made(e) : e.standIn;
+    VoiceId id = s.mixer.Play(clip, volume, bus, loop);
     if (!id) return id;
     s.device->Started(name, bus, loop);
     if (Events::enabled()) {
@@ -84,17 +118,32 @@ void Audio::Update(float seconds, bool hidden) {
     }
     s.mixer.SetMuted(muted);
     s.device->Pump(s.mixer, seconds);
+    MakeOneWaitingClip(s);
 }
 
 void Audio::Register(std::shared_ptr<const AudioClip> clip) {
     if (!clip) return;
     std::string name = clip->name;
-    S().clips[name] = std::move(clip);
+    S().clips[name] = ClipEntry{std::move(clip), nullptr, nullptr};
+}
+
+void Audio::RegisterLazy(const std::string& name, size_t frames, std::function<AudioClip()> make) {
+    auto standIn = std::make_shared<AudioClip>();
+    standIn->name = name;
+    standIn->sampleRate = kSampleRate;
+    standIn->silentFrames = frames;
+    AudioState& s = S();
+    s.clips[name] = ClipEntry{nullptr, std::move(make), std::move(standIn)};
+    s.anyWaiting = s.registeredThisFrame = true;
 }
 
 std::shared_ptr<const AudioClip> Audio::Find(const std::string& name) {
     auto it = S().clips.find(name);
-    return it == S().clips.end() ? nullptr : it->second;
+    return it == S().clips.end() ? nullptr : Made(it->second);
+}
+
+bool Audio::Has(const std::string& name) {
+    return S().clips.count(name) != 0;
 }
 
 VoiceId Audio::Play(const std::string& name, float volume, AudioBus bus) {

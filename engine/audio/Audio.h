@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,8 +39,15 @@ struct Audio {
 
     /// Adds or replaces a clip under its name.
     static void Register(std::shared_ptr<const AudioClip> clip);
-    /// The clip of that name, or nullptr.
+    /// Adds a clip made later (synthesising takes time and memory): where sounds are heard, Update
+    /// makes the waiting clips one a frame from the next frame on, and a sound played before its turn
+    /// is made then; Find makes it too. On the null device none is made: a silent stand-in of `frames`
+    /// samples plays instead, so it ends or loops when the clip would.
+    static void RegisterLazy(const std::string& name, size_t frames, std::function<AudioClip()> make);
+    /// The clip of that name (made now if it was registered lazily), or nullptr.
     static std::shared_ptr<const AudioClip> Find(const std::string& name);
+    /// True when a clip of that name is registered, made or not.
+    static bool Has(const std::string& name);
 
     /// Plays a clip once; an empty id when the name is unknown (one warning per name), the bus is
     /// switched off or the volume is 0.

@@ -17,6 +17,9 @@ public:
     virtual void Pump(Mixer& mixer, float seconds) = 0;
     /// Told of every sound that starts (the null device records them).
     virtual void Started(const std::string& /*name*/, AudioBus /*bus*/, bool /*loop*/) {}
+    /// False where nothing is heard (the null device): clips made on first use are not made for it,
+    /// a silent stand-in of their length plays instead.
+    virtual bool Heard() const { return true; }
     /// "running", "suspended" (a browser waiting for the first tap), "closed" or "null".
     virtual std::string State() const = 0;
     /// What the device is, for the log ("OpenAL Soft", "null").

@@ -63,7 +63,7 @@ Mixer::Voice* Mixer::FreeVoice() {
 }
 
 VoiceId Mixer::Play(std::shared_ptr<const AudioClip> clip, float volume, AudioBus bus, bool loop) {
-    if (!clip || clip->samples.empty() || !(volume > 0) || !Bus(bus).enabled) return {};
+    if (!clip || clip->frames() == 0 || !(volume > 0) || !Bus(bus).enabled) return {};
     Voice* v = FreeVoice();
     if (!v) return {};
     *v = Voice{std::move(clip), 0, std::min(volume, 1.0f), bus, loop, nextId_++};
@@ -105,8 +105,68 @@ void Mixer::SetBusEnabled(AudioBus bus, bool enabled) {
     Bus(bus).enabled = enabled;
 }
 
+bool Mixer::Silent() const {
+    for (const Voice& v : voices_)
+        if (v.clip && !v.clip->samples.empty()) return false;
+    for (int b = 0; b < kAudioBusCount; ++b)
+        if (buses_[size_t(b)].gain != Target(AudioBus(b))) return false;
+    return true;
+}
+
+// A stand-in (no samples) moves on by a block, unless its bus is held; it ends or wraps as the clip.
+void Mixer::AdvanceStandIn(Voice& v, int frames) {
+    if (Held(v.bus) && Bus(v.bus).gain <= 0) return;
+    const size_t length = v.clip->silentFrames;
+    v.position += size_t(frames);
+    if (v.position < length) return;
+    if (v.loop)
+        v.position %= length;
+    else
+        v = Voice{};
+}
+
+// A voice on a bus whose level is where it should be: one gain for the whole block.
+void Mixer::MixSettled(Voice& v, float* out, int frames, float gain) {
+    const std::vector<float>& data = v.clip->samples;
+    const float volume = v.volume;
+    for (int i = 0; i < frames;) {
+        // The stretch up to the block's end or the clip's, whichever comes first.
+        const int n = int(std::min<size_t>(size_t(frames - i), data.size() - v.position));
+        const float* in = data.data() + v.position;
+        for (int k = 0; k < n; ++k) out[i + k] += in[k] * volume * gain;
+        i += n;
+        v.position += size_t(n);
+        if (v.position >= data.size()) {
+            if (!v.loop) return;
+            v.position = 0;
+        }
+    }
+}
+
+// A voice on a bus whose level glides towards target, sample by sample.
+void Mixer::MixGliding(Voice& v, float* out, int frames, float gain, float target, bool held) {
+    const std::vector<float>& data = v.clip->samples;
+    for (int i = 0; i < frames; ++i) {
+        gain += std::clamp(target - gain, -glide_, glide_);
+        if (held && gain <= 0) break;
+        out[i] += data[v.position] * v.volume * gain;
+        if (++v.position >= data.size()) {
+            if (!v.loop) break;
+            v.position = 0;
+        }
+    }
+}
+
 void Mixer::MixBlock(float* out, int frames) {
     std::fill(out, out + frames, 0.0f);
+    // Nothing audible plays and no level is still gliding: the block is silence, and mixing it would
+    // change nothing (the limiter keeps 0 at 0). Stand-ins only move on.
+    if (Silent()) {
+        for (Voice& v : voices_)
+            if (v.clip) AdvanceStandIn(v, frames);
+        return;
+    }
+    ++mixedBlocks_;
     for (int b = 0; b < kAudioBusCount; ++b) {
         const AudioBus bus = AudioBus(b);
         BusState& s = buses_[size_t(b)];
@@ -118,19 +178,19 @@ void Mixer::MixBlock(float* out, int frames) {
         for (Voice& v : voices_) {
             if (!v.clip || v.bus != bus) continue;
             const std::vector<float>& data = v.clip->samples;
-            float gain = gainAtStart;
-            for (int i = 0; i < frames; ++i) {
-                gain += std::clamp(target - gain, -glide_, glide_);
-                if (held && gain <= 0) break;
-                out[i] += data[v.position] * v.volume * gain;
-                if (++v.position >= data.size()) {
-                    if (!v.loop) break;
-                    v.position = 0;
-                }
+            if (data.empty()) {
+                AdvanceStandIn(v, frames);
+                continue;
+            }
+            if (gainAtStart == target) {
+                MixSettled(v, out, frames, target);
+            } else {
+                MixGliding(v, out, frames, gainAtStart, target, held);
             }
             if (!v.loop && v.position >= data.size()) v = Voice{};
         }
-        for (int i = 0; i < frames; ++i) s.gain += std::clamp(target - s.gain, -glide_, glide_);
+        if (s.gain != target)
+            for (int i = 0; i < frames; ++i) s.gain += std::clamp(target - s.gain, -glide_, glide_);
     }
     for (int i = 0; i < frames; ++i) out[i] = Limit(out[i] * master_);
 }

@@ -61,6 +61,12 @@ public:
     /// The limiter: the identity up to the knee, then a smooth curve that never reaches 1.
     static float Limit(float x);
 
+    /// True while mixing would only write silence: no voice with samples plays and every bus's level
+    /// has reached its target. Then a block costs no more than clearing it (and moving stand-ins on).
+    bool Silent() const;
+    /// Blocks (of up to 256 samples) actually mixed so far; silent ones are not counted.
+    uint64_t mixedBlocks() const { return mixedBlocks_; }
+
 private:
     struct Voice {
         std::shared_ptr<const AudioClip> clip;
@@ -83,12 +89,16 @@ private:
     const Voice* Find(VoiceId id) const;
     Voice* FreeVoice();
     void MixBlock(float* out, int frames);
+    void AdvanceStandIn(Voice& v, int frames);
+    void MixSettled(Voice& v, float* out, int frames, float gain);
+    void MixGliding(Voice& v, float* out, int frames, float gain, float target, bool held);
 
     int sampleRate_;
     float master_ = 1;
     float glide_;  // per-sample step of a bus's gain towards its target
     bool paused_ = false, muted_ = false;
     uint32_t nextId_ = 1;
+    uint64_t mixedBlocks_ = 0;
     std::array<Voice, kVoices> voices_{};
     std::array<BusState, kAudioBusCount> buses_{};
     std::array<float, 256> scratch_{};

@@ -16,8 +16,10 @@ void NullAudioDevice::Pump(Mixer& mixer, float seconds) {
     mixed_ += frames;
     while (frames > 0) {
         size_t n = std::min(frames, buffer_.size());
+        const uint64_t mixedBefore = mixer.mixedBlocks();
         mixer.Mix(buffer_.data(), int(n));
-        for (size_t i = 0; i < n; ++i) peak_ = std::fmax(peak_, std::fabs(buffer_[i]));
+        if (mixer.mixedBlocks() != mixedBefore)  // silence cannot raise the peak
+            for (size_t i = 0; i < n; ++i) peak_ = std::fmax(peak_, std::fabs(buffer_[i]));
         frames -= n;
     }
 }

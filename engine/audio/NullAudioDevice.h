@@ -24,6 +24,7 @@ public:
 
     void Pump(Mixer& mixer, float seconds) override;
     void Started(const std::string& name, AudioBus bus, bool loop) override;
+    bool Heard() const override { return false; }
     std::string State() const override { return "null"; }
     std::string Describe() const override { return "null"; }
 

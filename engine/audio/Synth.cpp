@@ -67,7 +67,11 @@ float Release(float t, float duration, float release) {
 }  // namespace
 
 Synth::Synth(float seconds, int sampleRate, bool wrap)
-    : rate_(sampleRate), wrap_(wrap), data_(size_t(std::max(0.0f, seconds) * float(sampleRate) + 0.5f)) {}
+    : rate_(sampleRate), wrap_(wrap), data_(Frames(seconds, sampleRate)) {}
+
+size_t Synth::Frames(float seconds, int sampleRate) {
+    return size_t(std::max(0.0f, seconds) * float(sampleRate) + 0.5f);
+}
 
 float Synth::NoteHz(float midi) {
     return 440.0f * std::pow(2.0f, (midi - 69) / 12.0f);

@@ -46,6 +46,8 @@ struct SynthNoise {
 class Synth {
 public:
     Synth(float seconds, int sampleRate, bool wrap = false);
+    /// The number of samples a Synth of `seconds` at `sampleRate` holds (and its clip).
+    static size_t Frames(float seconds, int sampleRate);
 
     void Note(const SynthNote& n);
     void Noise(const SynthNoise& n);

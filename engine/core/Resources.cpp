@@ -31,8 +31,7 @@ struct Cache {
 Cache& C() {
     static Cache c = [] {
         Cache x;
-        const char* env = std::getenv("SPOTLIGHT_ASSETS");
-        x.root = env && *env ? env : SR_ASSETS_DIR;
+        x.root = SR_ASSETS_DIR;
         return x;
     }();
     return c;

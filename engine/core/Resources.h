@@ -11,7 +11,8 @@ class SceneObject;
 /// Resources loaded by path from the assets folder: templates (assets/templates/<path>.json, loaded
 /// once into a dormant prototype and cached), JSON data files and plain text.
 struct Resources {
-    /// The assets folder (default: the build's assets folder, or $SPOTLIGHT_ASSETS).
+    /// The assets folder (default: the build's assets folder; an application may take another from its
+    /// command line or environment).
     static void SetRoot(std::string assetsDirectory);
     static const std::string& Root();
     /// Full path of a file under the assets folder; a space in the relative path stands for '-' in the

@@ -1,7 +1,10 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -14,6 +17,20 @@ class Scene;
 
 namespace detail {
 
+// c as a T for a component without a registered type (an object's own transform): the answer is
+// remembered per C++ type, so the cast runs once for each such type rather than on every look-up.
+template <class T>
+T* UnregisteredComponentAs(Component* c) {
+    static std::array<std::pair<const std::type_info*, bool>, 8> known{};
+    static size_t count = 0;
+    const std::type_info* type = &typeid(*c);
+    for (size_t i = 0; i < count; ++i)
+        if (known[i].first == type) return known[i].second ? static_cast<T*>(c) : nullptr;
+    T* t = dynamic_cast<T*>(c);
+    if (count < known.size()) known[count++] = {type, t != nullptr};
+    return t;
+}
+
 // c as a T, or nullptr. Component lookups run every frame, and a dynamic_cast (with its type-name
 // comparisons) per component dominated them; whether a registered component type converts to T never
 // changes, so the answer is remembered per registered type.
@@ -24,7 +41,7 @@ T* ComponentAs(Component* c) {
     } else {
         if (!c) return nullptr;
         const TypeInfo* type = c->typeInfo();
-        if (!type || type->index < 0) return dynamic_cast<T*>(c);
+        if (!type || type->index < 0) return UnregisteredComponentAs<T>(c);
         static std::vector<int8_t> known;  // per registered type: -1 not yet seen, 0 no, 1 yes
         size_t i = size_t(type->index);
         if (i >= known.size()) known.resize(i + 1, -1);

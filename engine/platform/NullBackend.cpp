@@ -11,10 +11,15 @@ namespace eng {
 NullBackend::NullBackend(int width, int height, float frameTime) : frameTime_(frameTime) {
     Screen::SetSize(width, height);
     ui_ = std::make_unique<UiSystem>();
-    Audio::UseDevice(nullptr);  // the null device: sounds are recorded, not heard
+    ui_->SetBuildsDrawData(false);  // nothing would draw them
+    Audio::UseDevice(nullptr);      // the null device: sounds are recorded, not heard
 }
 
 NullBackend::~NullBackend() = default;
+
+void NullBackend::SetDrawDataWanted(bool wanted) {
+    ui_->SetBuildsDrawData(wanted);
+}
 
 bool NullBackend::Frame() {
     World& w = World::Get();

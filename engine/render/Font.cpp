@@ -125,8 +125,29 @@ std::unique_ptr<Font> Font::MakePlaceholder() {
     return f;
 }
 
+namespace {
+std::string& PrebuiltAtlasPath() {
+    static std::string path;
+    return path;
+}
+}  // namespace
+
+void Font::UsePrebuiltAtlas(std::string path) {
+    PrebuiltAtlasPath() = std::move(path);
+}
+
 Font& Font::Default() {
     static std::unique_ptr<Font> font = [] {
+        if (!PrebuiltAtlasPath().empty() && !std::getenv("SR_FONT")) {
+            for (const std::string& p : DefaultSearchPaths()) {
+                std::error_code ec;
+                if (EndsWith(p, ".atlas") || !std::filesystem::is_regular_file(p, ec)) continue;
+                std::string err;
+                if (auto f = LoadAtlas(PrebuiltAtlasPath(), p, &err)) return f;
+                Log::Warning("Font: " + err + "; drawing the glyphs from " + p);
+                break;
+            }
+        }
         std::string reasons;
         for (const std::string& p : DefaultSearchPaths()) {
             std::error_code ec;
@@ -193,7 +214,7 @@ bool Font::AddGlyph(uint32_t cp, Glyph& g) {
         return true;
     }
     // The atlas stores rows bottom-up; stb gives them top-down.
-    std::vector<uint8_t>& px = atlas_->mutablePixels();
+    std::vector<uint8_t>& px = atlas()->mutablePixels();
     for (int y = 0; y < h; ++y) {
         int ay = shelfY_ + (h - 1 - y);
         for (int x = 0; x < w; ++x) {
@@ -316,7 +337,7 @@ void WhitenGlyph(std::vector<uint8_t>& px, const Font::Glyph& g) {
 }  // namespace
 
 bool Font::SaveAtlas(const std::string& path, std::string* error) const {
-    if (placeholder_ || !atlas_ || atlas_->width() != kAtlasW || atlas_->height() != kAtlasH) {
+    if (placeholder_ || !atlas() || atlas_->width() != kAtlasW || atlas_->height() != kAtlasH) {
         if (error) *error = "only a font read from a TrueType file can be saved as an atlas";
         return false;
     }
@@ -392,15 +413,12 @@ std::unique_ptr<Font> Font::LoadAtlas(const std::string& path, std::string fallb
     f->shelfX_ = r.Get<int32_t>();
     f->shelfY_ = r.Get<int32_t>();
     f->shelfH_ = r.Get<int32_t>();
-    f->atlas_ = std::make_shared<Texture>(kAtlasW, kAtlasH);
     f->ascii_.resize(256);
     f->asciiReady_.assign(256, false);
-    std::vector<uint8_t>& px = f->atlas_->mutablePixels();
     const uint32_t glyphs = r.Get<uint32_t>();
     for (uint32_t i = 0; i < glyphs && r.ok; ++i) {
         const uint32_t cp = r.Get<uint32_t>();
         const Glyph g = GetGlyphFields(r);
-        WhitenGlyph(px, g);
         f->inAtlas_[cp] = true;
         if (cp < 256) {
             f->ascii_[cp] = g;
@@ -426,13 +444,23 @@ std::unique_ptr<Font> Font::LoadAtlas(const std::string& path, std::string fallb
         return broken("truncated or oversized");
     if (f->shelfX_ < 1 || f->shelfX_ > kAtlasW || f->shelfY_ < 1 || f->shelfY_ > kAtlasH || f->shelfH_ < 0)
         return broken("bad shelf cursor");
-    std::vector<uint8_t> alpha(size_t(rows) * kAtlasW);
+    // The texels wait until something draws (see atlas()).
+    f->packedAt_ = r.at;
+    f->packedRows_ = std::move(bytes);
+    return f;
+}
+
+void Font::UnpackAtlas() const {
+    atlas_ = std::make_shared<Texture>(kAtlasW, kAtlasH);
+    std::vector<uint8_t>& px = atlas_->mutablePixels();
+    for (const auto& [cp, brought] : inAtlas_) WhitenGlyph(px, cp < 256 ? ascii_[cp] : others_.at(cp));
+    std::vector<uint8_t> alpha(packedRows_.size() - packedAt_);
     for (size_t i = 0; i < alpha.size(); ++i) {
-        alpha[i] = uint8_t(bytes[r.at + i] + Predicted(alpha, i));
+        alpha[i] = uint8_t(packedRows_[packedAt_ + i] + Predicted(alpha, i));
         px[i * 4 + 3] = alpha[i];
     }
-    f->atlas_->Apply();
-    return f;
+    packedRows_ = {};
+    atlas_->Apply();
 }
 
 bool Font::AttachTrueType(std::vector<unsigned char> data) {

@@ -55,6 +55,12 @@ public:
     static Font& Default();
     /// Where Default() looks, in order.
     static std::vector<std::string> DefaultSearchPaths();
+    /// A glyph atlas made at build time from the default font (SaveAtlas, as the web page ships):
+    /// Default() reads it rather than drawing every glyph from the TrueType font at start, and keeps
+    /// the first font of DefaultSearchPaths() as the fallback for characters outside it. Call before
+    /// the first text; ignored while $SR_FONT names a font, and a file that cannot be read leaves
+    /// Default() to the TrueType font (with a warning).
+    static void UsePrebuiltAtlas(std::string path);
 
     const Glyph& GetGlyph(uint32_t codepoint);
     float Kerning(uint32_t left, uint32_t right) const;
@@ -63,8 +69,13 @@ public:
     float lineGap() const { return lineGap_; }
     /// Height of one line in em units.
     float lineHeight() const { return ascent_ - descent_ + lineGap_; }
-    /// The atlas: white texels whose alpha holds the distance field (0.5 on the outline).
-    const std::shared_ptr<Texture>& atlas() const { return atlas_; }
+    /// The atlas: white texels whose alpha holds the distance field (0.5 on the outline). A font read
+    /// from an atlas file unpacks its texels here, on the first call: a run that only lays texts out
+    /// (headless) never holds them.
+    const std::shared_ptr<Texture>& atlas() const {
+        if (!atlas_) UnpackAtlas();
+        return atlas_;
+    }
     /// True for the box-glyph stand-in used when no font file was found.
     bool isPlaceholder() const { return placeholder_; }
     const std::string& path() const { return path_; }
@@ -84,7 +95,11 @@ private:
     std::string path_;
     bool placeholder_ = false;
     float ascent_ = 0.8f, descent_ = -0.2f, lineGap_ = 0;
-    std::shared_ptr<Texture> atlas_;
+    void UnpackAtlas() const;
+    mutable std::shared_ptr<Texture> atlas_;
+    // An atlas file, whose texel rows (delta-coded alpha, from packedAt_) wait until atlas() asks.
+    mutable std::vector<unsigned char> packedRows_;
+    size_t packedAt_ = 0;
     std::vector<Glyph> ascii_;  // 0..255 fast path
     std::vector<bool> asciiReady_;
     std::unordered_map<uint32_t, Glyph> others_;

@@ -45,9 +45,9 @@ void GUI::matrix(const Matrix4x4& m) {
     G().matrix = m;
 }
 
-void GUI::Begin(DrawList2D& list, int w, int h) {
+void GUI::Begin(DrawList2D* list, int w, int h) {
     GuiState& s = G();
-    s.list = &list;
+    s.list = list;
     s.width = w;
     s.height = h;
     s.matrix = Matrix4x4::identity();

@@ -43,8 +43,8 @@ struct GUI {
     /// Draws a text into a rectangle with a style.
     static void Label(const Rect& r, std::string_view text, const GUIStyle& style);
 
-    // Used by the UI system around the OnGUI calls.
-    static void Begin(DrawList2D& list, int screenWidth, int screenHeight);
+    // Used by the UI system around the OnGUI calls; a null list runs OnGUI without drawing.
+    static void Begin(DrawList2D* list, int screenWidth, int screenHeight);
     static void End();
 };
 

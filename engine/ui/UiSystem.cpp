@@ -5,6 +5,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList2D.h"
@@ -213,7 +214,10 @@ Selectable* UiSystem::HitSelectable(Vector2 screen) {
 void UiSystem::HandlePointer() {
     Vector3 p3 = Input::PointerPosition();
     Vector2 p{p3.x, p3.y};
-    if (Input::PointerDown()) {
+    if (Input::PointerDown() && UI::claimedFrame_ == Time::frameCount()) {
+        // The game took this press: no widget gets it.
+        pressed_.reset();
+    } else if (Input::PointerDown()) {
         // An open popup takes the press first; any press closes every open popup.
         bool onPopup = false;
         for (const Ref<Selectable>& ref : openPopups_) {
@@ -291,14 +295,19 @@ void UiSystem::EmitElements(bool worldSpace, DrawList2D& out) {
 void UiSystem::BuildDrawData() {
     Refresh();  // lays out again only when a scene load cleared the layout since LateFrame
     drawData_.Clear();
+    const int width = std::max(Screen::width(), 1), height = std::max(Screen::height(), 1);
+    if (!buildsDrawData_) {
+        RunImmediateMode(nullptr, width, height);  // OnGUI still runs; what it draws goes nowhere
+        return;
+    }
     EmitElements(true, drawData_.world);
     EmitElements(false, drawData_.screen);
     for (const Ref<Selectable>& ref : openPopups_)
         if (Selectable* s = ref.get()) s->PopulatePopup(drawData_.screen);
-    RunImmediateMode(drawData_.screen, std::max(Screen::width(), 1), std::max(Screen::height(), 1));
+    RunImmediateMode(&drawData_.screen, width, height);
 }
 
-void UiSystem::RunImmediateMode(DrawList2D& out, int screenWidth, int screenHeight) {
+void UiSystem::RunImmediateMode(DrawList2D* out, int screenWidth, int screenHeight) {
     GUI::Begin(out, screenWidth, screenHeight);
     world_->ForEachBehaviour(kCallOnGUI, [](Behaviour& b) {
         try {
@@ -328,6 +337,10 @@ bool UI::PointerOverInteractive() {
 
 bool UI::PointerDownForGame() {
     return Input::PointerDown() && !IsPointerOverUI();
+}
+
+void UI::ClaimPress() {
+    claimedFrame_ = Time::frameCount();
 }
 
 }  // namespace eng

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -44,6 +45,11 @@ public:
     /// The lists the last BuildDrawData filled (world-space canvases; screen-space canvases, open
     /// popups and OnGUI's drawing).
     const DrawData2D& drawData() const { return drawData_; }
+    /// Whether BuildDrawData fills the lists (on by default). A backend with nothing to draw them
+    /// turns it off until something asks for a picture: the layout, hit tests and OnGUI still run
+    /// every frame, only no vertices are made and drawData() stays empty.
+    void SetBuildsDrawData(bool builds) { buildsDrawData_ = builds; }
+    bool buildsDrawData() const { return buildsDrawData_; }
 
     /// Lays out every canvas and lists its visible elements in drawing order (once per frame unless forced).
     void Refresh(bool force = false);
@@ -76,7 +82,7 @@ private:
     void EmitElements(bool worldSpace, DrawList2D& out);
     bool PopupLocalPoint(Selectable& s, Vector2 screen, Vector2& local) const;
     void Emit(Graphic& g, Selectable* sel, DrawList2D& out);
-    void RunImmediateMode(DrawList2D& out, int screenWidth, int screenHeight);
+    void RunImmediateMode(DrawList2D* out, int screenWidth, int screenHeight);
 
     World* world_;
     std::vector<Element> elements_;
@@ -87,6 +93,7 @@ private:
     Ref<Selectable> pressed_;
     Ref<Selectable> focused_;
     bool pressedWorld_ = false;
+    bool buildsDrawData_ = true;
 };
 
 /// Questions the game asks the UI about the pointer.
@@ -98,6 +105,13 @@ struct UI {
     static bool PointerOverInteractive();
     /// The pointer went down this frame and not over the UI: a tap for the game.
     static bool PointerDownForGame();
+    /// The game has acted on this frame's press (it started something): no widget takes that press,
+    /// not even one that what it started has just shown under the finger. Its release clicks nothing.
+    static void ClaimPress();
+
+private:
+    friend class UiSystem;
+    static inline uint64_t claimedFrame_ = ~0ull;
 };
 
 }  // namespace eng

@@ -51,7 +51,7 @@ const char* CommandLine::Usage() {
     return "usage: spotlight-run [--headless] [--scene NAME] [--frames N] [--until-state STATE] [--seed N]\n"
            "                     [--input FILE] [--prefs FILE] [--events FILE] [--screenshot FILE]\n"
            "                     [--autoplay good|bad|random|thumb] [--remote-config FILE] [--assets DIR]\n"
-           "                     [--size WxH] [--level N] [--plan-report N]\n";
+           "                     [--size WxH] [--fps N] [--level N] [--plan-report N]\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -95,6 +95,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                 c.autoplay != "thumb")
                 throw CommandLineError("--autoplay expects good, bad, random or thumb, got \"" + c.autoplay +
                                        "\"");
+        } else if (a == "--fps") {
+            c.fps = Number<int>(a, value(), 1);
+            if (c.fps > 1000)
+                throw CommandLineError("--fps expects at most 1000, got " + std::to_string(c.fps));
         } else if (a == "--level") {
             c.level = Number<int>(a, value(), 1);
         } else if (a == "--plan-report") {

@@ -23,9 +23,10 @@ struct CommandLine {
     std::string eventsFile;      // event stream, one JSON object per line
     std::string screenshotFile;  // PNG of frame `frames` (window builds)
     std::string assetsDir;
-    std::string autoplay;          // good | bad | random (game bot)
+    std::string autoplay;          // good | bad | random | thumb (game bot)
     std::string remoteConfigFile;  // analytics remote configuration stand-in
     int width = 540, height = 960;
+    int fps = 60;        // headless: the display rate simulated (frames are 1/fps s)
     int level = 0;       // --level N: play level N, the stored progress left alone (0: the stored level)
     int planReport = 0;  // --plan-report N: print levels 1..N of the level plan and exit
 

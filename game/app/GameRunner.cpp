@@ -16,6 +16,7 @@
 #include "engine/core/SceneFile.h"
 #include "engine/core/World.h"
 #include "engine/platform/NullBackend.h"
+#include "engine/render/Font.h"
 #ifdef SR_HAS_WINDOW
 #include "engine/platform/glfw/GlfwBackend.h"
 #include "engine/render/gl/GlRenderer.h"
@@ -97,7 +98,8 @@ std::string FolderGivenAsFile(const CommandLine& options, const std::string& pre
 
 // The backend of a run: the null one headless, the GLFW window otherwise.
 std::unique_ptr<eng::Backend> MakeBackend(const CommandLine& options) {
-    if (options.headless) return std::make_unique<eng::NullBackend>(options.width, options.height, 1.0f / 60);
+    if (options.headless)
+        return std::make_unique<eng::NullBackend>(options.width, options.height, 1.0f / float(options.fps));
 #ifdef SR_HAS_WINDOW
     auto window = std::make_unique<eng::GlfwBackend>(options.width, options.height, GameSetup::kTitle);
     if (!window->ok()) return nullptr;
@@ -117,7 +119,7 @@ int RunGame(const CommandLine& options) {
     InputScript script;
     if (!options.inputFile.empty()) {
         try {
-            script = InputScript::Load(options.inputFile);
+            script = InputScript::Load(options.inputFile, options.headless ? options.fps : 60);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "spotlight-run: %s\n", e.what());
             return 2;
@@ -146,6 +148,9 @@ int RunGame(const CommandLine& options) {
     game::RunOptions::level = options.level;
     game::RunOptions::remoteConfigFile = options.remoteConfigFile;
     game::RunOptions::headless = options.headless;
+#ifdef SR_FONT_ATLAS
+    eng::Font::UsePrebuiltAtlas(SR_FONT_ATLAS);  // the build's atlas of the game's characters
+#endif
     GameSetup::RegisterTypes();
     int exitCode = 0;
     nlohmann::ordered_json summary;
@@ -172,7 +177,8 @@ int RunGame(const CommandLine& options) {
         if (exitCode == 0) {
             std::string stopped = "frames";
             // Headless runs are bounded (ten minutes of game time); a window runs until it is closed.
-            const int maxFrames = options.frames.value_or(options.headless ? 60 * 60 * 10 : INT32_MAX);
+            const int maxFrames =
+                options.frames.value_or(options.headless ? options.fps * 60 * 10 : INT32_MAX);
             int frame = 0;
             while (frame < maxFrames) {
                 script.Apply(frame);

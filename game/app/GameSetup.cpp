@@ -1,8 +1,11 @@
 #include "game/app/GameSetup.h"
 
+#include <cstdlib>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Prefs.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 
 #include "engine/anim/AnimationSystem.h"
@@ -18,6 +21,7 @@ namespace app {
 
 void GameSetup::NameApplication() {
     eng::Prefs::SetApplication(kDataFolder, kPrefsVariable);
+    if (const char* assets = std::getenv(kAssetsVariable); assets && *assets) eng::Resources::SetRoot(assets);
 }
 
 void GameSetup::RegisterTypes() {

@@ -19,8 +19,11 @@ struct GameSetup {
     static constexpr const char* kDataFolder = "spotlight-run";
     /// The environment variable that may name the preference file instead.
     static constexpr const char* kPrefsVariable = "SPOTLIGHT_PREFS";
+    /// The environment variable that may name the assets folder instead of the build's (--assets wins).
+    static constexpr const char* kAssetsVariable = "SPOTLIGHT_ASSETS";
 
-    /// Tells the engine whose store it keeps (Prefs::SetApplication); the first call of the executable.
+    /// Tells the engine whose store it keeps (Prefs::SetApplication) and where the assets are when
+    /// $SPOTLIGHT_ASSETS says; the first call of the executable.
     static void NameApplication();
     /// Registers every component type of the engine and the game (once per process).
     static void RegisterTypes();

@@ -13,20 +13,18 @@
 
 namespace app {
 
-InputScript InputScript::Load(const std::string& path) {
+InputScript InputScript::Load(const std::string& path, double framesPerSecond) {
     const std::optional<std::string> text = eng::ReadWholeFile(path);
     if (!text) throw std::runtime_error(path + ": input script not found or unreadable");
-    return FromJsonText(*text, path);
+    return FromJsonText(*text, path, framesPerSecond);
 }
 
 namespace {
 
 // The runner counts frames in an int: a step past its last frame could never fire on time.
 constexpr int kLastFrame = std::numeric_limits<int>::max();
-constexpr double kFramesPerSecond = 60;
-
 // The frame of a step: "frame" (a whole number) when given, else "t" (seconds, to the nearest frame).
-int StepFrame(const nlohmann::json& e, const std::string& at) {
+int StepFrame(const nlohmann::json& e, const std::string& at, double kFramesPerSecond) {
     if (auto f = e.find("frame"); f != e.end()) {
         if (!f->is_number_unsigned() || f->get<uint64_t>() > uint64_t(kLastFrame))
             throw std::runtime_error(at + "\"frame\" expects a whole number from 0 to " +
@@ -61,7 +59,8 @@ bool IsCoordinate(const nlohmann::json& e, const char* key) {
 
 }  // namespace
 
-InputScript InputScript::FromJsonText(const std::string& text, const std::string& path) {
+InputScript InputScript::FromJsonText(const std::string& text, const std::string& path,
+                                      double framesPerSecond) {
     nlohmann::json doc = eng::SceneFile::Parse(text, path);
     if (!doc.is_array()) throw std::runtime_error(path + ": expected a JSON list of pointer events");
     InputScript script;
@@ -70,7 +69,7 @@ InputScript InputScript::FromJsonText(const std::string& text, const std::string
         std::string at = path + ": at /" + std::to_string(i) + ": ";
         if (!e.is_object()) throw std::runtime_error(at + "expected an object");
         Step s{};
-        s.frame = StepFrame(e, at);
+        s.frame = StepFrame(e, at, framesPerSecond);
         s.action = StepAction(e, at);
         if (!IsCoordinate(e, "x") || !IsCoordinate(e, "y"))
             throw std::runtime_error(at + "expected numbers \"x\" and \"y\" (screen pixels)");

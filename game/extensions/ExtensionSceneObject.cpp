@@ -79,273 +79,269 @@ using toolkit_detail::AncestorOf;
 using toolkit_detail::ChildAt;
 
 // ---- 1. Hierarchy lookup
-eng::Transform& Child(eng::SceneObject& a, std::initializer_list<int> childs) {
-    return ChildAt(a.transform(), childs);
+eng::Transform& Child(GoRef a, std::initializer_list<int> childs) {
+    return ChildAt(a->transform(), childs);
 }
-eng::Transform& Child(eng::SceneObject& a, std::string_view childs) {
-    return ChildAt(a.transform(), childs);
+eng::Transform& Child(GoRef a, std::string_view childs) {
+    return ChildAt(a->transform(), childs);
 }
-eng::SceneObject& ChildGo(eng::SceneObject& a, std::initializer_list<int> childs) {
+eng::SceneObject& ChildGo(GoRef a, std::initializer_list<int> childs) {
     return Child(a, childs).gameObject();
 }
-eng::SceneObject& ChildGo(eng::SceneObject& a, std::string_view childs) {
+eng::SceneObject& ChildGo(GoRef a, std::string_view childs) {
     return Child(a, childs).gameObject();
 }
-eng::Transform& Parent(eng::SceneObject& a, int parent) {
+eng::Transform& Parent(GoRef a, int parent) {
     return AncestorOf(a, parent);
 }
-eng::SceneObject& ParentGo(eng::SceneObject& a, int parent) {
+eng::SceneObject& ParentGo(GoRef a, int parent) {
     return AncestorOf(a, parent).gameObject();
 }
-eng::Transform& ParentChild(eng::SceneObject& a, int parent, std::initializer_list<int> childs) {
+eng::Transform& ParentChild(GoRef a, int parent, std::initializer_list<int> childs) {
     return ChildAt(AncestorOf(a, parent), childs);
 }
-eng::Transform& ParentChild(eng::SceneObject& a, int parent, std::string_view childs) {
+eng::Transform& ParentChild(GoRef a, int parent, std::string_view childs) {
     return ChildAt(AncestorOf(a, parent), childs);
 }
-eng::SceneObject& ParentChildGo(eng::SceneObject& a, int parent, std::initializer_list<int> childs) {
+eng::SceneObject& ParentChildGo(GoRef a, int parent, std::initializer_list<int> childs) {
     return ParentChild(a, parent, childs).gameObject();
 }
-eng::SceneObject& ParentChildGo(eng::SceneObject& a, int parent, std::string_view childs) {
+eng::SceneObject& ParentChildGo(GoRef a, int parent, std::string_view childs) {
     return ParentChild(a, parent, childs).gameObject();
 }
-eng::Transform& Sibling(eng::SceneObject& a, int sibling) {
+eng::Transform& Sibling(GoRef a, int sibling) {
     return *AncestorOf(a, 0).GetChild(sibling);
 }
-eng::SceneObject& SiblingGo(eng::SceneObject& a, int sibling) {
+eng::SceneObject& SiblingGo(GoRef a, int sibling) {
     return Sibling(a, sibling).gameObject();
 }
-std::vector<eng::Transform*> Childs(eng::SceneObject& a) {
-    return a.transform().children();
+std::vector<eng::Transform*> Childs(GoRef a) {
+    return a->transform().children();
 }
-std::vector<eng::SceneObject*> ChildGos(eng::SceneObject& a) {
+std::vector<eng::SceneObject*> ChildGos(GoRef a) {
     std::vector<eng::SceneObject*> out;
-    out.reserve(a.transform().children().size());
-    for (eng::Transform* c : a.transform().children()) out.push_back(&c->gameObject());
+    out.reserve(a->transform().children().size());
+    for (eng::Transform* c : a->transform().children()) out.push_back(&c->gameObject());
     return out;
 }
-eng::Transform* Find(eng::SceneObject& a, std::string_view name) {
-    return a.transform().Find(name);
+eng::Transform* Find(GoRef a, std::string_view name) {
+    return a->transform().Find(name);
 }
-eng::SceneObject& FindGo(eng::SceneObject& a, std::string_view name) {
-    eng::Transform* t = a.transform().Find(name);
-    if (!t) throw NullReferenceError(a.name() + " has no descendant \"" + std::string(name) + "\"");
+eng::SceneObject& FindGo(GoRef a, std::string_view name) {
+    eng::Transform* t = a->transform().Find(name);
+    if (!t) throw NullReferenceError(a->name() + " has no descendant \"" + std::string(name) + "\"");
     return t->gameObject();
 }
 
 // ---- 3. Activation
-void Active(eng::SceneObject& a, bool active) {
-    a.SetActive(active);
+void Active(GoRef a, bool active) {
+    a->SetActive(active);
 }
-void Show(eng::SceneObject& a) {
-    a.SetActive(true);
+void Show(GoRef a) {
+    a->SetActive(true);
 }
-void Hide(eng::SceneObject& a) {
-    a.SetActive(false);
+void Hide(GoRef a) {
+    a->SetActive(false);
 }
-void SiblingActive(eng::SceneObject& a, bool active, int sibling) {
+void SiblingActive(GoRef a, bool active, int sibling) {
     SiblingGo(a, sibling).SetActive(active);
 }
-void SiblingShow(eng::SceneObject& a, int sibling) {
+void SiblingShow(GoRef a, int sibling) {
     SiblingActive(a, true, sibling);
 }
-void SiblingHide(eng::SceneObject& a, int sibling) {
+void SiblingHide(GoRef a, int sibling) {
     SiblingActive(a, false, sibling);
 }
-void ParentActive(eng::SceneObject& a, bool active, int parent) {
+void ParentActive(GoRef a, bool active, int parent) {
     ParentGo(a, parent).SetActive(active);
 }
-void ParentShow(eng::SceneObject& a, int parent) {
+void ParentShow(GoRef a, int parent) {
     ParentActive(a, true, parent);
 }
-void ParentHide(eng::SceneObject& a, int parent) {
+void ParentHide(GoRef a, int parent) {
     ParentActive(a, false, parent);
 }
-void ChildActive(eng::SceneObject& a, bool active, std::initializer_list<int> childs) {
+void ChildActive(GoRef a, bool active, std::initializer_list<int> childs) {
     ChildGo(a, childs).SetActive(active);
 }
-void ChildActive(eng::SceneObject& a, bool active, std::string_view childs) {
+void ChildActive(GoRef a, bool active, std::string_view childs) {
     ChildGo(a, childs).SetActive(active);
 }
-void ChildShow(eng::SceneObject& a, std::initializer_list<int> childs) {
+void ChildShow(GoRef a, std::initializer_list<int> childs) {
     ChildActive(a, true, childs);
 }
-void ChildShow(eng::SceneObject& a, std::string_view childs) {
+void ChildShow(GoRef a, std::string_view childs) {
     ChildActive(a, true, childs);
 }
-void ChildHide(eng::SceneObject& a, std::initializer_list<int> childs) {
+void ChildHide(GoRef a, std::initializer_list<int> childs) {
     ChildActive(a, false, childs);
 }
-void ChildHide(eng::SceneObject& a, std::string_view childs) {
+void ChildHide(GoRef a, std::string_view childs) {
     ChildActive(a, false, childs);
 }
-void ParentChildActive(eng::SceneObject& a, bool active, int parent, std::initializer_list<int> childs) {
+void ParentChildActive(GoRef a, bool active, int parent, std::initializer_list<int> childs) {
     ParentChildGo(a, parent, childs).SetActive(active);
 }
-void ParentChildActive(eng::SceneObject& a, bool active, int parent, std::string_view childs) {
+void ParentChildActive(GoRef a, bool active, int parent, std::string_view childs) {
     ParentChildGo(a, parent, childs).SetActive(active);
 }
-void ParentChildShow(eng::SceneObject& a, int parent, std::initializer_list<int> childs) {
+void ParentChildShow(GoRef a, int parent, std::initializer_list<int> childs) {
     ParentChildActive(a, true, parent, childs);
 }
-void ParentChildShow(eng::SceneObject& a, int parent, std::string_view childs) {
+void ParentChildShow(GoRef a, int parent, std::string_view childs) {
     ParentChildActive(a, true, parent, childs);
 }
-void ParentChildHide(eng::SceneObject& a, int parent, std::initializer_list<int> childs) {
+void ParentChildHide(GoRef a, int parent, std::initializer_list<int> childs) {
     ParentChildActive(a, false, parent, childs);
 }
-void ParentChildHide(eng::SceneObject& a, int parent, std::string_view childs) {
+void ParentChildHide(GoRef a, int parent, std::string_view childs) {
     ParentChildActive(a, false, parent, childs);
 }
-bool Enabled(eng::SceneObject& a) {
-    return !a.destroyPending() && a.activeSelf();
-}
-bool Enabled(const eng::Ref<eng::SceneObject>& a) {
-    eng::SceneObject* o = a.get();
-    return o && Enabled(*o);
+bool Enabled(GoRef a) {
+    return !a->destroyPending() && a->activeSelf();
 }
 
 // ---- 4. Transform operations
-eng::Vector3 TfDir(eng::SceneObject& a, float x, float y, float z) {
-    return a.transform().TransformDirection({x, y, z});
+eng::Vector3 TfDir(GoRef a, float x, float y, float z) {
+    return a->transform().TransformDirection({x, y, z});
 }
-eng::Vector3 TfDir(eng::SceneObject& a, eng::Vector3 dir) {
-    return a.transform().TransformDirection(dir);
+eng::Vector3 TfDir(GoRef a, eng::Vector3 dir) {
+    return a->transform().TransformDirection(dir);
 }
-eng::Vector3 TfInvDir(eng::SceneObject& a, float x, float y, float z) {
-    return a.transform().InverseTransformDirection({x, y, z});
+eng::Vector3 TfInvDir(GoRef a, float x, float y, float z) {
+    return a->transform().InverseTransformDirection({x, y, z});
 }
-eng::Vector3 TfInvDir(eng::SceneObject& a, eng::Vector3 dir) {
-    return a.transform().InverseTransformDirection(dir);
+eng::Vector3 TfInvDir(GoRef a, eng::Vector3 dir) {
+    return a->transform().InverseTransformDirection(dir);
 }
-eng::Vector3 TfPnt(eng::SceneObject& a, float x, float y, float z) {
-    return a.transform().TransformPoint({x, y, z});
+eng::Vector3 TfPnt(GoRef a, float x, float y, float z) {
+    return a->transform().TransformPoint({x, y, z});
 }
-eng::Vector3 TfPnt(eng::SceneObject& a, eng::Vector3 pnt) {
-    return a.transform().TransformPoint(pnt);
+eng::Vector3 TfPnt(GoRef a, eng::Vector3 pnt) {
+    return a->transform().TransformPoint(pnt);
 }
-eng::Vector3 TfInvPnt(eng::SceneObject& a, float x, float y, float z) {
-    return a.transform().InverseTransformPoint({x, y, z});
+eng::Vector3 TfInvPnt(GoRef a, float x, float y, float z) {
+    return a->transform().InverseTransformPoint({x, y, z});
 }
-eng::Vector3 TfInvPnt(eng::SceneObject& a, eng::Vector3 pnt) {
-    return a.transform().InverseTransformPoint(pnt);
+eng::Vector3 TfInvPnt(GoRef a, eng::Vector3 pnt) {
+    return a->transform().InverseTransformPoint(pnt);
 }
-eng::Vector3 TfVec(eng::SceneObject& a, float x, float y, float z) {
-    return a.transform().TransformVector({x, y, z});
+eng::Vector3 TfVec(GoRef a, float x, float y, float z) {
+    return a->transform().TransformVector({x, y, z});
 }
-eng::Vector3 TfVec(eng::SceneObject& a, eng::Vector3 vec) {
-    return a.transform().TransformVector(vec);
+eng::Vector3 TfVec(GoRef a, eng::Vector3 vec) {
+    return a->transform().TransformVector(vec);
 }
-eng::Vector3 TfInvVec(eng::SceneObject& a, float x, float y, float z) {
-    return a.transform().InverseTransformVector({x, y, z});
+eng::Vector3 TfInvVec(GoRef a, float x, float y, float z) {
+    return a->transform().InverseTransformVector({x, y, z});
 }
-eng::Vector3 TfInvVec(eng::SceneObject& a, eng::Vector3 vec) {
-    return a.transform().InverseTransformVector(vec);
+eng::Vector3 TfInvVec(GoRef a, eng::Vector3 vec) {
+    return a->transform().InverseTransformVector(vec);
 }
-void TfLookAt(eng::SceneObject& a, const eng::Transform& tf) {
-    a.transform().LookAt(tf);
+void TfLookAt(GoRef a, const eng::Transform& tf) {
+    a->transform().LookAt(tf);
 }
-void TfLookAt(eng::SceneObject& a, const eng::Transform& tf, eng::Vector3 up) {
-    a.transform().LookAt(tf, up);
+void TfLookAt(GoRef a, const eng::Transform& tf, eng::Vector3 up) {
+    a->transform().LookAt(tf, up);
 }
-void TfLookAt(eng::SceneObject& a, eng::Vector3 pos) {
-    a.transform().LookAt(pos);
+void TfLookAt(GoRef a, eng::Vector3 pos) {
+    a->transform().LookAt(pos);
 }
-void TfLookAt(eng::SceneObject& a, eng::Vector3 pos, eng::Vector3 up) {
-    a.transform().LookAt(pos, up);
+void TfLookAt(GoRef a, eng::Vector3 pos, eng::Vector3 up) {
+    a->transform().LookAt(pos, up);
 }
-void TfRot(eng::SceneObject& a, float x, float y, float z, eng::Space spc) {
-    a.transform().Rotate({x, y, z}, spc);
+void TfRot(GoRef a, float x, float y, float z, eng::Space spc) {
+    a->transform().Rotate({x, y, z}, spc);
 }
-void TfRot(eng::SceneObject& a, eng::Vector3 rot, eng::Space spc) {
-    a.transform().Rotate(rot, spc);
+void TfRot(GoRef a, eng::Vector3 rot, eng::Space spc) {
+    a->transform().Rotate(rot, spc);
 }
-void TfRot(eng::SceneObject& a, eng::Vector3 axis, float ang, eng::Space spc) {
-    a.transform().Rotate(axis, ang, spc);
+void TfRot(GoRef a, eng::Vector3 axis, float ang, eng::Space spc) {
+    a->transform().Rotate(axis, ang, spc);
 }
-void TfRotAround(eng::SceneObject& a, eng::Vector3 pnt, eng::Vector3 axis, float ang) {
-    a.transform().RotateAround(pnt, axis, ang);
+void TfRotAround(GoRef a, eng::Vector3 pnt, eng::Vector3 axis, float ang) {
+    a->transform().RotateAround(pnt, axis, ang);
 }
-void TfTra(eng::SceneObject& a, float x, float y, float z, eng::Space spc) {
-    a.transform().Translate({x, y, z}, spc);
+void TfTra(GoRef a, float x, float y, float z, eng::Space spc) {
+    a->transform().Translate({x, y, z}, spc);
 }
-void TfTra(eng::SceneObject& a, float x, float y, float z, const eng::Transform& tf) {
+void TfTra(GoRef a, float x, float y, float z, const eng::Transform& tf) {
     TfTra(a, eng::Vector3{x, y, z}, tf);
 }
-void TfTra(eng::SceneObject& a, eng::Vector3 tra, eng::Space spc) {
-    a.transform().Translate(tra, spc);
+void TfTra(GoRef a, eng::Vector3 tra, eng::Space spc) {
+    a->transform().Translate(tra, spc);
 }
-void TfTra(eng::SceneObject& a, eng::Vector3 tra, const eng::Transform& tf) {
-    a.transform().Translate(tf.TransformDirection(tra), eng::Space::World);
+void TfTra(GoRef a, eng::Vector3 tra, const eng::Transform& tf) {
+    a->transform().Translate(tf.TransformDirection(tra), eng::Space::World);
 }
 
 // ---- 5. Hierarchy edits
-void SibIdx(eng::SceneObject& a, int i) {
-    a.transform().SetSiblingIndex(i);
+void SibIdx(GoRef a, int i) {
+    a->transform().SetSiblingIndex(i);
 }
-int SibIdx(eng::SceneObject& a) {
-    return a.transform().GetSiblingIndex();
+int SibIdx(GoRef a) {
+    return a->transform().GetSiblingIndex();
 }
-void SibFirst(eng::SceneObject& a) {
-    a.transform().SetAsFirstSibling();
+void SibFirst(GoRef a) {
+    a->transform().SetAsFirstSibling();
 }
-void SibLast(eng::SceneObject& a) {
-    a.transform().SetAsLastSibling();
+void SibLast(GoRef a) {
+    a->transform().SetAsLastSibling();
 }
-void Parent(eng::SceneObject& a, eng::Transform& parTf) {
-    a.transform().SetParent(&parTf, true);
+void Parent(GoRef a, eng::Transform& parTf) {
+    a->transform().SetParent(&parTf, true);
 }
-void Destroy(eng::SceneObject& a, float t) {
+void Destroy(GoRef a, float t) {
     eng::Destroy(a, t);
 }
-void DestroyChilds(eng::SceneObject& a, int sta, int end) {
+void DestroyChilds(GoRef a, int sta, int end) {
     toolkit_detail::DestroyRange(ChildGos(a), sta, end);
 }
 
 // ---- 6. Renderer and UI colour
 namespace {
-eng::MeshRenderer& RendererOf(eng::SceneObject& a) {
-    return toolkit_detail::Require(a.GetComponent<eng::MeshRenderer>(), "the object has no renderer");
+eng::MeshRenderer& RendererOf(GoRef a) {
+    return toolkit_detail::Require(a->GetComponent<eng::MeshRenderer>(), "the object has no renderer");
 }
 }  // namespace
 
-eng::Material& RenMat(eng::SceneObject& a) {
+eng::Material& RenMat(GoRef a) {
     return RendererOf(a).material();
 }
-std::vector<std::shared_ptr<eng::Material>>& RenMats(eng::SceneObject& a) {
+std::vector<std::shared_ptr<eng::Material>>& RenMats(GoRef a) {
     return RendererOf(a).materials();
 }
-void RenMatCol(eng::SceneObject& a, eng::Color col) {
+void RenMatCol(GoRef a, eng::Color col) {
     RenMat(a).color = col;
 }
-void RenMatCol(eng::SceneObject& a, const std::string& name, eng::Color col) {
+void RenMatCol(GoRef a, const std::string& name, eng::Color col) {
     RenMat(a).SetColor(name, col);
 }
-eng::Color RenMatCol(eng::SceneObject& a) {
+eng::Color RenMatCol(GoRef a) {
     return RenMat(a).color;
 }
-eng::Color RenMatCol(eng::SceneObject& a, const std::string& name) {
+eng::Color RenMatCol(GoRef a, const std::string& name) {
     return RenMat(a).GetColor(name);
 }
-std::vector<std::shared_ptr<eng::Material>> MatLis(eng::SceneObject& a) {
+std::vector<std::shared_ptr<eng::Material>> MatLis(GoRef a) {
     std::vector<std::shared_ptr<eng::Material>> out;
     for (eng::MeshRenderer* r : Gca<eng::MeshRenderer>(a))
         for (const auto& m : r->materials()) out.push_back(m);
     return out;
 }
-std::vector<std::shared_ptr<eng::Material>> MatLisTransparent(eng::SceneObject& a) {
+std::vector<std::shared_ptr<eng::Material>> MatLisTransparent(GoRef a) {
     auto lis = MatLis(a);
     for (const auto& m : lis)
         if (m) Mat::RenMode(*m, RenderingMode::Transparent);
     return lis;
 }
-eng::Color UiCol(eng::SceneObject& a, eng::Color col) {
-    if (auto* image = a.GetComponent<eng::Image>()) return image->color;
-    if (auto* text = a.GetComponent<eng::Text>()) return text->color;
+eng::Color UiCol(GoRef a, eng::Color col) {
+    if (auto* image = a->GetComponent<eng::Image>()) return image->color;
+    if (auto* text = a->GetComponent<eng::Text>()) return text->color;
     // The engine's 3D text is also its rich-text label (it reads the colour markup itself).
-    if (auto* mesh = a.GetComponent<eng::TextMesh>()) return mesh->color;
+    if (auto* mesh = a->GetComponent<eng::TextMesh>()) return mesh->color;
     return col;
 }
-bool Tag(eng::SceneObject& a, std::string_view tag) {
-    return a.CompareTag(tag);
+bool Tag(GoRef a, std::string_view tag) {
+    return a->CompareTag(tag);
 }

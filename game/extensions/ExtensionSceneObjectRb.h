@@ -11,47 +11,46 @@
 
 namespace toolkit_detail {
 /// The object's rigid body; NullReferenceError when it has none.
-inline eng::Rigidbody& RbOf(eng::SceneObject& a) {
-    return Require(a.GetComponent<eng::Rigidbody>(), "the object has no rigid body");
+inline eng::Rigidbody& RbOf(GoRef a) {
+    return Require(a->GetComponent<eng::Rigidbody>(), "the object has no rigid body");
 }
 }  // namespace toolkit_detail
 
 // ---- Rigid body ----
 /// rigidbody-г авна: the object's rigid body, or nullptr.
-inline eng::Rigidbody* Rb(eng::SceneObject& a) {
-    return a.GetComponent<eng::Rigidbody>();
+inline eng::Rigidbody* Rb(GoRef a) {
+    return a->GetComponent<eng::Rigidbody>();
 }
 /// Sets the constraints to exactly the freezes whose argument is true (flags 2, 4, 8, 16, 32, 64).
-inline void RbConstraints(eng::SceneObject& a, bool isFrzPosX = false, bool isFrzPosY = false,
-                          bool isFrzPosZ = false, bool isFrzRotX = false, bool isFrzRotY = false,
-                          bool isFrzRotZ = false) {
+inline void RbConstraints(GoRef a, bool isFrzPosX = false, bool isFrzPosY = false, bool isFrzPosZ = false,
+                          bool isFrzRotX = false, bool isFrzRotY = false, bool isFrzRotZ = false) {
     ::Constraints(toolkit_detail::RbOf(a), isFrzPosX, isFrzPosY, isFrzPosZ, isFrzRotX, isFrzRotY, isFrzRotZ);
 }
 /// Freezes every position and rotation axis (126).
-inline void RbFreezeAll(eng::SceneObject& a) {
+inline void RbFreezeAll(GoRef a) {
     ::FreezeAll(toolkit_detail::RbOf(a));
 }
 /// Freezes the three position axes only (14).
-inline void RbFreezePos(eng::SceneObject& a) {
+inline void RbFreezePos(GoRef a) {
     ::FreezePos(toolkit_detail::RbOf(a));
 }
 /// Freezes the three rotation axes only (112).
-inline void RbFreezeRot(eng::SceneObject& a) {
+inline void RbFreezeRot(GoRef a) {
     ::FreezeRot(toolkit_detail::RbOf(a));
 }
 /// Clears every constraint (0).
-inline void RbNone(eng::SceneObject& a) {
+inline void RbNone(GoRef a) {
     ::None(toolkit_detail::RbOf(a));
 }
 /// Sets the linear velocity to zero; the angular velocity is kept.
-inline void RbV0(eng::SceneObject& a) {
+inline void RbV0(GoRef a) {
     ::V0(toolkit_detail::RbOf(a));
 }
 /// Switches gravity on (or to useGravity).
-inline void RbUseG(eng::SceneObject& a, bool useGravity = true) {
+inline void RbUseG(GoRef a, bool useGravity = true) {
     ::UseG(toolkit_detail::RbOf(a), useGravity);
 }
 /// Switches gravity off.
-inline void RbNoG(eng::SceneObject& a) {
+inline void RbNoG(GoRef a) {
     ::NoG(toolkit_detail::RbOf(a));
 }

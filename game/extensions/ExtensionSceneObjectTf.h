@@ -9,380 +9,381 @@
 #include "engine/core/SceneObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "game/extensions/GoRef.h"
 #include "game/toolkit/V3.h"
 
 // ############### TRANSFORM.POSITION ###############
 /// position-г авна
-inline eng::Vector3 Tp(eng::SceneObject& a) {
-    return a.transform().position();
+inline eng::Vector3 Tp(GoRef a) {
+    return a->transform().position();
 }
 /// position-г өөрчилнө
-inline void Tp(eng::SceneObject& a, eng::Vector3 v) {
-    a.transform().position(v);
+inline void Tp(GoRef a, eng::Vector3 v) {
+    a->transform().position(v);
 }
 /// position-г өөрчилнө
-inline void Tp(eng::SceneObject& a, float x, float y, float z) {
-    a.transform().position({x, y, z});
+inline void Tp(GoRef a, float x, float y, float z) {
+    a->transform().position({x, y, z});
 }
 /// position-н x-г өөрчилнө
-inline void TpX(eng::SceneObject& a, float x) {
-    a.transform().position(V3::X(a.transform().position(), x));
+inline void TpX(GoRef a, float x) {
+    a->transform().position(V3::X(a->transform().position(), x));
 }
 /// position-н y-г өөрчилнө
-inline void TpY(eng::SceneObject& a, float y) {
-    a.transform().position(V3::Y(a.transform().position(), y));
+inline void TpY(GoRef a, float y) {
+    a->transform().position(V3::Y(a->transform().position(), y));
 }
 /// position-н z-г өөрчилнө
-inline void TpZ(eng::SceneObject& a, float z) {
-    a.transform().position(V3::Z(a.transform().position(), z));
+inline void TpZ(GoRef a, float z) {
+    a->transform().position(V3::Z(a->transform().position(), z));
 }
 /// position-н x, y-г өөрчилнө
-inline void TpXy(eng::SceneObject& a, float x, float y) {
-    a.transform().position(V3::Xy(a.transform().position(), x, y));
+inline void TpXy(GoRef a, float x, float y) {
+    a->transform().position(V3::Xy(a->transform().position(), x, y));
 }
 /// position-н x, z-г өөрчилнө
-inline void TpXz(eng::SceneObject& a, float x, float z) {
-    a.transform().position(V3::Xz(a.transform().position(), x, z));
+inline void TpXz(GoRef a, float x, float z) {
+    a->transform().position(V3::Xz(a->transform().position(), x, z));
 }
 /// position-н y, z-г өөрчилнө
-inline void TpYz(eng::SceneObject& a, float y, float z) {
-    a.transform().position(V3::Yz(a.transform().position(), y, z));
+inline void TpYz(GoRef a, float y, float z) {
+    a->transform().position(V3::Yz(a->transform().position(), y, z));
 }
 /// position-д v-г нэмнэ
-inline void TpD(eng::SceneObject& a, eng::Vector3 v) {
-    a.transform().position(a.transform().position() + v);
+inline void TpD(GoRef a, eng::Vector3 v) {
+    a->transform().position(a->transform().position() + v);
 }
 /// position-д x, y, z-г нэмнэ
-inline void TpD(eng::SceneObject& a, float x, float y, float z) {
-    a.transform().position(a.transform().position() + eng::Vector3{x, y, z});
+inline void TpD(GoRef a, float x, float y, float z) {
+    a->transform().position(a->transform().position() + eng::Vector3{x, y, z});
 }
 /// position-д x-г нэмнэ
-inline void TpDx(eng::SceneObject& a, float x) {
-    a.transform().position(a.transform().position() + eng::Vector3{x, 0, 0});
+inline void TpDx(GoRef a, float x) {
+    a->transform().position(a->transform().position() + eng::Vector3{x, 0, 0});
 }
 /// position-д y-г нэмнэ
-inline void TpDy(eng::SceneObject& a, float y) {
-    a.transform().position(a.transform().position() + eng::Vector3{0, y, 0});
+inline void TpDy(GoRef a, float y) {
+    a->transform().position(a->transform().position() + eng::Vector3{0, y, 0});
 }
 /// position-д z-г нэмнэ
-inline void TpDz(eng::SceneObject& a, float z) {
-    a.transform().position(a.transform().position() + eng::Vector3{0, 0, z});
+inline void TpDz(GoRef a, float z) {
+    a->transform().position(a->transform().position() + eng::Vector3{0, 0, z});
 }
 /// position-д x, y-г нэмнэ
-inline void TpDxy(eng::SceneObject& a, float x, float y) {
-    a.transform().position(a.transform().position() + eng::Vector3{x, y, 0});
+inline void TpDxy(GoRef a, float x, float y) {
+    a->transform().position(a->transform().position() + eng::Vector3{x, y, 0});
 }
 /// position-д x, z-г нэмнэ
-inline void TpDxz(eng::SceneObject& a, float x, float z) {
-    a.transform().position(a.transform().position() + eng::Vector3{x, 0, z});
+inline void TpDxz(GoRef a, float x, float z) {
+    a->transform().position(a->transform().position() + eng::Vector3{x, 0, z});
 }
 /// position-д y, z-г нэмнэ
-inline void TpDyz(eng::SceneObject& a, float y, float z) {
-    a.transform().position(a.transform().position() + eng::Vector3{0, y, z});
+inline void TpDyz(GoRef a, float y, float z) {
+    a->transform().position(a->transform().position() + eng::Vector3{0, y, z});
 }
 
 // ############### TRANSFORM.LOCALPOSITION ###############
 /// localPosition-г авна
-inline eng::Vector3 Tlp(eng::SceneObject& a) {
-    return a.transform().localPosition();
+inline eng::Vector3 Tlp(GoRef a) {
+    return a->transform().localPosition();
 }
 /// localPosition-г өөрчилнө
-inline void Tlp(eng::SceneObject& a, eng::Vector3 v) {
-    a.transform().localPosition(v);
+inline void Tlp(GoRef a, eng::Vector3 v) {
+    a->transform().localPosition(v);
 }
 /// localPosition-г өөрчилнө
-inline void Tlp(eng::SceneObject& a, float x, float y, float z) {
-    a.transform().localPosition({x, y, z});
+inline void Tlp(GoRef a, float x, float y, float z) {
+    a->transform().localPosition({x, y, z});
 }
 /// localPosition-н x-г өөрчилнө
-inline void TlpX(eng::SceneObject& a, float x) {
-    a.transform().localPosition(V3::X(a.transform().localPosition(), x));
+inline void TlpX(GoRef a, float x) {
+    a->transform().localPosition(V3::X(a->transform().localPosition(), x));
 }
 /// localPosition-н y-г өөрчилнө
-inline void TlpY(eng::SceneObject& a, float y) {
-    a.transform().localPosition(V3::Y(a.transform().localPosition(), y));
+inline void TlpY(GoRef a, float y) {
+    a->transform().localPosition(V3::Y(a->transform().localPosition(), y));
 }
 /// localPosition-н z-г өөрчилнө
-inline void TlpZ(eng::SceneObject& a, float z) {
-    a.transform().localPosition(V3::Z(a.transform().localPosition(), z));
+inline void TlpZ(GoRef a, float z) {
+    a->transform().localPosition(V3::Z(a->transform().localPosition(), z));
 }
 /// localPosition-н x, y-г өөрчилнө
-inline void TlpXy(eng::SceneObject& a, float x, float y) {
-    a.transform().localPosition(V3::Xy(a.transform().localPosition(), x, y));
+inline void TlpXy(GoRef a, float x, float y) {
+    a->transform().localPosition(V3::Xy(a->transform().localPosition(), x, y));
 }
 /// localPosition-н x, z-г өөрчилнө
-inline void TlpXz(eng::SceneObject& a, float x, float z) {
-    a.transform().localPosition(V3::Xz(a.transform().localPosition(), x, z));
+inline void TlpXz(GoRef a, float x, float z) {
+    a->transform().localPosition(V3::Xz(a->transform().localPosition(), x, z));
 }
 /// localPosition-н y, z-г өөрчилнө
-inline void TlpYz(eng::SceneObject& a, float y, float z) {
-    a.transform().localPosition(V3::Yz(a.transform().localPosition(), y, z));
+inline void TlpYz(GoRef a, float y, float z) {
+    a->transform().localPosition(V3::Yz(a->transform().localPosition(), y, z));
 }
 /// localPosition-д v-г нэмнэ
-inline void TlpD(eng::SceneObject& a, eng::Vector3 v) {
-    a.transform().localPosition(a.transform().localPosition() + v);
+inline void TlpD(GoRef a, eng::Vector3 v) {
+    a->transform().localPosition(a->transform().localPosition() + v);
 }
 /// localPosition-д x, y, z-г нэмнэ
-inline void TlpD(eng::SceneObject& a, float x, float y, float z) {
-    a.transform().localPosition(a.transform().localPosition() + eng::Vector3{x, y, z});
+inline void TlpD(GoRef a, float x, float y, float z) {
+    a->transform().localPosition(a->transform().localPosition() + eng::Vector3{x, y, z});
 }
 /// localPosition-д x-г нэмнэ
-inline void TlpDx(eng::SceneObject& a, float x) {
-    a.transform().localPosition(a.transform().localPosition() + eng::Vector3{x, 0, 0});
+inline void TlpDx(GoRef a, float x) {
+    a->transform().localPosition(a->transform().localPosition() + eng::Vector3{x, 0, 0});
 }
 /// localPosition-д y-г нэмнэ
-inline void TlpDy(eng::SceneObject& a, float y) {
-    a.transform().localPosition(a.transform().localPosition() + eng::Vector3{0, y, 0});
+inline void TlpDy(GoRef a, float y) {
+    a->transform().localPosition(a->transform().localPosition() + eng::Vector3{0, y, 0});
 }
 /// localPosition-д z-г нэмнэ
-inline void TlpDz(eng::SceneObject& a, float z) {
-    a.transform().localPosition(a.transform().localPosition() + eng::Vector3{0, 0, z});
+inline void TlpDz(GoRef a, float z) {
+    a->transform().localPosition(a->transform().localPosition() + eng::Vector3{0, 0, z});
 }
 /// localPosition-д x, y-г нэмнэ
-inline void TlpDxy(eng::SceneObject& a, float x, float y) {
-    a.transform().localPosition(a.transform().localPosition() + eng::Vector3{x, y, 0});
+inline void TlpDxy(GoRef a, float x, float y) {
+    a->transform().localPosition(a->transform().localPosition() + eng::Vector3{x, y, 0});
 }
 /// localPosition-д x, z-г нэмнэ
-inline void TlpDxz(eng::SceneObject& a, float x, float z) {
-    a.transform().localPosition(a.transform().localPosition() + eng::Vector3{x, 0, z});
+inline void TlpDxz(GoRef a, float x, float z) {
+    a->transform().localPosition(a->transform().localPosition() + eng::Vector3{x, 0, z});
 }
 /// localPosition-д y, z-г нэмнэ
-inline void TlpDyz(eng::SceneObject& a, float y, float z) {
-    a.transform().localPosition(a.transform().localPosition() + eng::Vector3{0, y, z});
+inline void TlpDyz(GoRef a, float y, float z) {
+    a->transform().localPosition(a->transform().localPosition() + eng::Vector3{0, y, z});
 }
 
 // ############### TRANSFORM.ROTATION ###############
 /// rotation-г авна
-inline eng::Quaternion Tr(eng::SceneObject& a) {
-    return a.transform().rotation();
+inline eng::Quaternion Tr(GoRef a) {
+    return a->transform().rotation();
 }
 /// rotation-г өөрчилнө
-inline void Tr(eng::SceneObject& a, eng::Quaternion v) {
-    a.transform().rotation(v);
+inline void Tr(GoRef a, eng::Quaternion v) {
+    a->transform().rotation(v);
 }
 
 // ############### TRANSFORM.LOCALROTATION ###############
 /// localRotation-г авна
-inline eng::Quaternion Tlr(eng::SceneObject& a) {
-    return a.transform().localRotation();
+inline eng::Quaternion Tlr(GoRef a) {
+    return a->transform().localRotation();
 }
 /// localRotation-г өөрчилнө
-inline void Tlr(eng::SceneObject& a, eng::Quaternion v) {
-    a.transform().localRotation(v);
+inline void Tlr(GoRef a, eng::Quaternion v) {
+    a->transform().localRotation(v);
 }
 
 // ############### TRANSFORM.LOSSYSCALE ###############
 /// lossyScale-г авна
-inline eng::Vector3 Ts(eng::SceneObject& a) {
-    return a.transform().lossyScale();
+inline eng::Vector3 Ts(GoRef a) {
+    return a->transform().lossyScale();
 }
 
 // ############### TRANSFORM.LOCALSCALE ###############
 /// localScale-г авна
-inline eng::Vector3 Tls(eng::SceneObject& a) {
-    return a.transform().localScale();
+inline eng::Vector3 Tls(GoRef a) {
+    return a->transform().localScale();
 }
 /// localScale-г өөрчилнө
-inline void Tls(eng::SceneObject& a, eng::Vector3 v) {
-    a.transform().localScale(v);
+inline void Tls(GoRef a, eng::Vector3 v) {
+    a->transform().localScale(v);
 }
 /// localScale-г өөрчилнө
-inline void Tls(eng::SceneObject& a, float x, float y, float z) {
-    a.transform().localScale({x, y, z});
+inline void Tls(GoRef a, float x, float y, float z) {
+    a->transform().localScale({x, y, z});
 }
 /// localScale-н x-г өөрчилнө
-inline void TlsX(eng::SceneObject& a, float x) {
-    a.transform().localScale(V3::X(a.transform().localScale(), x));
+inline void TlsX(GoRef a, float x) {
+    a->transform().localScale(V3::X(a->transform().localScale(), x));
 }
 /// localScale-н y-г өөрчилнө
-inline void TlsY(eng::SceneObject& a, float y) {
-    a.transform().localScale(V3::Y(a.transform().localScale(), y));
+inline void TlsY(GoRef a, float y) {
+    a->transform().localScale(V3::Y(a->transform().localScale(), y));
 }
 /// localScale-н z-г өөрчилнө
-inline void TlsZ(eng::SceneObject& a, float z) {
-    a.transform().localScale(V3::Z(a.transform().localScale(), z));
+inline void TlsZ(GoRef a, float z) {
+    a->transform().localScale(V3::Z(a->transform().localScale(), z));
 }
 /// localScale-н x, y-г өөрчилнө
-inline void TlsXy(eng::SceneObject& a, float x, float y) {
-    a.transform().localScale(V3::Xy(a.transform().localScale(), x, y));
+inline void TlsXy(GoRef a, float x, float y) {
+    a->transform().localScale(V3::Xy(a->transform().localScale(), x, y));
 }
 /// localScale-н x, z-г өөрчилнө
-inline void TlsXz(eng::SceneObject& a, float x, float z) {
-    a.transform().localScale(V3::Xz(a.transform().localScale(), x, z));
+inline void TlsXz(GoRef a, float x, float z) {
+    a->transform().localScale(V3::Xz(a->transform().localScale(), x, z));
 }
 /// localScale-н y, z-г өөрчилнө
-inline void TlsYz(eng::SceneObject& a, float y, float z) {
-    a.transform().localScale(V3::Yz(a.transform().localScale(), y, z));
+inline void TlsYz(GoRef a, float y, float z) {
+    a->transform().localScale(V3::Yz(a->transform().localScale(), y, z));
 }
 /// localScale-д v-г нэмнэ
-inline void TlsD(eng::SceneObject& a, eng::Vector3 v) {
-    a.transform().localScale(a.transform().localScale() + v);
+inline void TlsD(GoRef a, eng::Vector3 v) {
+    a->transform().localScale(a->transform().localScale() + v);
 }
 /// localScale-д x, y, z-г нэмнэ
-inline void TlsD(eng::SceneObject& a, float x, float y, float z) {
-    a.transform().localScale(a.transform().localScale() + eng::Vector3{x, y, z});
+inline void TlsD(GoRef a, float x, float y, float z) {
+    a->transform().localScale(a->transform().localScale() + eng::Vector3{x, y, z});
 }
 /// localScale-д x-г нэмнэ
-inline void TlsDx(eng::SceneObject& a, float x) {
-    a.transform().localScale(a.transform().localScale() + eng::Vector3{x, 0, 0});
+inline void TlsDx(GoRef a, float x) {
+    a->transform().localScale(a->transform().localScale() + eng::Vector3{x, 0, 0});
 }
 /// localScale-д y-г нэмнэ
-inline void TlsDy(eng::SceneObject& a, float y) {
-    a.transform().localScale(a.transform().localScale() + eng::Vector3{0, y, 0});
+inline void TlsDy(GoRef a, float y) {
+    a->transform().localScale(a->transform().localScale() + eng::Vector3{0, y, 0});
 }
 /// localScale-д z-г нэмнэ
-inline void TlsDz(eng::SceneObject& a, float z) {
-    a.transform().localScale(a.transform().localScale() + eng::Vector3{0, 0, z});
+inline void TlsDz(GoRef a, float z) {
+    a->transform().localScale(a->transform().localScale() + eng::Vector3{0, 0, z});
 }
 /// localScale-д x, y-г нэмнэ
-inline void TlsDxy(eng::SceneObject& a, float x, float y) {
-    a.transform().localScale(a.transform().localScale() + eng::Vector3{x, y, 0});
+inline void TlsDxy(GoRef a, float x, float y) {
+    a->transform().localScale(a->transform().localScale() + eng::Vector3{x, y, 0});
 }
 /// localScale-д x, z-г нэмнэ
-inline void TlsDxz(eng::SceneObject& a, float x, float z) {
-    a.transform().localScale(a.transform().localScale() + eng::Vector3{x, 0, z});
+inline void TlsDxz(GoRef a, float x, float z) {
+    a->transform().localScale(a->transform().localScale() + eng::Vector3{x, 0, z});
 }
 /// localScale-д y, z-г нэмнэ
-inline void TlsDyz(eng::SceneObject& a, float y, float z) {
-    a.transform().localScale(a.transform().localScale() + eng::Vector3{0, y, z});
+inline void TlsDyz(GoRef a, float y, float z) {
+    a->transform().localScale(a->transform().localScale() + eng::Vector3{0, y, z});
 }
 
 // ############### TRANSFORM.EULERANGLES ###############
 /// eulerAngles-г авна
-inline eng::Vector3 Te(eng::SceneObject& a) {
-    return a.transform().eulerAngles();
+inline eng::Vector3 Te(GoRef a) {
+    return a->transform().eulerAngles();
 }
 /// eulerAngles-г өөрчилнө
-inline void Te(eng::SceneObject& a, eng::Vector3 v) {
-    a.transform().eulerAngles(v);
+inline void Te(GoRef a, eng::Vector3 v) {
+    a->transform().eulerAngles(v);
 }
 /// eulerAngles-г өөрчилнө
-inline void Te(eng::SceneObject& a, float x, float y, float z) {
-    a.transform().eulerAngles({x, y, z});
+inline void Te(GoRef a, float x, float y, float z) {
+    a->transform().eulerAngles({x, y, z});
 }
 /// eulerAngles-н x-г өөрчилнө
-inline void TeX(eng::SceneObject& a, float x) {
-    a.transform().eulerAngles(V3::X(a.transform().eulerAngles(), x));
+inline void TeX(GoRef a, float x) {
+    a->transform().eulerAngles(V3::X(a->transform().eulerAngles(), x));
 }
 /// eulerAngles-н y-г өөрчилнө
-inline void TeY(eng::SceneObject& a, float y) {
-    a.transform().eulerAngles(V3::Y(a.transform().eulerAngles(), y));
+inline void TeY(GoRef a, float y) {
+    a->transform().eulerAngles(V3::Y(a->transform().eulerAngles(), y));
 }
 /// eulerAngles-н z-г өөрчилнө
-inline void TeZ(eng::SceneObject& a, float z) {
-    a.transform().eulerAngles(V3::Z(a.transform().eulerAngles(), z));
+inline void TeZ(GoRef a, float z) {
+    a->transform().eulerAngles(V3::Z(a->transform().eulerAngles(), z));
 }
 /// eulerAngles-н x, y-г өөрчилнө
-inline void TeXy(eng::SceneObject& a, float x, float y) {
-    a.transform().eulerAngles(V3::Xy(a.transform().eulerAngles(), x, y));
+inline void TeXy(GoRef a, float x, float y) {
+    a->transform().eulerAngles(V3::Xy(a->transform().eulerAngles(), x, y));
 }
 /// eulerAngles-н x, z-г өөрчилнө
-inline void TeXz(eng::SceneObject& a, float x, float z) {
-    a.transform().eulerAngles(V3::Xz(a.transform().eulerAngles(), x, z));
+inline void TeXz(GoRef a, float x, float z) {
+    a->transform().eulerAngles(V3::Xz(a->transform().eulerAngles(), x, z));
 }
 /// eulerAngles-н y, z-г өөрчилнө
-inline void TeYz(eng::SceneObject& a, float y, float z) {
-    a.transform().eulerAngles(V3::Yz(a.transform().eulerAngles(), y, z));
+inline void TeYz(GoRef a, float y, float z) {
+    a->transform().eulerAngles(V3::Yz(a->transform().eulerAngles(), y, z));
 }
 /// eulerAngles-д v-г нэмнэ
-inline void TeD(eng::SceneObject& a, eng::Vector3 v) {
-    a.transform().eulerAngles(a.transform().eulerAngles() + v);
+inline void TeD(GoRef a, eng::Vector3 v) {
+    a->transform().eulerAngles(a->transform().eulerAngles() + v);
 }
 /// eulerAngles-д x, y, z-г нэмнэ
-inline void TeD(eng::SceneObject& a, float x, float y, float z) {
-    a.transform().eulerAngles(a.transform().eulerAngles() + eng::Vector3{x, y, z});
+inline void TeD(GoRef a, float x, float y, float z) {
+    a->transform().eulerAngles(a->transform().eulerAngles() + eng::Vector3{x, y, z});
 }
 /// eulerAngles-д x-г нэмнэ
-inline void TeDx(eng::SceneObject& a, float x) {
-    a.transform().eulerAngles(a.transform().eulerAngles() + eng::Vector3{x, 0, 0});
+inline void TeDx(GoRef a, float x) {
+    a->transform().eulerAngles(a->transform().eulerAngles() + eng::Vector3{x, 0, 0});
 }
 /// eulerAngles-д y-г нэмнэ
-inline void TeDy(eng::SceneObject& a, float y) {
-    a.transform().eulerAngles(a.transform().eulerAngles() + eng::Vector3{0, y, 0});
+inline void TeDy(GoRef a, float y) {
+    a->transform().eulerAngles(a->transform().eulerAngles() + eng::Vector3{0, y, 0});
 }
 /// eulerAngles-д z-г нэмнэ
-inline void TeDz(eng::SceneObject& a, float z) {
-    a.transform().eulerAngles(a.transform().eulerAngles() + eng::Vector3{0, 0, z});
+inline void TeDz(GoRef a, float z) {
+    a->transform().eulerAngles(a->transform().eulerAngles() + eng::Vector3{0, 0, z});
 }
 /// eulerAngles-д x, y-г нэмнэ
-inline void TeDxy(eng::SceneObject& a, float x, float y) {
-    a.transform().eulerAngles(a.transform().eulerAngles() + eng::Vector3{x, y, 0});
+inline void TeDxy(GoRef a, float x, float y) {
+    a->transform().eulerAngles(a->transform().eulerAngles() + eng::Vector3{x, y, 0});
 }
 /// eulerAngles-д x, z-г нэмнэ
-inline void TeDxz(eng::SceneObject& a, float x, float z) {
-    a.transform().eulerAngles(a.transform().eulerAngles() + eng::Vector3{x, 0, z});
+inline void TeDxz(GoRef a, float x, float z) {
+    a->transform().eulerAngles(a->transform().eulerAngles() + eng::Vector3{x, 0, z});
 }
 /// eulerAngles-д y, z-г нэмнэ
-inline void TeDyz(eng::SceneObject& a, float y, float z) {
-    a.transform().eulerAngles(a.transform().eulerAngles() + eng::Vector3{0, y, z});
+inline void TeDyz(GoRef a, float y, float z) {
+    a->transform().eulerAngles(a->transform().eulerAngles() + eng::Vector3{0, y, z});
 }
 
 // ############### TRANSFORM.LOCALEULERANGLES ###############
 /// localEulerAngles-г авна
-inline eng::Vector3 Tle(eng::SceneObject& a) {
-    return a.transform().localEulerAngles();
+inline eng::Vector3 Tle(GoRef a) {
+    return a->transform().localEulerAngles();
 }
 /// localEulerAngles-г өөрчилнө
-inline void Tle(eng::SceneObject& a, eng::Vector3 v) {
-    a.transform().localEulerAngles(v);
+inline void Tle(GoRef a, eng::Vector3 v) {
+    a->transform().localEulerAngles(v);
 }
 /// localEulerAngles-г өөрчилнө
-inline void Tle(eng::SceneObject& a, float x, float y, float z) {
-    a.transform().localEulerAngles({x, y, z});
+inline void Tle(GoRef a, float x, float y, float z) {
+    a->transform().localEulerAngles({x, y, z});
 }
 /// localEulerAngles-н x-г өөрчилнө
-inline void TleX(eng::SceneObject& a, float x) {
-    a.transform().localEulerAngles(V3::X(a.transform().localEulerAngles(), x));
+inline void TleX(GoRef a, float x) {
+    a->transform().localEulerAngles(V3::X(a->transform().localEulerAngles(), x));
 }
 /// localEulerAngles-н y-г өөрчилнө
-inline void TleY(eng::SceneObject& a, float y) {
-    a.transform().localEulerAngles(V3::Y(a.transform().localEulerAngles(), y));
+inline void TleY(GoRef a, float y) {
+    a->transform().localEulerAngles(V3::Y(a->transform().localEulerAngles(), y));
 }
 /// localEulerAngles-н z-г өөрчилнө
-inline void TleZ(eng::SceneObject& a, float z) {
-    a.transform().localEulerAngles(V3::Z(a.transform().localEulerAngles(), z));
+inline void TleZ(GoRef a, float z) {
+    a->transform().localEulerAngles(V3::Z(a->transform().localEulerAngles(), z));
 }
 /// localEulerAngles-н x, y-г өөрчилнө
-inline void TleXy(eng::SceneObject& a, float x, float y) {
-    a.transform().localEulerAngles(V3::Xy(a.transform().localEulerAngles(), x, y));
+inline void TleXy(GoRef a, float x, float y) {
+    a->transform().localEulerAngles(V3::Xy(a->transform().localEulerAngles(), x, y));
 }
 /// localEulerAngles-н x, z-г өөрчилнө
-inline void TleXz(eng::SceneObject& a, float x, float z) {
-    a.transform().localEulerAngles(V3::Xz(a.transform().localEulerAngles(), x, z));
+inline void TleXz(GoRef a, float x, float z) {
+    a->transform().localEulerAngles(V3::Xz(a->transform().localEulerAngles(), x, z));
 }
 /// localEulerAngles-н y, z-г өөрчилнө
-inline void TleYz(eng::SceneObject& a, float y, float z) {
-    a.transform().localEulerAngles(V3::Yz(a.transform().localEulerAngles(), y, z));
+inline void TleYz(GoRef a, float y, float z) {
+    a->transform().localEulerAngles(V3::Yz(a->transform().localEulerAngles(), y, z));
 }
 /// localEulerAngles-д v-г нэмнэ
-inline void TleD(eng::SceneObject& a, eng::Vector3 v) {
-    a.transform().localEulerAngles(a.transform().localEulerAngles() + v);
+inline void TleD(GoRef a, eng::Vector3 v) {
+    a->transform().localEulerAngles(a->transform().localEulerAngles() + v);
 }
 /// localEulerAngles-д x, y, z-г нэмнэ
-inline void TleD(eng::SceneObject& a, float x, float y, float z) {
-    a.transform().localEulerAngles(a.transform().localEulerAngles() + eng::Vector3{x, y, z});
+inline void TleD(GoRef a, float x, float y, float z) {
+    a->transform().localEulerAngles(a->transform().localEulerAngles() + eng::Vector3{x, y, z});
 }
 /// localEulerAngles-д x-г нэмнэ
-inline void TleDx(eng::SceneObject& a, float x) {
-    a.transform().localEulerAngles(a.transform().localEulerAngles() + eng::Vector3{x, 0, 0});
+inline void TleDx(GoRef a, float x) {
+    a->transform().localEulerAngles(a->transform().localEulerAngles() + eng::Vector3{x, 0, 0});
 }
 /// localEulerAngles-д y-г нэмнэ
-inline void TleDy(eng::SceneObject& a, float y) {
-    a.transform().localEulerAngles(a.transform().localEulerAngles() + eng::Vector3{0, y, 0});
+inline void TleDy(GoRef a, float y) {
+    a->transform().localEulerAngles(a->transform().localEulerAngles() + eng::Vector3{0, y, 0});
 }
 /// localEulerAngles-д z-г нэмнэ
-inline void TleDz(eng::SceneObject& a, float z) {
-    a.transform().localEulerAngles(a.transform().localEulerAngles() + eng::Vector3{0, 0, z});
+inline void TleDz(GoRef a, float z) {
+    a->transform().localEulerAngles(a->transform().localEulerAngles() + eng::Vector3{0, 0, z});
 }
 /// localEulerAngles-д x, y-г нэмнэ
-inline void TleDxy(eng::SceneObject& a, float x, float y) {
-    a.transform().localEulerAngles(a.transform().localEulerAngles() + eng::Vector3{x, y, 0});
+inline void TleDxy(GoRef a, float x, float y) {
+    a->transform().localEulerAngles(a->transform().localEulerAngles() + eng::Vector3{x, y, 0});
 }
 /// localEulerAngles-д x, z-г нэмнэ
-inline void TleDxz(eng::SceneObject& a, float x, float z) {
-    a.transform().localEulerAngles(a.transform().localEulerAngles() + eng::Vector3{x, 0, z});
+inline void TleDxz(GoRef a, float x, float z) {
+    a->transform().localEulerAngles(a->transform().localEulerAngles() + eng::Vector3{x, 0, z});
 }
 /// localEulerAngles-д y, z-г нэмнэ
-inline void TleDyz(eng::SceneObject& a, float y, float z) {
-    a.transform().localEulerAngles(a.transform().localEulerAngles() + eng::Vector3{0, y, z});
+inline void TleDyz(GoRef a, float y, float z) {
+    a->transform().localEulerAngles(a->transform().localEulerAngles() + eng::Vector3{0, y, z});
 }

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/gameplay/Hacker.h"
+#include "game/gameplay/PlayerCollissionController.h"
 #include "game/gameplay/PlayerMovementController.h"
 #include "game/level/LevelSpawner.h"
 #include "game/main/MB.h"
@@ -208,6 +209,15 @@ void Autoplay::CollectHazards(float runnerZ, float forwardSpeed) {
         eng::SceneObject& o = c->gameObject();
         if (o.destroyPending()) continue;
         const std::string& n = o.name();
+        if (n == "GreenDoor" || n == "RedDoor") {
+            // The post between a pair's gates is no way through: it is kept clear of like a hazard.
+            float z = c->position().z;
+            if (z > runnerZ && z < runnerZ + hazardLookAhead)
+                hazards_.push_back({z - 0.5f, z + 0.5f,
+                                    -PlayerCollissionController::kDividerReach - kClearance,
+                                    PlayerCollissionController::kDividerReach + kClearance, false, &o});
+            continue;
+        }
         bool hacker = IsHackerName(n);
         if (!hacker && n != "Ice" && n != "BudrehZone") continue;
         eng::Collider* col = LiveCollider(o);
@@ -257,11 +267,17 @@ float Autoplay::TargetX(float runnerZ, float here) {
     }
     // The rest are kept clear of.
     std::erase_if(hazards_, [this](const Hazard& h) { return Seeks(h); });
+    // Heading for a gate, what lies beyond it is for after it.
+    if (fromGate) {
+        const float gateZ = decidedGate_->transform().position().z;
+        std::erase_if(hazards_, [gateZ](const Hazard& h) { return h.zMin > gateZ + 0.5f; });
+    }
     float x = ClearX(wanted, hazards_, kTrackKeep, fromGate ? kSidePenalty : 0);
     // Alongside a hazard (or about to be), never cross it: stay on the side the runner is on (the
     // nearer side when she is already at its edge).
     for (const Hazard& h : hazards_) {
         if (runnerZ < h.zMin - kCrossingLead) continue;
+        if (h.object && (h.object->name() == "GreenDoor" || h.object->name() == "RedDoor")) continue;
         if (here < (h.minX + h.maxX) * 0.5f)
             x = std::min(x, h.minX - 0.01f);
         else
@@ -305,7 +321,7 @@ void Autoplay::Steer(PlayerMovementController& pmc, float target) {
     int n = int(std::lround(std::fabs(err) / quantum));
     if (n < 2) return;  // a drag counts at least two units; smaller errors are left alone
     n = std::min(n, 200);
-    float dx = (float(n) - 0.5f) * unit * (err < 0 ? -1.0f : 1.0f);
+    float dx = float(n) * unit * (err < 0 ? -1.0f : 1.0f);
     float x = finger_.x + dx;
     if (x < 0.05f * w || x > 0.95f * w) {
         Release();  // out of room: lift the finger, press again at the centre next frame
@@ -318,7 +334,7 @@ void Autoplay::Steer(PlayerMovementController& pmc, float target) {
 
 void Autoplay::Update() {
     if (mode.empty()) return;
-    ++frames_;
+    frames_ += MB::Ticks60(ticks_);  // the start delay is in 60ths of a second
     const eng::Vector2 centre{eng::Screen::width() * 0.5f, eng::Screen::height() * 0.35f};
     if (MB::IsStarting()) {
         if (frames_ >= startDelayFrames && !held_) Press(centre);

@@ -33,7 +33,7 @@ public:
     float gateLookAhead = 30;
     /// Units before a narrow strip from which the bot keeps to the centre line.
     float narrowLeadIn = 6;
-    /// Frames to wait in the menu before the first press.
+    /// 60ths of a second to wait in the menu before the first press.
     int startDelayFrames = 30;
     /// A hazard closer than this (units ahead of the runner) is steered around or for.
     float hazardLookAhead = 14;
@@ -95,7 +95,8 @@ private:
     bool held_ = false;
     bool lifted_ = false;  // lifted this frame to re-centre; press again next frame
     eng::Vector2 finger_{};
-    int frames_ = 0;
+    int frames_ = 0;  // 60ths of a second since start
+    double ticks_ = 0;
     // thumb: what it aims for, what it will aim for once it has reacted, and its finger.
     float thumbAim_ = 0, thumbPending_ = 0, thumbPendingFor_ = 0, thumbStrokeSpeed_ = 1;
     float thumbRegrip_ = 0;  // seconds left with the finger lifted to re-grip at the centre

@@ -183,6 +183,11 @@ void Girl::Walk() {
 
 void Girl::CancelGirlInvokes() {
     CancelInvoke();
+    // The follow-ups cancelled include the ones that put the activity's prop away: the activity is over,
+    // so its prop goes with it.
+    for (auto prop : {&Stuffs::Burger, &Stuffs::SelfieStick, &Stuffs::Book, &Stuffs::HandBag,
+                      &Stuffs::chemodan, &Stuffs::malgai})
+        ShowProp(prop, false);
 }
 
 eng::Sequence Girl::SpinModel(float degree, float duration) {

@@ -58,7 +58,8 @@ public:
     void SpeedZero();
     void PMCNomral();
     void Walk();
-    /// Cancels every pending follow-up of the girl.
+    /// Cancels every pending follow-up of the girl; the activity they belonged to is over, so every
+    /// activity prop is put away.
     void CancelGirlInvokes();
 
     /// Turns the girl's object about its vertical axis from 0 to `degree` over `duration` seconds (a

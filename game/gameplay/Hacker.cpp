@@ -101,8 +101,9 @@ void Hacker::Update() {
         // the meter or releases the runner.
         if (!MB::IsPlaying()) return;
         Attack();
-    } else if (eng::Time::deltaTime() > 0) {
-        Patrol();  // per frame, not per second: a paused game (time scale 0) keeps its hackers still
+    } else {
+        // In 60ths of a second of game time: a paused game (time scale 0) keeps its hackers still.
+        for (int n = MB::Ticks60(ticks_); n > 0; --n) Patrol();
     }
     float yaw = transform().eulerAngles().y;
     transform().rotation(eng::Quaternion::Euler({0, yaw, 0}));
@@ -117,10 +118,16 @@ void Hacker::Attack() {
             transform().rotation(eng::Quaternion::Slerp(transform().rotation(), look, 4 * dt));
         }
     }
-    timer += dt;
-    bool ending = timer >= HackDuration;
-    if (ending) EndAttack();
-    int drain = DrainAt(timer, HackDuration);
+    // The attack runs in 60ths of a second of game time, draining DrainAt points in each: it lasts and
+    // drains the same at any frame rate.
+    bool ending = false;
+    int drain = 0;
+    for (int n = MB::Ticks60(ticks_); n > 0 && !ending; --n) {
+        timer += MB::kTick;
+        ending = timer >= HackDuration;
+        if (ending) EndAttack();
+        drain += DrainAt(timer, HackDuration);
+    }
     if (FollowersShow* show = LevelSpawner::Instance().fShow.get()) show->SetFollower(-drain);
     drained_ += drain;
     if (ending && eng::Events::enabled()) {

@@ -14,7 +14,7 @@ namespace game {
 class Player;
 class PlayerCollissionController;
 
-/// A hacker on the track. "WalkingHacker" patrols between x = -7 and 7 at `Speed` units per frame;
+/// A hacker on the track. "WalkingHacker" patrols between x = -7 and 7 at `Speed` units per 60th of a second;
 /// "StandingHacker" faces the oncoming runner. When the runner enters its trigger it attacks for
 /// `HackDuration` seconds: it turns to the runner and drains the influencer meter a growing amount each
 /// frame (1 up to 5, and 6 in the ending frame), then releases the runner (walk animation, steering from
@@ -73,6 +73,7 @@ private:
     void SetMode(int mode);
 
     int drained_ = 0;
+    double ticks_ = 0;  // the part of a 60th of a second not yet stepped (patrol and drain)
 };
 
 }  // namespace game

@@ -33,7 +33,11 @@ void NarrowTileStart::OnTriggerExit(eng::Collider&) {
     if (!MB::IsPlaying()) return;
     // Any collider leaving ends the slowdown: the strip is the runner's alone.
     if (AnimationController* anim = player ? player->animationController.get() : nullptr) {
-        if (lastAnimationName == "TikTok" || lastAnimationName == "CautiousWalk")
+        // An activity with a prop ended on the strip (its prop was put away): she walks on.
+        if (lastAnimationName == "TikTok" || lastAnimationName == "CautiousWalk" ||
+            lastAnimationName == "Travel" || lastAnimationName == "Selfie" ||
+            lastAnimationName == "BookWalk" || lastAnimationName == "WorkWalk" ||
+            lastAnimationName == "EatBurger")
             anim->Walk();
         else
             anim->InvokeAnimationByName(lastAnimationName);

@@ -1,6 +1,7 @@
 #include "game/gameplay/PlayerCollissionController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Events.h"
 #include "engine/core/FieldCodec.h"
@@ -105,9 +106,10 @@ void PlayerCollissionController::TakeCollectable(eng::Collider& other, bool posi
 
 PlayerCollissionController::GateOutcome PlayerCollissionController::GateTaken(std::string_view pairName,
                                                                               float x) {
-    if (pairName == "GreenDoor") return x >= 0 ? GateOutcome::Good : GateOutcome::Bad;
-    if (pairName == "RedDoor") return x <= 0 ? GateOutcome::Good : GateOutcome::Bad;
-    return GateOutcome::None;
+    if (pairName != "GreenDoor" && pairName != "RedDoor") return GateOutcome::None;
+    // Running on the divider is no choice: it counts as the bad gate of both kinds of pair.
+    if (std::fabs(x) < kDividerReach) return GateOutcome::Bad;
+    return (pairName == "GreenDoor") == (x > 0) ? GateOutcome::Good : GateOutcome::Bad;
 }
 
 void PlayerCollissionController::TakeBoundedLoss(Player& p, int loss) {
@@ -138,10 +140,11 @@ void PlayerCollissionController::PassGate(eng::Collider& other) {
         ChangeViewers(good);
         ReactFans(good);
         if (eng::Events::enabled()) {
-            nlohmann::json e = {{"name", pair.name()},
-                                {"side", x < 0 ? "left" : (x > 0 ? "right" : "centre")},
-                                {"title", title},
-                                {"good", good}};
+            nlohmann::json e = {
+                {"name", pair.name()},
+                {"side", std::fabs(x) < kDividerReach ? "centre" : (x < 0 ? "left" : "right")},
+                {"title", title},
+                {"good", good}};
             if (comm) e["viewers"] = comm->watchCounter;
             eng::Events::Emit("gate", e);
         }

@@ -82,8 +82,12 @@ public:
     std::string ConvertToShortNumber(int number);
 
     /// The gate of a pair named pairName that a runner at x went through: "GreenDoor" has its good gate
-    /// on the right (x ≥ 0), "RedDoor" on the left (x ≤ 0); any other name is neither.
+    /// on the right, "RedDoor" on the left; a runner whose body touches the post between the gates
+    /// (|x| < kDividerReach) has chosen neither and takes the bad gate of either kind; any other name is
+    /// neither.
     static GateOutcome GateTaken(std::string_view pairName, float x);
+    /// Half the width of the divider post between a pair's gates (0.25) plus the runner's radius (0.4).
+    static constexpr float kDividerReach = 0.65f;
     /// Takes a loss bounded by the saved total: above `loss` it is taken through Player::SetFollowers,
     /// otherwise whatever is left of the total is taken (the total ends at 0, never below).
     static void TakeBoundedLoss(Player& player, int loss);

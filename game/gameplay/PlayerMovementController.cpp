@@ -36,11 +36,11 @@ void PlayerMovementController::FixedUpdate() {
 }
 
 float PlayerMovementController::DragShift(eng::Vector3 from, eng::Vector3 to, float width, float gain) {
-    float unit = width / 500.0f;
-    float d = eng::Vector3::Distance(from, to);
-    if (!(d > unit) || to.x == from.x) return 0;
-    float s = from.x > to.x ? -0.02f : 0.02f;
-    return std::ceil(d / unit) * s * gain;
+    // Sideways only and in proportion: a thumb's arc moves her nowhere, and a slow drag's small steps
+    // add up to what a fast one gives (nothing is rounded away or up).
+    if (!(width > 0)) return 0;
+    float units = (to.x - from.x) / (width / 500.0f);
+    return std::isfinite(units) ? units * 0.02f * gain : 0;
 }
 
 void PlayerMovementController::HorizontalMovement() {

@@ -11,7 +11,8 @@ namespace game {
 class PlayerCollissionController;
 
 /// Moves the runner: forward through the rigid body's z velocity, sideways by the player's horizontal
-/// drag (relative, quantised into units of screen width / 500 pixels), with a small turn of the body
+/// drag (relative, in proportion to the finger's sideways movement: 0.02 × leftSpeed per screen width
+/// / 500 pixels), with a small turn of the body
 /// towards its sideways motion, and after a completed level a glide to the finish spot (0, y, finishZ).
 /// Runs in the physics step.
 class PlayerMovementController : public MB {
@@ -64,8 +65,8 @@ public:
     void SlideControl();
 
     /// The change of the target x for a drag sample from `from` to `to` (screen pixels) on a screen
-    /// `width` pixels wide: 0 unless the distance exceeds one unit (width / 500) and the horizontal
-    /// position changed, else ceil(distance / unit) × ±0.02 × gain (negative when dragging left).
+    /// `width` pixels wide: the sideways movement in units of width / 500 pixels × 0.02 × gain
+    /// (negative when dragging left); vertical movement counts for nothing.
     static float DragShift(eng::Vector3 from, eng::Vector3 to, float width, float gain);
     /// One step of straightening a yaw read in [0, 360): settles at 359 from the left and 1 from the right.
     static float StraightenYaw(float yaw);

@@ -215,8 +215,7 @@ eng::Sequence CanvasController::LevelCompletedSequence(float t, int level, Leade
     const game::Player* player = A::Player();
     const int start = player ? player->startFollowers : 0;
     if (followerCount) followerCount->text = game::Player::ShortNumber(start);
-    if (newFollowerCount)
-        newFollowerCount->text = game::Player::ShortNumber(GameController::Followers - start);
+    if (newFollowerCount) newFollowerCount->text = GameController::LastResult.GainText();
     // Already stored with the next level when the level was completed; unchanged unless the total was
     // edited during the wait.
     ExtensionData::Set(Data::Followers, GameController::Followers);
@@ -226,7 +225,9 @@ eng::Sequence CanvasController::LevelCompletedSequence(float t, int level, Leade
 
 eng::Sequence CanvasController::PauseSequence(float t) {
     co_await eng::WaitSeconds{t};
-    if (!pause) co_return;
+    // Idempotent: a request while paused (the pause tap and the page hidden in the same frame) must not
+    // remember Pause as the state to go back to.
+    if (!pause || GameController::State == GameState::Pause) co_return;
     Show(pause.get());
     eng::Time::timeScale(0);
     tmpGs = GameController::State;
@@ -236,7 +237,7 @@ eng::Sequence CanvasController::PauseSequence(float t) {
 
 eng::Sequence CanvasController::ResumeSequence(float t) {
     co_await eng::WaitSeconds{t};
-    if (!pause) co_return;
+    if (!pause || GameController::State != GameState::Pause) co_return;
     Hide(pause.get());
     eng::Time::timeScale(1);
     GameController::SetState(tmpGs);

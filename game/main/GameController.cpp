@@ -1,5 +1,6 @@
 #include "game/main/GameController.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
@@ -137,8 +138,16 @@ bool GameController::PressForGame() {
 
 void GameController::Update() {
     // The first press goes the start button's way, so the name typed on the menu is taken and stored.
-    if (State == GameState::Starting && !isStartButton && PressForGame()) CanvasController::Instance().Play();
-    if (State == GameState::Pause && !isPauseButton && PressForGame()) CanvasController::Instance().Resume(0);
+    // A tap either presses a button or starts (resumes) the run: the press that did it is the game's, so
+    // a button that the run's screen shows under the finger is not pressed by it too.
+    if (State == GameState::Starting && !isStartButton && PressForGame()) {
+        eng::UI::ClaimPress();
+        CanvasController::Instance().Play();
+    }
+    if (State == GameState::Pause && !isPauseButton && PressForGame()) {
+        eng::UI::ClaimPress();
+        CanvasController::Instance().Resume(0);
+    }
 }
 
 void GameController::Play() {
@@ -152,8 +161,17 @@ void GameController::GameOver(bool isComplete) {
     GameOver(isComplete, LeaderBoardData::GetDatas());
 }
 
+LevelResult GameController::ResultNow(const LeaderBoardDatas& ranking) {
+    const game::Player* player = A::Player();
+    return LevelResult::Of(ranking, player ? player->startFollowers : 0, Followers);
+}
+
 void GameController::GameOver(bool isComplete, const LeaderBoardDatas& datas) {
     if (State != GameState::Playing) return;
+    // The run's score is what it gained in this level before it ended (never below 0): the best of these
+    // is stored, and beating it shows the new-best screen.
+    LastResult = ResultNow(datas);
+    Score = float(std::max(0, LastResult.netGain));
     OnGameFinished(false);
     LeaderBoardData::RemoveNames();
     SetState(GameState::GameOver);
@@ -177,6 +195,13 @@ void GameController::LevelCompleted() {
 void GameController::LevelCompleted(const LeaderBoardDatas& datas) {
     if (State != GameState::Playing) return;
     OnGameFinished(true);
+    // What the player did comes first: the finish's sound, show and post, and the card, follow it.
+    LastResult = ResultNow(datas);
+    if (eng::Events::enabled())
+        eng::Events::Emit("result", {{"place", LastResult.place},
+                                     {"contestants", LastResult.contestants},
+                                     {"gain", LastResult.netGain},
+                                     {"won", LastResult.won()}});
     SetState(GameState::LevelCompleted);
     ExtensionData::Set(Data::IsWin, true);
     ExtensionData::Set(Data::Score, Score);

@@ -14,6 +14,7 @@
 #include "game/main/FollowType.h"
 #include "game/main/GameState.h"
 #include "game/main/LeaderBoardData.h"
+#include "game/main/LevelResult.h"
 #include "game/main/Singleton.h"
 #include "game/main/Subscribers.h"
 
@@ -38,6 +39,8 @@ public:
     static inline int Life = 1;
     static inline int PlayerSkinIdx = 0;
     static inline int Followers = 0;
+    /// The result of the level that ended last (set when a level is completed or the run is over).
+    static inline LevelResult LastResult;
     static inline std::string PlayerName = "Player";
     static inline bool IsVibration = true;
     static inline bool Crowd = true;
@@ -54,6 +57,9 @@ public:
     /// Every persisted key with its typed default, in the order IsWin, Score, Best, Level, Diamond,
     /// Coin, PlayerName, IsVibration, PlayerSkinIdx, LevelIdx, ShiftLerp, Crowd, Followers, PlayerCol.
     static const std::vector<std::pair<Data, DataValue>>& Datas();
+    /// What the player has done in this level so far: her place in `ranking` and the net gain since the
+    /// level's start (without a runner, the whole saved total).
+    static LevelResult ResultNow(const LeaderBoardDatas& ranking);
     /// The stored best score (read from the store on every call).
     static float Best();
     /// Whether the last finished run completed its level (stored).

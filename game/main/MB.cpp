@@ -1,5 +1,8 @@
 #include "game/main/MB.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Input.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
@@ -45,6 +48,16 @@ eng::Vector3 MB::MP() {
 }
 float MB::DT() {
     return eng::Time::deltaTime();
+}
+
+int MB::Ticks60(double& carry) {
+    // A 1/60 s frame in float is a hair over a 60th: the tolerance keeps it one step, and the carry
+    // keeps that hair from ever adding up to a step of its own within days of play.
+    carry += double(eng::Time::deltaTime()) * 60.0;
+    int n = int(std::floor(carry + 1e-3));
+    n = std::clamp(n, 0, 60);
+    carry = std::clamp(carry - n, 0.0, 1.0);
+    return n;
 }
 
 eng::Rigidbody* MB::rb() {

@@ -34,6 +34,13 @@ public:
     static eng::Vector3 MP();
     /// Scaled duration of the last frame in seconds (0 while the time scale is 0).
     static float DT();
+    /// Steps of 1/60 s that this frame's scaled time completes, `carry` holding the part of a step left
+    /// over between calls. A rule tuned as a step per frame at 60 fps takes this many steps, so it plays
+    /// the same at any frame rate: one step a frame at 60 fps, two at 30, none or one at 144, none while
+    /// paused.
+    static int Ticks60(double& carry);
+    /// Length of one such step in seconds.
+    static constexpr float kTick = 1.0f / 60;
 
     /// The object this behaviour is attached to.
     eng::SceneObject& go() const { return gameObject(); }

@@ -36,8 +36,8 @@ SynthNote Bell(float start, float midi, float amp, float ring) {
     return n;
 }
 
-eng::AudioClip Tap() {
-    Synth s(0.07f, kRate);
+eng::AudioClip Tap(float seconds) {
+    Synth s(seconds, kRate);
     s.Note({.duration = 0.06f,
             .freq = 900,
             .freqEnd = 560,
@@ -50,8 +50,8 @@ eng::AudioClip Tap() {
     return s.Take("tap");
 }
 
-eng::AudioClip Click() {
-    Synth s(0.08f, kRate);
+eng::AudioClip Click(float seconds) {
+    Synth s(seconds, kRate);
     s.Note({.duration = 0.07f,
             .freq = 1250,
             .freqEnd = 720,
@@ -72,8 +72,8 @@ eng::AudioClip Click() {
     return s.Take("click");
 }
 
-eng::AudioClip GateGood() {
-    Synth s(0.75f, kRate);
+eng::AudioClip GateGood(float seconds) {
+    Synth s(seconds, kRate);
     const float notes[] = {84, 88, 91, 96};  // C6 E6 G6 C7: a bright major arpeggio
     for (int i = 0; i < 4; ++i) s.Note(Bell(0.055f * float(i), notes[i], i == 3 ? 0.5f : 0.4f, 0.55f));
     s.Echo(0.11f, 0.25f, 0.25f);
@@ -81,8 +81,8 @@ eng::AudioClip GateGood() {
     return s.Take("gate_good");
 }
 
-eng::AudioClip GateBad() {
-    Synth s(0.75f, kRate);
+eng::AudioClip GateBad(float seconds) {
+    Synth s(seconds, kRate);
     // "Wah-wah": a falling minor third, round rather than buzzing (a filtered square over a triangle).
     SynthNote first{.duration = 0.24f,
                     .freq = Hz(67),
@@ -114,8 +114,8 @@ eng::AudioClip GateBad() {
     return s.Take("gate_bad");
 }
 
-eng::AudioClip Cheer() {
-    Synth s(1.5f, kRate);
+eng::AudioClip Cheer(float seconds) {
+    Synth s(seconds, kRate);
     s.Noise({.duration = 1.45f,
              .amp = 0.5f,
              .attack = 0.15f,
@@ -168,8 +168,8 @@ eng::AudioClip Cheer() {
     return s.Take("cheer");
 }
 
-eng::AudioClip Boo() {
-    Synth s(1.2f, kRate);
+eng::AudioClip Boo(float seconds) {
+    Synth s(seconds, kRate);
     const float voices[] = {148, 162, 176, 137, 190};
     for (int i = 0; i < 5; ++i) {
         float f = voices[i];
@@ -200,8 +200,8 @@ eng::AudioClip Boo() {
     return s.Take("boo");
 }
 
-eng::AudioClip TierUp() {
-    Synth s(1.3f, kRate);
+eng::AudioClip TierUp(float seconds) {
+    Synth s(seconds, kRate);
     const float notes[] = {72, 76, 79, 84, 88};  // C5 E5 G5 C6 E6
     for (int i = 0; i < 5; ++i) s.Note(Bell(0.07f * float(i), notes[i], 0.35f, i == 4 ? 0.95f : 0.5f));
     // A soft chord under the last note, and a shimmer on top.
@@ -232,8 +232,8 @@ eng::AudioClip TierUp() {
     return s.Take("tier_up");
 }
 
-eng::AudioClip HackerHit() {
-    Synth s(0.55f, kRate);
+eng::AudioClip HackerHit(float seconds) {
+    Synth s(seconds, kRate);
     s.Note({.duration = 0.35f,
             .freq = 880,
             .freqEnd = 110,
@@ -265,8 +265,8 @@ eng::AudioClip HackerHit() {
     return s.Take("hacker_hit");
 }
 
-eng::AudioClip Slide() {
-    Synth s(0.7f, kRate);
+eng::AudioClip Slide(float seconds) {
+    Synth s(seconds, kRate);
     s.Noise({.duration = 0.65f,
              .amp = 0.6f,
              .attack = 0.12f,
@@ -290,8 +290,8 @@ eng::AudioClip Slide() {
     return s.Take("slide");
 }
 
-eng::AudioClip Pickup() {
-    Synth s(0.4f, kRate);
+eng::AudioClip Pickup(float seconds) {
+    Synth s(seconds, kRate);
     s.Note({.duration = 0.08f,
             .freq = Hz(83),
             .amp = 0.3f,
@@ -316,8 +316,8 @@ eng::AudioClip Pickup() {
     return s.Take("pickup");
 }
 
-eng::AudioClip Finish() {
-    Synth s(2.0f, kRate);
+eng::AudioClip Finish(float seconds) {
+    Synth s(seconds, kRate);
     // Brass: saws through a low-pass, a triplet call then the chord.
     auto brass = [&](float start, float midi, float dur, float amp) {
         s.Note({.start = start,
@@ -351,9 +351,9 @@ eng::AudioClip Finish() {
 
 // Eight seconds of a bright pop loop (120 beats a minute, C G Am F), rendered as a loop: every tail
 // rings into the start, so the seam cannot be heard.
-eng::AudioClip Music() {
+eng::AudioClip Music(float seconds) {
     constexpr float kBeat = 0.5f, kBar = 4 * kBeat;
-    Synth s(4 * kBar, kRate, true);
+    Synth s(seconds, kRate, true);           // four bars
     const float roots[] = {48, 43, 45, 41};  // C3 G2 A2 F2
     const float chords[][3] = {{64, 67, 72}, {62, 67, 71}, {64, 69, 72}, {65, 69, 72}};
     const int arp[] = {0, 1, 2, 1, 0, 1, 2, 1};
@@ -414,31 +414,50 @@ eng::AudioClip Music() {
 
 namespace {
 
+// How each sound is made and how long it is (so a stand-in of its length can play where nothing is
+// heard, without making it).
+struct Maker {
+    const char* name;
+    float seconds;
+    eng::AudioClip (*make)(float seconds);
+};
+
 // The short cues, in a fixed order.
-std::vector<eng::AudioClip> Cues() {
-    std::vector<eng::AudioClip> clips;
-    for (eng::AudioClip (*make)() :
-         {Tap, Click, GateGood, GateBad, Cheer, Boo, TierUp, HackerHit, Slide, Pickup, Finish})
-        clips.push_back(make());
-    return clips;
+constexpr Maker kCues[] = {
+    {"tap", 0.07f, Tap},          {"click", 0.08f, Click},          {"gate_good", 0.75f, GateGood},
+    {"gate_bad", 0.75f, GateBad}, {"cheer", 1.5f, Cheer},           {"boo", 1.2f, Boo},
+    {"tier_up", 1.3f, TierUp},    {"hacker_hit", 0.55f, HackerHit}, {"slide", 0.7f, Slide},
+    {"pickup", 0.4f, Pickup},     {"finish", 2.0f, Finish},
+};
+constexpr Maker kMusic = {"music", 8.0f, Music};  // four bars at 120 beats a minute
+
+void RegisterLazily(const Maker& m) {
+    eng::Audio::RegisterLazy(m.name, Synth::Frames(m.seconds, kRate), [m] { return m.make(m.seconds); });
 }
 
 }  // namespace
 
 std::vector<eng::AudioClip> GameSounds::Make() {
-    std::vector<eng::AudioClip> clips = Cues();
-    clips.push_back(Music());
+    std::vector<eng::AudioClip> clips;
+    for (const Maker& m : kCues) clips.push_back(m.make(m.seconds));
+    clips.push_back(kMusic.make(kMusic.seconds));
     return clips;
 }
 
+std::vector<GameSounds::Length> GameSounds::Lengths() {
+    std::vector<Length> lengths;
+    for (const Maker& m : kCues) lengths.push_back({m.name, Synth::Frames(m.seconds, kRate)});
+    lengths.push_back({kMusic.name, Synth::Frames(kMusic.seconds, kRate)});
+    return lengths;
+}
+
 void GameSounds::Register() {
-    if (eng::Audio::Find("tap")) return;
-    for (eng::AudioClip& c : Cues())
-        eng::Audio::Register(std::make_shared<const eng::AudioClip>(std::move(c)));
+    if (eng::Audio::Has("tap")) return;
+    for (const Maker& m : kCues) RegisterLazily(m);
 }
 
 void GameSounds::RegisterMusic() {
-    if (!eng::Audio::Find("music")) eng::Audio::Register(std::make_shared<const eng::AudioClip>(Music()));
+    if (!eng::Audio::Has("music")) RegisterLazily(kMusic);
 }
 
 }  // namespace game

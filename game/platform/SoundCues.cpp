@@ -33,8 +33,8 @@ void SoundCues::Awake() {
 }
 
 void SoundCues::Start() {
-    // The music is made here, a frame after the cues, so the scene's first frame (the menu) is not
-    // held up by the costliest clip.
+    // The music is made when it first plays here, a frame after the cues are registered (and never
+    // where nothing is heard), so the scene's first frame (the menu) is not held up by the costliest clip.
     GameSounds::RegisterMusic();
     StartMusic(musicVolume);
 }
@@ -80,6 +80,8 @@ void SoundCues::OnEvent(std::string_view type, const nlohmann::json& fields) {
     } else if (type == "zone") {
         if (fields.value("zone", "") == "Ice" && fields.value("action", "") == "enter")
             eng::Audio::Play("slide");
+    } else if (type == "result") {
+        lastLevelWon_ = fields.value("won", true);
     } else if (type == "pickup") {
         eng::Audio::Play("pickup");
     } else if (type == "state") {
@@ -87,9 +89,13 @@ void SoundCues::OnEvent(std::string_view type, const nlohmann::json& fields) {
         const std::string from = fields.value("from", "");
         if (state == "Playing" && (from == "Starting" || from == "Pause")) {
             eng::Audio::Play("tap");
-        } else if (state == "LevelCompleted") {
+        } else if (state == "LevelCompleted" && lastLevelWon_) {
             eng::Audio::Play("finish");
             A::Vibrate(Vib::Heavy);
+        } else if (state == "LevelCompleted") {
+            // A level that gained nothing is booed, not celebrated.
+            eng::Audio::Play("boo", crowdVolume);
+            A::Vibrate(Vib::Warning);
         } else if (state == "GameOver") {
             eng::Audio::Play("boo", crowdVolume);
         }

@@ -64,6 +64,7 @@ private:
 
     int observer_ = 0;
     int lastTier_ = 0;
+    bool lastLevelWon_ = true;  // from the "result" event that comes before the level-completed state
     std::vector<Pending> pending_;
     static inline eng::VoiceId music_;
 };

@@ -101,14 +101,16 @@ void CommentManager::Start() {
 
 void CommentManager::Update() {
     WatchTheFinish();
-    watchCounter += 4;
+    const int ticks = MB::Ticks60(ticks_);
+    watchCounter =
+        int(std::min<long long>(std::numeric_limits<int>::max(), (long long)watchCounter + 4 * ticks));
     time += eng::Time::deltaTime();
     SetCommSpeed();
     if (time > timer) {
         AddComment();
         time = 0;
     }
-    MoveRows();
+    for (int i = 0; i < ticks; ++i) MoveRows();
     if (MB::IsPlaying()) {
         liveTimer += eng::Time::deltaTime();
         if (liveTimerTxt) liveTimerTxt->text = LiveClock(liveTimer);

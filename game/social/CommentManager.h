@@ -17,12 +17,13 @@ class Text;
 namespace game {
 
 /// The live stream: a column of viewer comments (avatar, one line of text, sometimes a reaction with
-/// its own ticking counter) that rise and fade, a viewer count (`watchCounter`) that grows by 4 every
-/// frame and that gates and pickups double or halve, the interval between comments that follows it,
-/// and the stream's clock while playing. The stream opens with four greetings, then mixes nice and mean
-/// comments (three nice to one mean); setting `laughComms` (the ice does) runs the laughing comments.
-/// There is one in the scene; the level spawner holds it as `commManager`, the collision rules as
-/// `comm`. Each comment is reported as a "comment" event (phase, text, reaction).
+/// its own ticking counter) that rise and fade, a viewer count (`watchCounter`) that grows by 240 a
+/// second of game time (4 every 60th; it stands still while paused) and that gates and pickups double or
+/// halve, the interval between comments that follows it, and the stream's clock while playing. The stream
+/// opens with four greetings, then mixes nice and mean comments (three nice to one mean); setting
+/// `laughComms` (the ice does) runs the laughing comments. There is one in the scene; the level spawner holds
+/// it as `commManager`, the collision rules as `comm`. Each comment is reported as a "comment" event (phase,
+/// text, reaction).
 ///
 /// With a texts file (`texts`, assets/social/Comments.json) the feed follows the play: each mood's texts
 /// are the built-in ones and the file's, chosen at random and never the same text twice in a row; the
@@ -118,6 +119,7 @@ public:
     static void Bind(eng::TypeBuilder<CommentManager>& t);
 
 private:
+    double ticks_ = 0;  // the part of a 60th of a second not yet counted
     eng::SceneObject* Feed();
     eng::SceneObject* NewRow();
     void SetRow(eng::SceneObject& row, const std::string& text);

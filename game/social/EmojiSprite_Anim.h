@@ -3,7 +3,7 @@
 
 namespace game {
 
-/// Bobs an emoji between local heights 4 and 4.5, 0.05 a frame, with x and z held at 0.
+/// Bobs an emoji between local heights 4 and 4.5, 0.05 every 60th of a second, with x and z held at 0.
 class EmojiSprite_Anim : public eng::Behaviour {
 public:
     /// Moving down.
@@ -12,6 +12,9 @@ public:
     void Update() override;
 
     static void Bind(eng::TypeBuilder<EmojiSprite_Anim>& t);
+
+private:
+    double ticks_ = 0;
 };
 
 }  // namespace game

@@ -7,6 +7,8 @@
 #include "game/gameplay/Player.h"
 #include "game/gameplay/Vis.h"
 #include "game/main/GameController.h"
+#include "game/main/LevelResult.h"
+#include "game/main/MB.h"
 
 namespace game {
 
@@ -20,20 +22,26 @@ void FollowerAnim::Start() {
         eng::SceneObject& copy = eng::Instantiate(starttext->gameObject(), holder);
         copy.transform().position(starttext->position());
         plustextcontainer = &copy;
-        Vis::SetText(copy, "+" + Player::ShortNumber(follower));
+        // The gain with its sign: "+600k", "-100k", "0" (a level that gained nothing flies no "+").
+        Vis::SetText(copy, LevelResult{0, 0, follower}.GainText());
     }
     StartSequence(Count());
 }
 
 eng::Sequence FollowerAnim::Count() {
-    for (float t = 0; t < 1; t += 0.01f) {
+    // Each part takes 100 steps of a 60th of a second, whatever the frame rate.
+    double ticks = 0;
+    auto advance = [&ticks](float& t) {
+        for (int n = MB::Ticks60(ticks); n > 0 && t < 1; --n) t += 0.01f;
+    };
+    for (float t = 0; t < 1; advance(t)) {
         if (eng::SceneObject* copy = plustextcontainer.get(); copy && starttext && targettext) {
             copy->transform().position(eng::Vector3::Lerp(starttext->position(), targettext->position(), t));
             Vis::SetTextColor(*copy, {1, 1, 1, 1 - t});
         }
         co_await eng::NextFrame{};
     }
-    for (float t = 0; t < 1; t += 0.01f) {
+    for (float t = 0; t < 1; advance(t)) {
         score = int(float(startfollower) + float(endfollower - startfollower) * t);
         if (followerCount) Vis::SetText(*followerCount, Player::ShortNumber(score));
         co_await eng::NextFrame{};

@@ -1,5 +1,7 @@
 #include "game/social/People_FinishLine.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Events.h"
 #include "engine/core/Registry.h"
@@ -7,9 +9,12 @@
 #include "game/extensions/ExtensionSceneObject.h"
 #include "game/gameplay/PlayerCollissionController.h"
 #include "game/gameplay/PlayerMovementController.h"
+#include "game/main/A.h"
 #include "game/main/CanvasController.h"
+#include "game/main/GameController.h"
 #include "game/main/LeaderBoardData.h"
 #include "game/rivals/LeaderBoard.h"
+#include "game/social/CommentManager.h"
 #include "game/social/Flash.h"
 #include "game/social/Post.h"
 #include "game/social/StageLights.h"
@@ -23,18 +28,25 @@ void People_FinishLine::Start() {
 }
 
 void People_FinishLine::OnTriggerEnter(eng::Collider&) {
-    ShowPeople();
-    for (const eng::Ref<StageLights>& light : stageLights)
-        if (light) light->ShowLight();
+    // The show follows the result: a level that gained nothing gets an audience that does not cheer, no
+    // beams and no flash.
+    // (Without a runner there is no result to follow: the stage celebrates.)
+    const bool won = !A::Player() || GameController::ResultNow({}).won();
+    ShowAudience(won);
+    if (won)
+        for (const eng::Ref<StageLights>& light : stageLights)
+            if (light) light->ShowLight();
     if (woken_) return;
     woken_ = true;
-    if (fireFlash)
+    won_ = won;
+    if (fireFlash && won)
         if (Flash* flash = eng::FindObjectOfType<Flash>()) flash->CameraFlash();
     // Made in this frame's Update rather than here in the physics step: behaviours made in a fixed step
     // are not started until something else is created, which could leave the card waiting for seconds.
     postDue_ = postPf.get() != nullptr;
     if (eng::Events::enabled())
-        eng::Events::Emit("finish", {{"audience", kAudience}, {"lights", int(stageLights.size())}});
+        eng::Events::Emit(
+            "finish", {{"audience", kAudience}, {"lights", won ? int(stageLights.size()) : 0}, {"won", won}});
 }
 
 void People_FinishLine::Update() {
@@ -43,11 +55,12 @@ void People_FinishLine::Update() {
     MakePost();
 }
 
-void People_FinishLine::ShowPeople() {
+void People_FinishLine::ShowAudience(bool cheering) {
     for (int i = 0; i < kAudience && i < transform().childCount(); ++i) {
         eng::SceneObject& person = ChildGo(gameObject(), {i});
         person.SetActive(true);
-        if (auto* animator = person.GetComponent<eng::Animator>()) animator->SetInteger("Mode", 1);
+        if (auto* animator = person.GetComponent<eng::Animator>())
+            animator->SetInteger("Mode", cheering ? 1 : 0);
     }
 }
 
@@ -62,6 +75,13 @@ void People_FinishLine::MakePost() {
     if (auto* post = card.GetComponent<Post>()) {
         post->postTitleText = rules ? rules->LastTitle : "";
         post->keepOnLevelCompleted = true;
+        // The stage's post is the level's verdict. A bad run's post is disliked, with the likes of a
+        // stream nobody enjoyed: a tenth of its viewers, from 100 to 40,000.
+        post->verdict = won_ ? 1 : 0;
+        if (!won_) {
+            auto* feed = eng::FindObjectOfType<CommentManager>(true);
+            post->PostNumber = std::clamp((feed ? feed->watchCounter : 0) / 10, 100, 40000);
+        }
     }
 }
 

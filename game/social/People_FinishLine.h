@@ -28,8 +28,10 @@ public:
     void Update() override;
     void OnTriggerEnter(eng::Collider& other) override;
 
-    /// Shows the ten audience members and sets their animators' "Mode" to 1.
-    void ShowPeople();
+    /// Shows the ten audience members and sets their animators' "Mode" to 1 (cheering).
+    void ShowPeople() { ShowAudience(true); }
+    /// Shows the ten audience members, cheering (animator "Mode" 1) or not (0).
+    void ShowAudience(bool cheering);
     /// The stage woke at least once.
     bool woken() const { return woken_; }
 
@@ -44,6 +46,7 @@ private:
     std::vector<eng::Ref<StageLights>> stageLights;
     eng::Ref<PlayerMovementController> PMC;
     bool woken_ = false;
+    bool won_ = true;  // the level's result when the stage woke
     bool postDue_ = false;
 };
 

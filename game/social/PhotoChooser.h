@@ -14,6 +14,9 @@ public:
     std::vector<eng::Ref<eng::SceneObject>> photos;
     /// Which photo to show.
     int PhotoIndex = 0;
+    /// The girl model the photos of this set show, given to the shown photo's PostPhoto before it wakes
+    /// (so a set template serves every model); -1 leaves each photo's own `model`.
+    int model = -1;
 
     void Start() override;
 

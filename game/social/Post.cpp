@@ -14,6 +14,7 @@
 #include "game/gameplay/PlayerMovementController.h"
 #include "game/gameplay/Vis.h"
 #include "game/main/GameController.h"
+#include "game/main/MB.h"
 #include "game/social/PhotoChooser.h"
 
 namespace game {
@@ -37,7 +38,7 @@ void Post::Start() {
     player = eng::FindObjectOfType<Player>();
     pCC = eng::FindObjectOfType<PlayerCollissionController>();
     if (pMC) pMC->IsPostActive = true;
-    PostNumber = 4000000;
+    if (verdict != 0) PostNumber = 4000000;
     const int photo = getPhotoIndexFromTitle(postTitleText);
     if (eng::SceneObject* sets = Images.get()) {
         int model = CurrentModel();
@@ -72,22 +73,29 @@ int Post::CurrentModel() const {
 }
 
 bool Post::GoodDoor() const {
+    if (verdict >= 0) return verdict == 1;
     return pCC && pCC->GoodDoor;
 }
 
 void Post::Update() {
     if (GameController::State == GameState::LevelCompleted && !keepOnLevelCompleted)
         eng::Destroy(gameObject());
+    // The card grows, counts and leaves in steps of a 60th of a second, whatever the frame rate.
+    for (int n = MB::Ticks60(ticks_); n > 0; --n)
+        if (!Step()) return;
+}
+
+bool Post::Step() {
     eng::Transform& t = transform();
     if (!starting) {
         eng::Vector3 goal =
             (t.parent() ? t.parent()->position() : eng::Vector3{}) + eng::Vector3{0, 1.72f, 0};
-        float k = std::clamp(10 * eng::Time::deltaTime(), 0.0f, 1.0f);
+        float k = std::clamp(10 * MB::kTick, 0.0f, 1.0f);
         t.position(t.position() + (goal - t.position()) * k);
         eng::Vector3 s = t.localScale();
         s = {std::clamp(s.x + 0.015f, 0.1f, 0.4f), std::clamp(s.y + 0.015f, 0.1f, 0.4f), 1};
         t.localScale(s);
-        if (s.x != 0.4f) return;
+        if (s.x != 0.4f) return true;
         starting = true;
     }
     const int before = postNum;
@@ -96,9 +104,10 @@ void Post::Update() {
         postNum = PostNumber;
         if (before != PostNumber) Report("counted");
         ChangeScale(false);
-        if (!gameObject().activeSelf() || gameObject().destroyPending()) return;
+        if (!gameObject().activeSelf() || gameObject().destroyPending()) return false;
     }
     ShowLikes();
+    return true;
 }
 
 void Post::ShowLikes() {
@@ -129,7 +138,7 @@ void Post::ChangeScale(bool) {
     card.localScale({std::clamp(s.x - 0.02f, 0.001f, 0.3f), std::clamp(s.y - 0.02f, 0.001f, 0.3f), 1});
     eng::Vector3 exit = exitPoint;
     if (exitRelativeToParent && card.parent()) exit = card.parent()->position() + exitPoint;
-    float k = std::clamp(6 * eng::Time::deltaTime(), 0.0f, 1.0f);
+    float k = std::clamp(6 * MB::kTick, 0.0f, 1.0f);
     card.position(card.position() + (exit - card.position()) * k);
     if (card.localScale().x < 0.002f) {
         if (pMC) pMC->IsPostActive = false;
@@ -164,6 +173,7 @@ void Post::Bind(eng::TypeBuilder<Post>& t) {
         .field("randomGoodParticle", &Post::randomGoodParticle)
         .field("randomBadParticle", &Post::randomBadParticle)
         .field("keepOnLevelCompleted", &Post::keepOnLevelCompleted)
+        .field("verdict", &Post::verdict)
         .field("exitPoint", &Post::exitPoint)
         .field("exitRelativeToParent", &Post::exitRelativeToParent);
 }

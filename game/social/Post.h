@@ -14,7 +14,9 @@ class PlayerMovementController;
 /// A social-media post over the stage: a card with a title (an activity, e.g. "Selfie"), a photo of the
 /// girl's current model doing it, and a like counter. It grows in just above its parent, bursts a good
 /// or bad effect, counts its likes to 4,000,000 at 70,000 a frame, pulses the number, rests 50 frames
-/// and shrinks away, removing itself. A like or a dislike icon shows by the kind of the last gate taken.
+/// and shrinks away, removing itself. A like or a dislike icon shows by the kind of the last gate taken,
+/// or by `verdict` when its maker sets one (the stage's post follows the level's result; a bad post
+/// counts to the PostNumber its maker gave).
 /// Reaching the level-completed state removes it at once unless `keepOnLevelCompleted` is set (the
 /// stage's own post, which comes to life as the level completes). Reports "post" events (phase
 /// "start" with title, photo and good; "counted"; "gone").
@@ -32,6 +34,9 @@ public:
     eng::Ref<eng::SceneObject> randomGoodParticle, randomBadParticle;
     /// Survives the level-completed state (see the class note).
     bool keepOnLevelCompleted = false;
+    /// -1: the last gate taken decides like or dislike; 1: a good post; 0: a bad one (dislike icon,
+    /// bad burst, PostNumber left as its maker set it).
+    int verdict = -1;
     /// Where the card flies while shrinking away: a world point, or a point relative to its parent
     /// when `exitRelativeToParent` is set.
     eng::Vector3 exitPoint{0, 10, 0};
@@ -63,6 +68,8 @@ public:
     static void Bind(eng::TypeBuilder<Post>& t);
 
 private:
+    bool Step();  // one 60th of a second; false once the card is gone
+    double ticks_ = 0;
     bool GoodDoor() const;
     int CurrentModel() const;
     void ShowLikes();

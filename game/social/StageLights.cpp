@@ -4,6 +4,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/extensions/ExtensionSceneObject.h"
+#include "game/main/MB.h"
 
 namespace game {
 
@@ -21,7 +22,9 @@ void StageLights::Awake() {
 }
 
 void StageLights::Update() {
-    transform().localRotation(transform().localRotation() * eng::Quaternion::Euler({0, kDegreesPerFrame, 0}));
+    for (int n = MB::Ticks60(ticks_); n > 0; --n)
+        transform().localRotation(transform().localRotation() *
+                                  eng::Quaternion::Euler({0, kDegreesPerFrame, 0}));
 }
 
 void StageLights::ShowLight() {

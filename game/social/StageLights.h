@@ -19,6 +19,9 @@ public:
     void ShowLight();
 
     static void Bind(eng::TypeBuilder<StageLights>& t);
+
+private:
+    double ticks_ = 0;  // the turn is 2.5 degrees every 60th of a second
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/gameplay/PlayerCollissionController.h"
+#include "game/main/MB.h"
 #include "game/social/TextAnimate.h"
 
 namespace game {
@@ -20,9 +21,11 @@ void TextParentMoveMent::Start() {
 }
 
 void TextParentMoveMent::Update() {
-    AnimateHackedLabel();
+    // The labels' pulses step every 60th of a second, whatever the frame rate.
+    const int ticks = MB::Ticks60(ticks_);
+    for (int n = 0; n < ticks; ++n) AnimateHackedLabel();
     MergeLabels();
-    AnimateTextFollowers();
+    for (int n = 0; n < ticks; ++n) AnimateTextFollowers();
 }
 
 void TextParentMoveMent::AnimateHackedLabel() {
@@ -39,7 +42,7 @@ void TextParentMoveMent::AnimateHackedLabel() {
             Hack_ScaleValue = std::clamp(Hack_ScaleValue - 0.1f, 1.0f, 1.5f);
             if (Hack_ScaleValue == 1.0f) {
                 eng::Vector3 p = t.localPosition();
-                float k = std::clamp(eng::Time::deltaTime(), 0.0f, 1.0f);
+                float k = std::clamp(MB::kTick, 0.0f, 1.0f);
                 t.localPosition(p + (eng::Vector3{0, 460, 0} - p) * k);
             }
         }

@@ -52,6 +52,7 @@ public:
     static void Bind(eng::TypeBuilder<TextParentMoveMent>& t);
 
 private:
+    double ticks_ = 0;
     void AnimateHackedLabel();
     void MergeLabels();
     eng::Transform* Container(int index) const;

@@ -28,11 +28,11 @@ CLEAN = {
     "game/Runner.h": '#pragma once\n#include "engine/physics/World.h"\n// eng::detail is named in a comment only\n',
     "game/Runner.cpp": '#include "game/Runner.h"\n#include "engine/core/FieldCodec.h"\n#include "engine/core/Events.h"\n',
     "engine/platform/sample/Sample.cpp": "#include <iostream>\n",
-    # game/'s floors: a feature on its spine, the toolkit below both, and one named arrow back up (the
-    # facade's source finds the player).
+    # game/'s floors: features on their spine, the toolkit below, and two named arrows back up (a
+    # contestant's score reads the player's followers; the contact rules tell the fans).
     "game/toolkit/M.h": "#pragma once\n",
     "game/main/MB.h": '#pragma once\n#include "game/toolkit/M.h"\n#include "game/Runner.h"\n',
-    "game/main/A.cpp": '#include "game/main/MB.h"\n#include "game/gameplay/Player.h"\n',
+    "game/rivals/ContestantScore.cpp": '#include "game/main/MB.h"\n#include "game/gameplay/Player.h"\n',
     "game/gameplay/Player.h": '#pragma once\n#include "game/main/MB.h"\n',
     "game/social/Fan.h": '#pragma once\n#include "game/gameplay/Player.h"\n',
     "game/gameplay/PlayerCollissionController.cpp": '#include "game/gameplay/Player.h"\n#include "game/social/Fan.h"\n',
@@ -137,6 +137,12 @@ BROKEN = [
         {"game/toolkit/M.cpp": '#include "game/toolkit/M.h"\n#include "game/main/MB.h"\n'},
         "game-order",
         "game/toolkit/M.cpp:2",
+    ),
+    (
+        "a source on a named arrow no longer makes its include (the table goes stale)",
+        {"game/rivals/ContestantScore.cpp": '#include "game/main/MB.h"\n'},
+        "game-order",
+        "game/rivals/ContestantScore.cpp:1",
     ),
     (
         "a new folder stands on no floor",

@@ -19,12 +19,10 @@ Generators:
     rb       game/extensions/ExtensionSceneObjectRb.h: the scene-object Rb... shortcuts, from the
              rigid-body extensions (game/extensions/ExtensionRigidbody.h)
     tf       game/extensions/ExtensionSceneObjectTf.h: the transform-property members (Tp, TpX, TpD ...)
-    forward  game/extensions/ExtensionComponent.h, ExtensionCollision.h, ExtensionCollision2D.h: the
-             family again for the three other receivers, from ExtensionSceneObject.h, ...Rb.h, ...Tf.h
     enum     game/main/ExtensionEnum.h: a test Is<Value> per value of game/main's shared enumerations
     vector   game/toolkit/V2.h, V2I.h, V3I.h, V4.h and the marked part of V3.h
 
-Snapshot rule: rb, forward and enum regenerate only when their input text differs from their snapshot
+Snapshot rule: rb and enum regenerate only when their input text differs from their snapshot
 (tools/codegen/data/<Generator>.snapshot); they then print their name, store the input as the snapshot
 and write their outputs. tf and vector always regenerate. A file is written only when its text
 changes, so a run over an unchanged tree touches nothing. Generated C++ goes through clang-format 14
@@ -90,7 +88,7 @@ def clang_format(text, rel):
     sys.exit("codegen: clang-format 14 not found (Debian package clang-format; tools/ensure-packages.sh)")
 
 
-# ---- Member forwarding (rb, forward) -----------------------------------------------------------------
+# ---- Member forwarding (rb) -----------------------------------------------------------------------
 
 def forward_member(m, receiver, target, name=None):
     """One forwarding member: m's signature with the receiver retyped, its body calling the member of
@@ -118,7 +116,7 @@ def forward_body(items, receiver, target, rename=lambda n: n):
 def gen_rb(tree):
     src = tree.read(EXT + "ExtensionRigidbody.h")
     members = cppscan.scan(src, r"eng::Rigidbody&")
-    body = forward_body(members, "eng::SceneObject& a", "toolkit_detail::RbOf(a)", lambda n: "Rb" + n)
+    body = forward_body(members, "GoRef a", "toolkit_detail::RbOf(a)", lambda n: "Rb" + n)
     text = f"""#pragma once
 // {GENERATED.format("rb", "change game/extensions/ExtensionRigidbody.h and run it.")}
 //
@@ -131,46 +129,16 @@ def gen_rb(tree):
 
 namespace toolkit_detail {{
 /// The object's rigid body; NullReferenceError when it has none.
-inline eng::Rigidbody& RbOf(eng::SceneObject& a) {{
-    return Require(a.GetComponent<eng::Rigidbody>(), "the object has no rigid body");
+inline eng::Rigidbody& RbOf(GoRef a) {{
+    return Require(a->GetComponent<eng::Rigidbody>(), "the object has no rigid body");
 }}
 }}  // namespace toolkit_detail
 
 // ---- Rigid body ----
 /// rigidbody-г авна: the object's rigid body, or nullptr.
-inline eng::Rigidbody* Rb(eng::SceneObject& a) {{ return a.GetComponent<eng::Rigidbody>(); }}
+inline eng::Rigidbody* Rb(GoRef a) {{ return a->GetComponent<eng::Rigidbody>(); }}
 {body}"""
     return src, {EXT + "ExtensionSceneObjectRb.h": clang_format(text, EXT + "ExtensionSceneObjectRb.h")}
-
-
-FORWARD_SOURCES = ["ExtensionSceneObject.h", "ExtensionSceneObjectRb.h", "ExtensionSceneObjectTf.h"]
-RECEIVERS = {
-    "Component": ("engine/core/Component.h", "a component", "the object the component is attached to"),
-    "Collision": ("engine/physics/Collision.h", "a 3D collision record", "the other collider's object"),
-    "Collision2D": ("engine/physics/Collision2D.h", "a 2D collision record", "the other 2D collider's object"),
-}
-
-
-def gen_forward(tree):
-    sources = [tree.read(EXT + s) for s in FORWARD_SOURCES]
-    items = []
-    for s in sources:
-        items += cppscan.scan(s, r"eng::SceneObject&")
-    # The body is written once with NAME for the receiver kind and copied per kind.
-    template = forward_body(items, "const eng::NAME& a", "a.gameObject()")
-    outputs = {}
-    for kind, (header, what, used) in RECEIVERS.items():
-        rel = f"{EXT}Extension{kind}.h"
-        text = f"""#pragma once
-// {GENERATED.format("forward", "change " + ", ".join(FORWARD_SOURCES) + " and run it.")}
-//
-// ExtensionNAME — the scene-object extension family taking {what}: every member works on {used}
-// (a.gameObject()) exactly as the ExtensionSceneObject member of the same name and arguments.
-#include "{header}"
-#include "game/extensions/ExtensionSceneObject.h"
-{template}"""
-        outputs[rel] = clang_format(text.replace("NAME", kind), rel)
-    return "".join(sources), outputs
 
 
 # ---- Transform properties (tf) ---------------------------------------------------------------------
@@ -194,7 +162,7 @@ def _axis_args(axes):
 
 
 def tf_members(prefix, prop, kind):
-    a, t = "eng::SceneObject& a", "a.transform()"
+    a, t = "GoRef a", "a->transform()"
     value = "eng::Quaternion" if kind == "quat" else "eng::Vector3"
     out = [f"\n// ############### TRANSFORM.{prop.upper()} ###############",
            f"/// {prop}-г авна", f"inline {value} {prefix}({a}) {{ return {t}.{prop}(); }}"]
@@ -240,6 +208,7 @@ def gen_tf(tree):
 #include "engine/core/SceneObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "game/extensions/GoRef.h"
 #include "game/toolkit/V3.h"
 {chr(10).join(lines)}
 """
@@ -332,7 +301,6 @@ def gen_menu(tree):
 GENERATORS = [
     ("rb", "ExtensionSceneObjectRb", gen_rb),
     ("tf", "ExtensionSceneObjectTf", gen_tf),
-    ("forward", "ExtensionSceneObject", gen_forward),
     ("enum", "ExtensionEnum", gen_enum),
     ("vector", "Vector", gen_vector),
 ]

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,4 +104,70 @@ TEST_F(AudioService, FollowsTheWorldsPauseAndHiddenState) {
     Audio::Update(0, true);  // a minimised window
     EXPECT_TRUE(Audio::mixer().muted());
     EXPECT_FALSE(Audio::mixer().paused());
+}
+
+namespace {
+
+// A device that is heard (as a sound card is), counting what it is asked to pump.
+class HeardDevice final : public eng::AudioDevice {
+public:
+    void Pump(eng::Mixer& mixer, float seconds) override {
+        std::vector<float> out(size_t(seconds * Audio::kSampleRate));
+        mixer.Mix(out.data(), int(out.size()));
+        for (float s : out) peak = std::max(peak, s);
+    }
+    std::string State() const override { return "running"; }
+    std::string Describe() const override { return "test"; }
+    float peak = 0;
+};
+
+}  // namespace
+
+TEST_F(AudioService, LazyClipsAreMadeWhenFirstHeardAndNeverOnTheNullDevice) {
+    int made = 0;
+    auto make = [&made] {
+        ++made;
+        eng::AudioClip c;
+        c.name = "chime";
+        c.samples.assign(1000, 0.5f);
+        return c;
+    };
+    // Nothing is heard: a silent stand-in of the clip's length plays, ends and is recorded as the clip.
+    Audio::RegisterLazy("chime", 1000, make);
+    EXPECT_TRUE(Audio::Has("chime"));
+    EXPECT_TRUE(Audio::Play("chime"));
+    EXPECT_EQ(device->records().back().name, "chime");
+    Audio::Update(1.0f / 60);
+    EXPECT_EQ(Audio::mixer().activeVoices(), 1) << "735 of its 1000 samples so far";
+    Audio::Update(1.0f / 60);
+    EXPECT_EQ(Audio::mixer().activeVoices(), 0);
+    EXPECT_EQ(Audio::mixer().mixedBlocks(), 0u) << "silence is not mixed";
+    EXPECT_EQ(made, 0);
+
+    // Heard: made once, on the first play, and mixed.
+    auto heard = std::make_unique<HeardDevice>();
+    HeardDevice* card = heard.get();
+    Audio::UseDevice(std::move(heard));
+    EXPECT_TRUE(Audio::Play("chime"));
+    EXPECT_TRUE(Audio::Play("chime"));
+    EXPECT_EQ(made, 1);
+    Audio::Update(1.0f / 60);
+    EXPECT_GT(card->peak, 0.5f) << "two voices of 0.5";
+    // Find makes a lazy clip too.
+    Audio::RegisterLazy("other", 10, make);
+    EXPECT_NE(Audio::Find("other"), nullptr);
+    EXPECT_EQ(made, 2);
+
+    // Where sounds are heard, waiting clips are made one a frame, from the frame after their
+    // registration, before anything plays them.
+    Audio::RegisterLazy("a", 10, make);
+    Audio::RegisterLazy("b", 10, make);
+    Audio::Update(1.0f / 60);
+    EXPECT_EQ(made, 2) << "not in the frame that registered them";
+    Audio::Update(1.0f / 60);
+    EXPECT_EQ(made, 3);
+    Audio::Update(1.0f / 60);
+    EXPECT_EQ(made, 4);
+    Audio::Update(1.0f / 60);
+    EXPECT_EQ(made, 4);
 }

@@ -138,3 +138,47 @@ TEST(Mixer, StealsTheOldestOneShotButNeverALoop) {
     EXPECT_TRUE(m.IsPlaying(shots.back()));
     EXPECT_EQ(m.activeVoices(), Mixer::kVoices);
 }
+
+TEST(Mixer, SilentMixerWritesSilenceWithoutMixing) {
+    Mixer m(kRate);
+    std::vector<float> out = MixOut(m, 1000);
+    for (float s : out) EXPECT_EQ(s, 0.0f);
+    EXPECT_TRUE(m.Silent());
+    EXPECT_EQ(m.mixedBlocks(), 0u);
+
+    // A short sound is mixed while it plays; once it is over, nothing is mixed again.
+    m.Play(Constant(0.5f, 100), 1.0f, AudioBus::Sfx, false);
+    EXPECT_FALSE(m.Silent());
+    out = MixOut(m, 256);
+    EXPECT_FLOAT_EQ(out[99], 0.5f);
+    EXPECT_EQ(out[100], 0.0f);
+    const uint64_t whileSounding = m.mixedBlocks();
+    EXPECT_EQ(whileSounding, 1u);
+    out = MixOut(m, 1000);
+    for (float s : out) EXPECT_EQ(s, 0.0f);
+    EXPECT_EQ(m.mixedBlocks(), whileSounding);
+
+    // A level still gliding (the game paused) is not settled until its fade is over, even with no
+    // voice; then the mixer is silent again.
+    m.SetPaused(true);
+    EXPECT_FALSE(m.Silent());
+    MixOut(m, 256);
+    EXPECT_TRUE(m.Silent());
+    const uint64_t afterFade = m.mixedBlocks();
+    MixOut(m, 1000);
+    EXPECT_EQ(m.mixedBlocks(), afterFade);
+}
+
+TEST(Mixer, SettledAndGlidingVoicesGiveTheSameSamplesAsBefore) {
+    // A loop at a settled level: every block is one gain, across the loop's seam.
+    Mixer m(kRate);
+    m.Play(Ramp(100), 0.5f, AudioBus::Music, true);
+    m.SetBusVolume(AudioBus::Music, 0.8f);
+    std::vector<float> out = MixOut(m, 600);
+    // The first 13 samples glide from 1 down to 0.8 (1/64 a sample); from then on the level is 0.8.
+    EXPECT_FLOAT_EQ(out[300], Ramp(100)->samples[0] * 0.5f * 0.8f);
+    EXPECT_FLOAT_EQ(out[399], Ramp(100)->samples[99] * 0.5f * 0.8f);
+    EXPECT_FLOAT_EQ(out[450], Ramp(100)->samples[50] * 0.5f * 0.8f);
+    EXPECT_LT(out[5], Ramp(100)->samples[5] * 0.5f);
+    EXPECT_GT(out[5], Ramp(100)->samples[5] * 0.5f * 0.8f);
+}

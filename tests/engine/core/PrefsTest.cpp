@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -160,4 +161,70 @@ TEST_F(PrefsFile, SomethingThatIsNotARegularFileIsNeverMovedNorReplaced) {
     EXPECT_EQ(Read(folder + "/keep.txt"), "mine");
     Prefs::UseFile(path);
     EXPECT_EQ(Prefs::LoadError(), "") << "a missing file is no error";
+}
+
+namespace {
+
+// Sets (or, with nullptr, removes) an environment variable until the end of the scope.
+class PrefsEnv {
+public:
+    PrefsEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old, had_ = true;
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    ~PrefsEnv() {
+        if (had_)
+            ::setenv(name_, old_.c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::string old_;
+    bool had_ = false;
+};
+
+}  // namespace
+
+// The store's folder and the variable that may name its file are the application's, never the engine's.
+TEST(PrefsApplication, TheApplicationNamesItsDataFolderAndItsStoreVariable) {
+    struct Case {
+        const char* what;
+        const char* xdg;
+        const char* home;
+        const char* variable;         // the application's store variable ("" for none)
+        const char* ownValue;         // its value in the environment
+        const char* otherGamesValue;  // $SPOTLIGHT_PREFS, which only the game names
+        const char* folder;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"XDG data home", "/xdg", "/home/u", "MY_GAME_PREFS", nullptr, nullptr, "/xdg/my-game",
+         "/xdg/my-game/prefs.json"},
+        {"home without XDG", nullptr, "/home/u", "MY_GAME_PREFS", nullptr, nullptr,
+         "/home/u/.local/share/my-game", "/home/u/.local/share/my-game/prefs.json"},
+        {"neither: the working folder", "", "", "MY_GAME_PREFS", nullptr, nullptr, ".my-game",
+         ".my-game/prefs.json"},
+        {"the application's variable names the file", "/xdg", nullptr, "MY_GAME_PREFS", "/tmp/p.json",
+         nullptr, "/xdg/my-game", "/tmp/p.json"},
+        {"an empty variable is not a path", "/xdg", nullptr, "MY_GAME_PREFS", "", nullptr, "/xdg/my-game",
+         "/xdg/my-game/prefs.json"},
+        {"another game's variable is not read", "/xdg", nullptr, "MY_GAME_PREFS", nullptr, "/tmp/theirs.json",
+         "/xdg/my-game", "/xdg/my-game/prefs.json"},
+        {"an application without a variable", "/xdg", nullptr, "", nullptr, "/tmp/theirs.json",
+         "/xdg/my-game", "/xdg/my-game/prefs.json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PrefsEnv xdg("XDG_DATA_HOME", c.xdg), home("HOME", c.home), own("MY_GAME_PREFS", c.ownValue),
+            other("SPOTLIGHT_PREFS", c.otherGamesValue);
+        Prefs::SetApplication("my-game", c.variable);
+        EXPECT_EQ(Prefs::DataDirectory(), c.folder);
+        EXPECT_EQ(Prefs::DefaultPath(), c.path);
+    }
+    Prefs::SetApplication("eng-app", "");
 }

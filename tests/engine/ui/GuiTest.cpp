@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/SceneFile.h"
 #include "engine/platform/NullBackend.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/ui/Gui.h"
@@ -94,19 +95,35 @@ TEST_F(GuiTest, FollowsTheScreenSizeOfItsFrame) {
     EXPECT_NEAR(v[0].pos.y, 500 - 70, 1e-3f);  // 20 px from the top, 50 px high
 }
 
-// The headless backend has no renderer, yet OnGUI runs once a frame in the UI phase as in a window,
-// and its drawing is in the lists a renderer would be handed.
+// The headless backend has no renderer: OnGUI runs once a frame in the UI phase as in a window, and
+// the canvases are laid out (presses reach their buttons), but no draw lists are built until
+// something asks for them; then OnGUI's drawing and the canvases are in the lists a renderer would
+// be handed.
 class HeadlessGui : public RenderWorld {};
 
-TEST_F(HeadlessGui, OnGuiRunsOnceAFrameIntoTheDrawLists) {
+TEST_F(HeadlessGui, BuildsNoDrawDataUnlessAsked) {
     Registry::Get().Add<CountingHud, Behaviour>("TestCountingHud");
     NullBackend backend(540, 960);
+    SceneFile::BuildScene(SceneFile::Parse(R"({"objects": [
+      {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+        {"name": "Panel", "components": [{"type": "RectTransform", "sizeDelta": [200, 200]}, {"type": "Image"}]}]}]})",
+                                           "test.json"),
+                          "test.json", world);
     CountingHud& hud = SceneObject::Create("Hud").AddComponent<CountingHud>();
-    for (int frame = 1; frame <= 3; ++frame) {
+    for (int frame = 1; frame <= 2; ++frame) {
         ASSERT_TRUE(backend.Frame());
         EXPECT_EQ(hud.calls, frame);
-        EXPECT_EQ(backend.ui().drawData().screen.vertices().size(), 4u);
+        EXPECT_TRUE(backend.ui().drawData().screen.empty());
+        EXPECT_TRUE(backend.ui().drawData().world.empty());
+        ASSERT_NE(backend.ui().HitGraphic({270, 480}), nullptr);  // laid out all the same
     }
+    backend.SetDrawDataWanted(true);
+    ASSERT_TRUE(backend.Frame());
+    EXPECT_EQ(hud.calls, 3);
+    EXPECT_EQ(backend.ui().drawData().screen.vertices().size(), 8u);  // the panel, then OnGUI's square
+    backend.SetDrawDataWanted(false);
+    ASSERT_TRUE(backend.Frame());
+    EXPECT_TRUE(backend.ui().drawData().screen.empty());
 }
 
 }  // namespace eng::test

@@ -145,3 +145,33 @@ TEST_F(GirlActivities, GateTitlesStartTheirActivitiesAndUnknownOnesAreLogged) {
     EXPECT_EQ(errors[0], "UnExpected DoorKaraoke");
     EXPECT_EQ(errors[1], "UnExpected Door");
 }
+
+TEST_F(GirlActivities, APropEndsWithItsActivityWhateverCancelsTheActivity) {
+    // Each activity's prop, then what cancels its follow-ups: the narrow strip's cautious walk (a prop
+    // picked about a second before the strip stayed in her hands until the next model switch).
+    struct Case {
+        const char* activity;
+        void (game::Girl::*start)();
+        eng::Ref<eng::SceneObject> game::Stuffs::*prop;
+    } cases[] = {
+        {"Selfie", &game::Girl::Selfie, &game::Stuffs::SelfieStick},
+        {"Home Work", &game::Girl::BookWalk, &game::Stuffs::Book},
+        {"Work", &game::Girl::WorkWalk, &game::Stuffs::HandBag},
+        {"Food", &game::Girl::EatBurger, &game::Stuffs::Burger},
+        {"Travel (the suitcase picked up)", &game::Girl::ShowChemodan, &game::Stuffs::chemodan},
+    };
+    for (const Case& c : cases) {
+        (girl->*c.start)();
+        Seconds(1);
+        ASSERT_TRUE(Prop(c.prop).activeSelf()) << c.activity;
+        player->animationController->CautiousWalk();
+        Frames(1);
+        EXPECT_FALSE(Prop(c.prop).activeSelf()) << c.activity << ": the strip ended the activity";
+        Seconds(4);
+        EXPECT_FALSE(Prop(c.prop).activeSelf()) << c.activity;
+    }
+    // The hat goes with the suitcase.
+    girl->ShowHat();
+    girl->CancelGirlInvokes();
+    EXPECT_FALSE(Prop(&game::Stuffs::malgai).activeSelf());
+}

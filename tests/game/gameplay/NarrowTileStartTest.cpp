@@ -35,15 +35,16 @@ TEST_F(NarrowTile, SlowsToACautiousWalkAndCancelsTheFollowUps) {
     EXPECT_EQ(pmc->speed, 25);
 }
 
-TEST_F(NarrowTile, LeavingReturnsToThePreviousActivityAtNormalSpeed) {
+TEST_F(NarrowTile, LeavingWalksOnAtNormalSpeedAfterAnActivityTheStripEnded) {
+    // The strip cancels the activity's follow-ups and puts its prop away: the activity is over.
     struct Case {
         void (game::AnimationController::*before)();
         const char* resumed;
         int mode;
     } cases[] = {
-        {&game::AnimationController::TikTok, "Walk", 1},    // the dance is not resumed
-        {&game::AnimationController::Selfie, "Selfie", 6},  // re-applied by name
-        {&game::AnimationController::WorkWalk, "WorkWalk", 8},
+        {&game::AnimationController::TikTok, "Walk", 1},  // the dance is not resumed
+        {&game::AnimationController::Selfie, "Walk", 1},
+        {&game::AnimationController::WorkWalk, "Walk", 1},
         {&game::AnimationController::Walk, "Walk", 1},
     };
     for (const Case& c : cases) {

@@ -9,22 +9,35 @@
 
 using game::PlayerMovementController;
 
-TEST(DragShift, QuantisesIntoUnitsOfWidthOver500) {
+TEST(DragShift, FollowsTheSidewaysMovementInProportion) {
     const float w = 1000, gain = 1.5f;  // unit = 2 px, one unit moves the target 0.03
     struct Case {
         eng::Vector3 from, to;
         float shift;
     } cases[] = {
-        {{100, 100, 0}, {102, 100, 0}, 0},                    // exactly one unit: nothing
-        {{100, 100, 0}, {102.1f, 100, 0}, 2 * 0.02f * gain},  // just over one unit counts as two
+        {{100, 100, 0}, {102, 100, 0}, 1 * 0.02f * gain},     // one unit
+        {{100, 100, 0}, {101, 100, 0}, 0.5f * 0.02f * gain},  // half a unit counts as half
         {{100, 100, 0}, {110, 100, 0}, 5 * 0.02f * gain},
-        {{100, 100, 0}, {90, 100, 0}, -5 * 0.02f * gain},  // dragging left
-        {{100, 100, 0}, {100, 160, 0}, 0},                 // purely vertical
-        {{100, 100, 0}, {103, 104, 0}, 3 * 0.02f * gain},  // distance includes the vertical part
+        {{100, 100, 0}, {90, 100, 0}, -5 * 0.02f * gain},     // dragging left
+        {{100, 100, 0}, {100, 160, 0}, 0},                    // purely vertical
+        {{100, 100, 0}, {112, 140, 0}, 6 * 0.02f * gain},     // a thumb's arc: only x counts
+        {{100, 100, 0}, {1100, 100, 0}, 500 * 0.02f * gain},  // a full-width swipe: 15 units
     };
     for (const Case& c : cases)
         EXPECT_NEAR(PlayerMovementController::DragShift(c.from, c.to, w, gain), c.shift, 1e-5f)
             << c.to.x << "," << c.to.y;
+}
+
+TEST(DragShift, ASlowDragMovesAsFarAsAFastOne) {
+    // 30 px dragged a third of a pixel at a time (a slow thumb) against in one step.
+    const float w = 540, gain = 1.5f;
+    float slow = 0;
+    for (int i = 0; i < 90; ++i)
+        slow += PlayerMovementController::DragShift({100 + i / 3.0f, 300, 0}, {100 + (i + 1) / 3.0f, 300, 0},
+                                                    w, gain);
+    float fast = PlayerMovementController::DragShift({100, 300, 0}, {130, 300, 0}, w, gain);
+    EXPECT_NEAR(slow, fast, 1e-4f);
+    EXPECT_NEAR(fast, 30 / (w / 500) * 0.02f * gain, 1e-5f);  // 0.83 units
 }
 
 TEST(StraightenYaw, SettlesAt359FromTheLeftAnd1FromTheRight) {

@@ -64,6 +64,8 @@ TEST_F(TrackHazards, TheNarrowTileIsEnteredAndLeftOnce) {
 }
 
 TEST_F(TrackHazards, TheTravelGateScattersPickupsTheRunnerTakes) {
+    // The centre line takes no good gate: the good bot takes this seed's "Travel".
+    Play("--scene Main --seed 4 --autoplay good --until-state LevelCompleted");
     int travel = -1;
     for (const json& a : Of("activity"))
         if (a["title"] == "Travel") travel = a["frame"];

@@ -91,7 +91,7 @@ TEST_F(CanvasControllerTest, LevelCompletedScreenShowsTheGainAndStoresTheFollowe
     EXPECT_EQ(game::ExtensionData::I(game::Data::Followers), 1500) << "stored with the next level";
     Frames(20);
     EXPECT_TRUE(On(cc->levelCompleted));
-    EXPECT_EQ(cc->newFollowerCount->text, "1.5k");
+    EXPECT_EQ(cc->newFollowerCount->text, "+1.5k") << "the net gain, with its sign";
     EXPECT_EQ(game::ExtensionData::I(game::Data::Followers), 1500);
     EXPECT_TRUE(loadedScenes.empty());  // the panel's own wait is 0 here: no automatic replay
 }
@@ -108,6 +108,27 @@ TEST_F(CanvasControllerTest, PauseFreezesTimeAndAnyPressResumesTheRememberedStat
     EXPECT_EQ(GameController::State, GameState::Playing);
     EXPECT_EQ(eng::Time::timeScale(), 1);
     EXPECT_FALSE(On(cc->pause));
+}
+
+TEST_F(CanvasControllerTest, ASecondPauseWhilePausedChangesNothing) {
+    Frames(1);
+    Tap();
+    // The pause tap, then the page hidden in the same frame: two pause requests before either ran.
+    cc->Pause(0);
+    world.SetApplicationPaused(true);
+    cc->Pause(0);
+    Frames(2);
+    world.SetApplicationPaused(false);
+    cc->Pause(0);  // and one more while paused
+    Frames(2);
+    EXPECT_EQ(GameController::State, GameState::Pause);
+    Tap();
+    EXPECT_EQ(GameController::State, GameState::Playing) << "resume returns to the run, not to Pause";
+    EXPECT_EQ(eng::Time::timeScale(), 1);
+    EXPECT_FALSE(On(cc->pause));
+    cc->Resume(0);  // a resume while running changes nothing either
+    Frames(2);
+    EXPECT_EQ(GameController::State, GameState::Playing);
 }
 
 TEST_F(CanvasControllerTest, PausingFromTheMenuReturnsToStarting) {
@@ -254,6 +275,7 @@ TEST_F(CanvasTemplate, TheMenuKeepsTheCounterAndMeterOutOfSightButFindable) {
 
 TEST_F(CanvasTemplate, TheGameOverCardShowsTheLevelAndTheSavedFollowersOverAHiddenMeter) {
     game::ExtensionData::Set(game::Data::Followers, 1250000);
+    game::ExtensionData::Set(game::Data::Best, 1e9f);  // not beaten: the game-over card, not the new best
     GameController::Followers = 1250000;
     eng::SceneObject::Create("GameController").AddComponent<GameController>();
     eng::SceneObject& canvas = eng::Instantiate(eng::Resources::Require("UI/Canvas"));
@@ -268,6 +290,9 @@ TEST_F(CanvasTemplate, TheGameOverCardShowsTheLevelAndTheSavedFollowersOverAHidd
     EXPECT_EQ(screen->Find("Title")->gameObject().GetComponent<eng::Text>()->text, "GAME OVER");
     EXPECT_EQ(screen->Find("Level")->gameObject().GetComponent<eng::Text>()->text, "LEVEL 1");
     EXPECT_EQ(screen->Find("Followers")->gameObject().GetComponent<eng::Text>()->text, "1.2m");
+    EXPECT_NE(screen->Find("Score")->gameObject().GetComponent<eng::Text>()->text.find("1450000"),
+              std::string::npos)
+        << "the score is what the run gained (this fixture has no runner: the whole total)";
     for (eng::Graphic* g :
          canvas.transform().Find("Meter")->gameObject().GetComponentsInChildren<eng::Graphic>())
         EXPECT_FALSE(g->enabled()) << g->gameObject().name() << " shows through the result card";

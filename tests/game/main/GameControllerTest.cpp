@@ -131,9 +131,9 @@ TEST_F(GameControllerTest, GameOverStoresLossKeepsLevelAndFollowersAndEndsOnce) 
     eng::Prefs::SetInt("Level", 3);
     eng::Prefs::SetInt("Followers", 500);
     eng::Prefs::SetFloat("Score", 2);
-    eng::Prefs::SetFloat("Best", 10);
+    eng::Prefs::SetFloat("Best", 10000);
     StartPlaying();
-    GameController::Followers = 900;
+    GameController::Followers = 900;  // the run's score: what it gained (this fixture has no runner: 900)
     gc->GameOver(false);
     gc->GameOver(true);
     gc->LevelCompleted();
@@ -142,8 +142,8 @@ TEST_F(GameControllerTest, GameOverStoresLossKeepsLevelAndFollowersAndEndsOnce) 
     EXPECT_EQ(ExtensionData::F(Data::Score), 0);
     EXPECT_EQ(ExtensionData::I(Data::Level), 3);
     EXPECT_EQ(ExtensionData::I(Data::Followers), 500);
-    EXPECT_EQ(ExtensionData::F(Data::Best), 10);
-    EXPECT_EQ(Progression().back(), "Fail level_00003 2");
+    EXPECT_EQ(ExtensionData::F(Data::Best), 10000) << "not beaten";
+    EXPECT_EQ(Progression().back(), "Fail level_00003 900");
     Frames(2);
     EXPECT_TRUE(Shown(cc->gameOverUnCompleted.get()));
     EXPECT_FALSE(Shown(cc->gameOverComplete.get()));
@@ -153,12 +153,12 @@ TEST_F(GameControllerTest, BeatingTheBestShowsOnlyNewBestOrTheGameOverWithTheNew
     for (bool isNewBest : {true, false}) {
         SCOPED_TRACE(isNewBest);
         eng::Prefs::DeleteAll();
-        eng::Prefs::SetFloat("Score", 8);
         eng::Prefs::SetFloat("Best", 5);
         gc->isNewBest = isNewBest;
         GameController::State = GameState::Starting;
         gc->Start();
         gc->Play();
+        GameController::Followers = 8;  // the run's score is its gain
         gc->GameOver(true);
         Frames(2);
         EXPECT_EQ(ExtensionData::F(Data::Best), 8);

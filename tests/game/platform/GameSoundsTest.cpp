@@ -45,3 +45,13 @@ TEST(GameSounds, TheMusicLoopsWithoutAJumpAtItsSeam) {
     }
     FAIL() << "no music";
 }
+
+TEST(GameSounds, LengthsKnownWithoutMakingMatchTheClips) {
+    const std::vector<eng::AudioClip> clips = game::GameSounds::Make();
+    const std::vector<game::GameSounds::Length> lengths = game::GameSounds::Lengths();
+    ASSERT_EQ(lengths.size(), clips.size());
+    for (size_t i = 0; i < clips.size(); ++i) {
+        EXPECT_EQ(lengths[i].name, clips[i].name);
+        EXPECT_EQ(lengths[i].frames, clips[i].samples.size()) << clips[i].name;
+    }
+}

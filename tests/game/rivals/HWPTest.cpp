@@ -107,7 +107,7 @@ protected:
     /// Draws one pass; the list's vertices.
     const std::vector<eng::UiVertex>& Draw() {
         list.Clear();
-        eng::GUI::Begin(list, 360, 640);
+        eng::GUI::Begin(&list, 360, 640);
         manager->OnGUI();
         eng::GUI::End();
         return list.vertices();

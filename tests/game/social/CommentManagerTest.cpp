@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneFile.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -88,6 +89,26 @@ TEST_F(Feed, DoublingAndHalvingReportTheNewCount) {
     EXPECT_GT(feed->watchCounter, 0) << "doubling saturates instead of wrapping";
 }
 
+TEST_F(Feed, TheViewerCountAndTheLiveClockStandStillWhilePaused) {
+    auto& clock = eng::SceneObject::Create("LiveTimer").AddComponent<eng::Text>();
+    feed->liveTimerTxt = &clock;
+    game::GameController::State = game::GameState::Playing;
+    Seconds(2);
+    const int viewers = feed->watchCounter;
+    EXPECT_EQ(viewers, 480) << "240 a second";
+    EXPECT_EQ(clock.text, "00:02");
+    eng::Time::timeScale(0);  // what the pause does
+    game::GameController::State = game::GameState::Pause;
+    Seconds(5);
+    EXPECT_EQ(feed->watchCounter, viewers);
+    EXPECT_EQ(label->text, "480");
+    EXPECT_EQ(clock.text, "00:02");
+    eng::Time::timeScale(1);
+    game::GameController::State = game::GameState::Playing;
+    Seconds(1);
+    EXPECT_EQ(feed->watchCounter, viewers + 240);
+}
+
 TEST_F(Feed, GatesThroughTheRulesDoubleAndHalveTheFeed) {
     eng::SceneObject& root = eng::Instantiate(eng::Resources::Require("Level/World"));
     game::Player* player = root.GetComponentInChildren<game::Player>();
@@ -99,8 +120,11 @@ TEST_F(Feed, GatesThroughTheRulesDoubleAndHalveTheFeed) {
         const char* pair;
         float x;
         int before, after;
-    } cases[] = {
-        {"GreenDoor", 2, 7, 14}, {"GreenDoor", -2, 7, 3}, {"RedDoor", 0, 5, 10}, {"RedDoor", 1, 1, 0}};
+    } cases[] = {{"GreenDoor", 2, 7, 14},
+                 {"GreenDoor", -2, 7, 3},
+                 {"RedDoor", -2, 5, 10},
+                 {"RedDoor", 0, 5, 2},
+                 {"RedDoor", 1, 1, 0}};
     for (const Case& c : cases) {
         feed->watchCounter = c.before;
         eng::Vector3 at = player->transform().position();
@@ -111,7 +135,7 @@ TEST_F(Feed, GatesThroughTheRulesDoubleAndHalveTheFeed) {
         Frames(3);
         EXPECT_EQ(feed->watchCounter, c.after) << c.pair << " at x " << c.x;
     }
-    EXPECT_EQ(viewers, (std::vector<int>{14, 3, 10, 0}));
+    EXPECT_EQ(viewers, (std::vector<int>{14, 3, 10, 2, 0}));
 }
 
 namespace {

@@ -103,10 +103,10 @@ TEST(EmojiBob, RisesToFourAndAHalfAndTurnsBackInTheSameFrame) {
     eng::World world;
     eng::SceneObject& o = eng::SceneObject::Create("Emoji");
     o.transform().localPosition({1, 4, 2});
-    auto& bob = o.AddComponent<game::EmojiSprite_Anim>();
+    o.AddComponent<game::EmojiSprite_Anim>();
     std::vector<float> ys;
     for (int i = 0; i < 12; ++i) {
-        bob.Update();
+        world.Frame(1.0f / 60);  // one 60th of a second, one step
         ys.push_back(o.transform().localPosition().y);
     }
     EXPECT_FLOAT_EQ(o.transform().localPosition().x, 0) << "x and z held at 0";

@@ -121,6 +121,8 @@ TEST_F(Fans, EveryGateRevealsOneMoreFanPerCrowd) {
 
 TEST_F(Fans, OnlyFansWithinSeventyUnitsCheerAfterTheirDelay) {
     eng::Vector3 at = player->transform().position();
+    at.x = 3.3f;  // on the good gate's side of the pair placed below
+    player->transform().position(at);
     Crowd& nearCrowd = PlaceCrowd({0, 0, at.z + 68});  // its fans stand 66.8 to 69.2 units away
     Crowd& farCrowd = PlaceCrowd({0, 0, at.z - 72});   // 70.8 to 73.2
     Frames(1);

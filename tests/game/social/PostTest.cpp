@@ -11,6 +11,7 @@
 #include "game/gameplay/PlayerCollissionController.h"
 #include "game/gameplay/Vis.h"
 #include "game/social/PhotoChooser.h"
+#include "game/social/PostPhoto.h"
 #include "game/social/ReactionCount.h"
 #include "tests/game/gameplay/GameWorld.h"
 
@@ -105,6 +106,7 @@ TEST_F(PostOnStage, ThePhotoOfTheTitleIsDrawnFromTheModelOnShow) {
     EXPECT_EQ(chooser->PhotoIndex, 5);
     eng::SceneObject& photo = *chooser->photos[5];
     ASSERT_TRUE(photo.activeSelf());
+    EXPECT_EQ(photo.GetComponent<game::PostPhoto>()->model, 2) << "each set draws its own model";
     EXPECT_FALSE(chooser->photos[0]->activeSelf());
     auto tex = photo.GetComponent<eng::MeshRenderer>()->material().mainTexture;
     ASSERT_NE(tex, nullptr) << "the photo is drawn, not shipped";
