@@ -1,9 +1,11 @@
 // The preference store's reader on arbitrary stored text: the load (parse, keep the three stored kinds,
 // move a corrupt store aside), then the typed reads of every stored key and of the game's own keys
 // (bool, int, float, text, and the vector and colour text forms). Checked on the way:
-// - a read returns the stored value exactly when its type holds it, else the default;
+// - a read returns the stored value exactly when its type holds it (a whole number holds as a float),
+//   else the default;
 // - what the store writes back, it reads back to the same values;
-// - nothing escapes but the documented refusals of the vector and colour parsers (FormatError).
+// - nothing escapes a typed read of the game's (a text the vector or colour parser refuses gives the
+//   default with a warning).
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -17,7 +19,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
-#include "game/extensions/FormatError.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
 
@@ -39,6 +40,7 @@ public:
         return true;
     }
     std::string MoveAside() override { return "aside"; }
+    std::string KeepCopy(const std::string&) override { return "copy"; }
     std::string Describe() const override { return "fuzzed text"; }
 
 private:
@@ -68,7 +70,7 @@ void CheckTypedReads(const std::string& key, const nlohmann::json& v) {
         Fail("GetInt of another kind", key);
     }
     const float f = Prefs::GetFloat(key, kFloatDefault);
-    if (v.is_number_float()) {
+    if (v.is_number()) {
         const double d = v.get<double>();
         const bool fits = std::isfinite(d) && std::fabs(d) <= double(std::numeric_limits<float>::max());
         if (fits ? f != float(d) : f != kFloatDefault) Fail("GetFloat", key);
@@ -81,18 +83,13 @@ void CheckTypedReads(const std::string& key, const nlohmann::json& v) {
 }
 
 // The game's typed reads: each shipped key through its default's type, and every text-mapped type
-// (no shipped key uses them) on each stored key; the parsers may refuse a text with FormatError.
+// (no shipped key uses them) on each stored key. Nothing may escape.
 void ReadAsTheGame(const std::string& key) {
     for (const auto& [data, def] : game::GameController::Datas()) game::ExtensionData::Read(data);
     const game::DataValue textForms[] = {eng::Vector2{1.5f, 2},     eng::Vector2Int{3, -1},
                                          eng::Vector3{1, 0.5f, -2}, eng::Vector3Int{1, 2, 3},
                                          eng::Vector4{1, 2, 3, 4},  eng::Color{1, 0, 0, 1}};
-    for (const game::DataValue& def : textForms) {
-        try {
-            game::ExtensionData::Read(key, def);
-        } catch (const FormatError&) {
-        }
-    }
+    for (const game::DataValue& def : textForms) game::ExtensionData::Read(key, def);
 }
 
 }  // namespace

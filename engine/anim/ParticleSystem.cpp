@@ -49,6 +49,7 @@ void ParticleSystem::Bind(TypeBuilder<ParticleSystem>& t) {
         .field("startColor", &P::startColor)
         .field("gravityModifier", &P::gravityModifier)
         .field("maxParticles", &P::maxParticles)
+        .range(0, kMaxParticlesLimit)
         .field("rateOverTime", &P::rateOverTime)
         .field("bursts", &P::bursts)
         .field("coneAngle", &P::coneAngle)

@@ -42,7 +42,9 @@ public:
     float startSize = 1;
     Color startColor = Color::white();
     float gravityModifier = 0;
+    /// Most particles alive at once; a file may give 0 to kMaxParticlesLimit (all are reserved at the start).
     int maxParticles = 1000;
+    static constexpr int kMaxParticlesLimit = 100000;
     float rateOverTime = 10;          ///< particles per second while playing
     std::vector<Vector2> bursts;      ///< (time in the cycle, count)
     float coneAngle = 25;             ///< half-angle of the emission cone, degrees (0: straight ahead)

@@ -29,7 +29,22 @@ bool SyncFolderOf(const std::string& path, std::string& error) {
 
 }  // namespace
 
-AtomicFile::AtomicFile(std::string path) : path_(std::move(path)), tmp_(path_ + ".tmp") {}
+AtomicFile::AtomicFile(std::string path)
+    : path_(std::move(path)), target_(FinalTarget(path_)), tmp_(target_ + ".tmp") {}
+
+std::string AtomicFile::FinalTarget(const std::string& path) {
+    namespace fs = std::filesystem;
+    fs::path at(path);
+    // As many links as the system itself follows before it calls a chain a loop.
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(at, ec))) return at.string();
+        fs::path next = fs::read_symlink(at, ec);
+        if (ec) return at.string();
+        at = next.is_absolute() ? next : at.parent_path() / next;
+    }
+    return path;
+}
 
 AtomicFile::~AtomicFile() {
     Discard();
@@ -74,13 +89,13 @@ bool AtomicFile::Commit() {
         Discard();
         return false;
     }
-    if (std::rename(tmp_.c_str(), path_.c_str()) != 0) {
-        Fail("cannot replace", path_);
+    if (std::rename(tmp_.c_str(), target_.c_str()) != 0) {
+        Fail("cannot replace", target_);
         Discard();
         return false;
     }
     created_ = false;
-    return SyncFolderOf(path_, error_);
+    return SyncFolderOf(target_, error_);
 }
 
 bool AtomicFile::Write(const std::string& path, std::string_view text, std::string& error) {

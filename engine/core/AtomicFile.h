@@ -8,7 +8,9 @@ namespace eng {
 /// syncs the new file to disk before the rename and the folder after it (where the platform can sync a
 /// folder), so after a crash or power loss PATH holds either the old content or the whole new one.
 /// Until Commit PATH is left as it was; a writer dropped without Commit removes PATH.tmp, while a
-/// process that dies keeps in PATH.tmp what it had written.
+/// process that dies keeps in PATH.tmp what it had written. A PATH that is a symbolic link is written
+/// through it: the link's final target is the file replaced (its .tmp beside the target), so a file kept
+/// in a synced folder through a link goes on being updated there.
 class AtomicFile {
 public:
     explicit AtomicFile(std::string path);
@@ -31,12 +33,15 @@ public:
 
     /// Replaces PATH with `text` in one call; false with `error` set when that failed.
     static bool Write(const std::string& path, std::string_view text, std::string& error);
+    /// The file a chain of symbolic links at `path` ends at (`path` itself when it is no link); a link
+    /// that leads nowhere gives where it points, a loop gives `path`.
+    static std::string FinalTarget(const std::string& path);
 
 private:
     bool Fail(const char* what, const std::string& file);
     void Discard();
 
-    std::string path_, tmp_, error_;
+    std::string path_, target_, tmp_, error_;
     int fd_ = -1;
     bool created_ = false;  // PATH.tmp is ours: removed unless committed
 };

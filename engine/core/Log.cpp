@@ -77,6 +77,10 @@ void Log::RemoveListener(int id) {
     std::erase_if(L().listeners, [id](const auto& p) { return p.first == id; });
 }
 
+size_t Log::ListenerCount() {
+    return L().listeners.size();
+}
+
 void Log::SetStderrLevel(LogLevel level) {
     L().stderrLevel = level;
 }

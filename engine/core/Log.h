@@ -1,7 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace eng {
 
@@ -21,6 +23,8 @@ struct Log {
     /// Subscribes; returns an id for RemoveListener.
     static int AddListener(Listener listener);
     static void RemoveListener(int id);
+    /// How many listeners are subscribed (tests check that an owner leaves none behind).
+    static size_t ListenerCount();
     /// Lowest level written to standard error (default Info; headless runs may raise it).
     static void SetStderrLevel(LogLevel level);
     static const char* LevelName(LogLevel level);
@@ -30,6 +34,32 @@ struct Log {
     /// At most `maxFrames` frames. Costly: meant for the moment an error is shown, never for a frame's
     /// work.
     static std::string StackTrace(int skip = 0, int maxFrames = 8);
+};
+
+/// A log listener owned by the object that holds this member: it is removed when the holder goes
+/// (also when a world is torn down without callbacks) or on Reset. A copy of the holder (a cloned
+/// template) starts without one, since the listener usually captures the holder itself.
+class LogSubscription {
+public:
+    LogSubscription() = default;
+    LogSubscription(const LogSubscription&) {}
+    /// Assignment keeps this holder's own listener.
+    LogSubscription& operator=(const LogSubscription&) { return *this; }
+    ~LogSubscription() { Reset(); }
+
+    /// Replaces the listener (if any) with this one.
+    void Subscribe(Log::Listener listener) {
+        Reset();
+        id_ = Log::AddListener(std::move(listener));
+    }
+    void Reset() {
+        if (id_) Log::RemoveListener(id_);
+        id_ = 0;
+    }
+    bool active() const { return id_ != 0; }
+
+private:
+    int id_ = 0;
 };
 
 }  // namespace eng

@@ -17,6 +17,7 @@
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReadWholeFile.h"
 
 namespace eng {
 
@@ -24,7 +25,23 @@ namespace fs = std::filesystem;
 
 // ------------------------------------------------------------------------------------ file storage
 
+namespace {
+
+// The first of PATH.corrupt, PATH.corrupt.1, ... that does not exist ("" when all of a thousand do).
+std::string FreeCorruptName(const std::string& path) {
+    std::error_code ec;
+    for (int i = 0; i < 1000; ++i) {
+        std::string name = path + ".corrupt" + (i ? "." + std::to_string(i) : "");
+        if (!fs::exists(fs::symlink_status(name, ec))) return name;
+    }
+    return "";
+}
+
+}  // namespace
+
 std::string FilePrefsStorage::Refusal() const {
+    if (path_.empty())
+        return "there is no folder for them (HOME and XDG_DATA_HOME are not set, and no file was named)";
     std::error_code ec;
     const fs::file_type type = fs::status(path_, ec).type();
     if (type == fs::file_type::directory) return path_ + " is a directory";
@@ -78,12 +95,27 @@ bool FilePrefsStorage::Write(const std::string& text, std::string& error) {
 
 std::string FilePrefsStorage::MoveAside() {
     if (!Refusal().empty()) return "";
+    // Through a link the target is the store: it moves aside beside itself, the link stays.
+    const std::string store = AtomicFile::FinalTarget(path_);
+    const std::string aside = FreeCorruptName(store);
+    if (aside.empty()) return "";
+    std::error_code ec;
+    fs::rename(store, aside, ec);
+    return ec ? "" : aside;
+}
+
+std::string FilePrefsStorage::KeepCopy(const std::string& text) {
+    if (!Refusal().empty()) return "";
+    const std::string store = AtomicFile::FinalTarget(path_);
+    // A store that keeps its bad value (nothing wrote over it) is kept once, not again at every start.
     std::error_code ec;
     for (int i = 0; i < 1000; ++i) {
-        std::string target = path_ + ".corrupt" + (i ? "." + std::to_string(i) : "");
-        if (fs::exists(target, ec)) continue;
-        fs::rename(path_, target, ec);
-        return ec ? "" : target;
+        std::string name = store + ".corrupt" + (i ? "." + std::to_string(i) : "");
+        if (!fs::exists(fs::symlink_status(name, ec))) {
+            std::string error;
+            return AtomicFile::Write(name, text, error) ? name : "";
+        }
+        if (ReadWholeFile(name, text.size()) == text) return name;
     }
     return "";
 }
@@ -99,10 +131,36 @@ struct PrefsState {
     bool loaded = false;
     bool writeFailedReported = false;
     std::string loadError;
-    std::set<std::string> outOfRangeReported;  // keys whose number was reported since the load
+    std::string loadedText;  // the store as read, for the copy kept before a bad value is lost
+    std::string copyKept;    // where that copy went ("" until one is made)
+    bool copyTried = false;
+    std::set<std::string> outOfRangeReported;  // keys whose value was reported since the load
 };
 
 PrefsState& P();
+
+// The store as it was loaded, copied aside once a load: the value reported is lost at the next save.
+const std::string& KeptCopy(PrefsState& s) {
+    if (!s.copyTried && s.storage && !s.loadedText.empty()) s.copyKept = s.storage->KeepCopy(s.loadedText);
+    s.copyTried = true;
+    return s.copyKept;
+}
+
+// One warning for a key until the next load: values are read afresh on every use.
+void ReportBadValue(PrefsState& s, const std::string& key, const nlohmann::json* value,
+                    const std::string& why) {
+    if (!s.outOfRangeReported.insert(key).second) return;
+    const std::string& copy = KeptCopy(s);
+    std::string holds =
+        value ? " holds " + value->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) : "";
+    Log::Warning("preferences: \"" + key + "\"" + holds + ", " + why +
+                 (copy.empty() ? "" : " (the store as it was is kept as " + copy + ")"));
+}
+
+void ReportBadValue(PrefsState& s, const std::string& key, const nlohmann::json& value,
+                    const std::string& why) {
+    ReportBadValue(s, key, &value, why);
+}
 
 void Load(PrefsState& s) {
     s.loaded = true;
@@ -110,6 +168,9 @@ void Load(PrefsState& s) {
     s.dirty = false;
     s.writeFailedReported = false;
     s.loadError.clear();
+    s.loadedText.clear();
+    s.copyKept.clear();
+    s.copyTried = false;
     s.outOfRangeReported.clear();
     if (!s.storage) return;
     if (std::string refusal = s.storage->Refusal(); !refusal.empty()) {
@@ -129,9 +190,13 @@ void Load(PrefsState& s) {
     if (!text) return;
     nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
     if (parsed.is_object()) {
-        // Keep only values of the three stored kinds; anything else is dropped on the next save.
+        s.loadedText = std::move(*text);
+        // Keep only values of the three stored kinds; anything else is reported and dropped.
         for (auto it = parsed.begin(); it != parsed.end(); ++it)
-            if (it->is_number() || it->is_string()) s.values[it.key()] = *it;
+            if (it->is_number() || it->is_string())
+                s.values[it.key()] = *it;
+            else
+                ReportBadValue(s, it.key(), *it, "not a number or a text; it is dropped");
         return;
     }
     std::string aside = s.storage->MoveAside();
@@ -160,12 +225,14 @@ const nlohmann::json* Find(const std::string& key) {
     return it == v.end() ? nullptr : &*it;
 }
 
-// A stored number the asked type cannot hold: the caller gets its default, and the key is reported
-// once until the next load (values are read afresh on every use).
+// A stored number the asked type cannot hold: the caller gets its default.
 void ReportOutOfRange(const std::string& key, const nlohmann::json& value, const char* type) {
-    if (!P().outOfRangeReported.insert(key).second) return;
-    Log::Warning("preferences: \"" + key + "\" holds " + value.dump() + ", outside the range of " + type +
-                 "; its default is used");
+    ReportBadValue(P(), key, value, std::string("outside the range of ") + type + "; its default is used");
+}
+
+// A stored value of another kind than the one asked: the caller gets its default.
+void ReportWrongKind(const std::string& key, const nlohmann::json& value, const char* kind) {
+    ReportBadValue(P(), key, value, std::string("not ") + kind + "; its default is used");
 }
 
 bool FitsInt(const nlohmann::json& v) {
@@ -190,7 +257,11 @@ void Set(const std::string& key, nlohmann::json value) {
 
 int Prefs::GetInt(const std::string& key, int def) {
     const nlohmann::json* v = Find(key);
-    if (!v || !v->is_number_integer()) return def;
+    if (!v) return def;
+    if (!v->is_number_integer()) {
+        ReportWrongKind(key, *v, "a whole number");
+        return def;
+    }
     if (FitsInt(*v)) return int(v->get<int64_t>());
     ReportOutOfRange(key, *v, "a 32-bit integer");
     return def;
@@ -198,7 +269,11 @@ int Prefs::GetInt(const std::string& key, int def) {
 
 float Prefs::GetFloat(const std::string& key, float def) {
     const nlohmann::json* v = Find(key);
-    if (!v || !v->is_number_float()) return def;
+    if (!v) return def;
+    if (!v->is_number()) {
+        ReportWrongKind(key, *v, "a number");
+        return def;
+    }
     const double d = v->get<double>();
     if (FitsFloat(d)) return float(d);
     ReportOutOfRange(key, *v, "a float");
@@ -207,7 +282,16 @@ float Prefs::GetFloat(const std::string& key, float def) {
 
 std::string Prefs::GetString(const std::string& key, const std::string& def) {
     const nlohmann::json* v = Find(key);
-    return v && v->is_string() ? v->get<std::string>() : def;
+    if (!v) return def;
+    if (!v->is_string()) {
+        ReportWrongKind(key, *v, "a text");
+        return def;
+    }
+    return v->get<std::string>();
+}
+
+void Prefs::ReportUnusable(const std::string& key, const std::string& why) {
+    ReportBadValue(P(), key, Find(key), why + "; its default is used");
 }
 
 void Prefs::SetInt(const std::string& key, int value) {
@@ -236,7 +320,10 @@ void Prefs::Save() {
     PrefsState& s = P();
     if (!s.dirty || !s.storage) return;
     std::string error;
-    if (s.storage->Write(s.values.dump(2) + "\n", error)) {
+    // Text that is not UTF-8 (set by a caller from outside input) is saved with U+FFFD in its place:
+    // a save that threw on it would never save again.
+    const std::string text = s.values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    if (s.storage->Write(text, error)) {
         s.dirty = false;
         s.writeFailedReported = false;
     } else if (!s.writeFailedReported) {
@@ -294,14 +381,15 @@ std::string Prefs::DataDirectory() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/" + folder;
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::string(home) + "/.local/share/" + folder;
-    return "." + folder;
+    return "";
 }
 
 std::string Prefs::DefaultPath() {
     const std::string& variable = App().pathVariable;
     if (!variable.empty())
         if (const char* p = std::getenv(variable.c_str()); p && *p) return p;
-    return DataDirectory() + "/prefs.json";
+    const std::string folder = DataDirectory();
+    return folder.empty() ? "" : folder + "/prefs.json";
 }
 
 const nlohmann::json& Prefs::All() {

@@ -87,6 +87,15 @@ struct FieldOpsOf {
     static constexpr FieldOps ops = {&Read, &Write, kHoldsRefs ? &Remap : nullptr};
 };
 
+/// Calls a method stored in its Component form on c as a T, the type it was registered with, through
+/// T's own member pointer: the call is on an object of the pointer's class. Called through the
+/// Component form, a method of a base other than the Component part runs on an object that is no
+/// Component, which UBSan reports. One function per type with methods.
+template <class T>
+void CallAs(Component& c, void (Component::*fn)()) {
+    (static_cast<T&>(c).*static_cast<void (T::*)()>(fn))();
+}
+
 }  // namespace detail
 
 /// Declares a component type's fields, methods and execution order; handed to `T::Bind`. Each binding
@@ -105,12 +114,22 @@ public:
         return *this;
     }
 
+    /// Bounds the number field bound last: a scene or template file giving a value outside
+    /// [min, max] is refused where it is read (a size field that would allocate without bound, say).
+    TypeBuilder& range(double min, double max) {
+        FieldInfo& f = info_.fields.back();
+        f.hasRange = true;
+        f.minValue = min;
+        f.maxValue = max;
+        return *this;
+    }
+
     /// A method without arguments, callable by name (Invoke, buttons, tools).
     template <class C>
     TypeBuilder& method(std::string_view name, void (C::*fn)()) {
         static_assert(std::is_base_of_v<C, T>, "the method must belong to T or a base of T");
         void (T::*own)() = fn;
-        info_.AddMethod(name, static_cast<void (Component::*)()>(own));
+        info_.AddMethod(name, static_cast<void (Component::*)()>(own), &detail::CallAs<T>);
         return *this;
     }
 

@@ -57,7 +57,7 @@ std::string Resources::PathOf(const std::string& rel) {
 }
 
 std::optional<std::string> Resources::ReadText(const std::string& rel) {
-    return ReadWholeFile(PathOf(rel));
+    return ReadWholeFile(PathOf(rel), FileLimit::kText);
 }
 
 const nlohmann::json& Resources::LoadJson(const std::string& rel) {

@@ -188,8 +188,10 @@ public:
             At tat = at.Key("template");
             if (!t.is_string()) Fail(tat, "expected a template resource path");
             SceneObject* proto = LoadTemplateAt(t.get<std::string>(), [&tat] { return tat.Text(); });
+            CountObjects(TreeSize(*proto), tat);  // before the copy is made
             obj = &world_.CloneDormant(*proto);
         } else {
+            CountObjects(1, at);
             obj =
                 &world_.CreateDormant(node.contains("name") ? Text(node["name"], at.Key("name")) : "Object");
         }
@@ -219,6 +221,28 @@ public:
             }
         }
         return *obj;
+    }
+
+    // Every object the file makes, those of its nested templates included: templates that each hold
+    // copies of the next multiply, so the depth limits alone do not bound the count.
+    void CountObjects(size_t n, const At& at) {
+        objects_ += n;
+        if (objects_ > SceneFile::kMaxObjects)
+            Fail(at, "the file makes more than " + std::to_string(SceneFile::kMaxObjects) +
+                         " objects (its templates' objects included)");
+    }
+
+    // The objects of a tree (walked without recursion: nested templates may make it deep).
+    static size_t TreeSize(SceneObject& root) {
+        size_t n = 0;
+        std::vector<Transform*> open{&root.transform()};
+        while (!open.empty()) {
+            Transform* t = open.back();
+            open.pop_back();
+            ++n;
+            for (int i = 0; i < t->childCount(); ++i) open.push_back(t->GetChild(i));
+        }
+        return n;
     }
 
     void ApplyValues(SceneObject& obj, const json& node, const At& at, bool onExisting) {
@@ -421,6 +445,7 @@ private:
     const std::vector<SceneObject*>* roots_ = nullptr;  // set while references are resolved
     std::vector<PendingRead> pending_;
     std::vector<Ref<SceneObject>> created_;
+    size_t objects_ = 0;
 };
 
 }  // namespace
@@ -439,8 +464,9 @@ json SceneFile::Parse(const std::string& text, const std::string& path) {
 }
 
 json SceneFile::ReadFile(const std::string& fullPath) {
-    const std::optional<std::string> text = ReadWholeFile(fullPath);
-    if (!text) throw SceneFileError(fullPath + ": file not found or unreadable");
+    std::string error;
+    const std::optional<std::string> text = ReadWholeFile(fullPath, FileLimit::kScene, &error);
+    if (!text) throw SceneFileError(error);
     return Parse(*text, fullPath);
 }
 

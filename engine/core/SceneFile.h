@@ -24,12 +24,17 @@ struct SceneFileError : std::runtime_error {
 ///
 /// Depth is bounded so that no step of reading a file recurses without limit: a file nests arrays and
 /// objects at most kMaxNesting levels, and a tree nests objects (children within children) at most
-/// kMaxObjectDepth levels. Deeper files are refused with a SceneFileError naming the place.
+/// kMaxObjectDepth levels. Deeper files are refused with a SceneFileError naming the place. The objects a
+/// file makes are bounded too (kMaxObjects), so that templates holding copies of each other cannot
+/// multiply past the memory.
 struct SceneFile {
     /// Deepest nesting of JSON arrays and objects a file may have, counting every bracket.
     static constexpr int kMaxNesting = 1024;
     /// Deepest tree a scene or template file may build: the root object is level 1.
     static constexpr int kMaxObjectDepth = 256;
+    /// Most objects one scene or template file may make, the copies of its nested templates counted
+    /// (a template's prototype is itself held to it). A file past it is refused, nothing built.
+    static constexpr size_t kMaxObjects = 20000;
 
     /// Parses JSON text with comments; errors carry path:line:column.
     static nlohmann::json Parse(const std::string& text, const std::string& path);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldCodec.h"
 
 namespace eng {
 
@@ -12,8 +13,22 @@ nlohmann::json FieldInfo::write(const Component& c) const {
     return out;
 }
 
+void FieldInfo::CheckRange(const nlohmann::json& j) const {
+    if (!j.is_number()) return;
+    const double v = j.get<double>();
+    if (v >= minValue && v <= maxValue) return;
+    // Whole-number ends print without a fraction ("from 3 to 1024").
+    auto text = [](double d) {
+        nlohmann::json n = d;
+        if (d == double(int64_t(d))) n = int64_t(d);
+        return n.dump();
+    };
+    throw FieldError("expected a number from " + text(minValue) + " to " + text(maxValue) + ", got " +
+                     j.dump());
+}
+
 void MethodInfo::call(Component& c) const {
-    (c.*fn)();
+    callAs(c, fn);
 }
 
 const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
@@ -53,8 +68,9 @@ FieldInfo& TypeInfo::AddField(std::string_view fieldName, const char* fieldKind,
     return f;
 }
 
-void TypeInfo::AddMethod(std::string_view methodName, void (Component::*fn)()) {
-    methods.push_back({std::string(methodName), fn});
+void TypeInfo::AddMethod(std::string_view methodName, void (Component::*fn)(),
+                         void (*callAs)(Component&, void (Component::*)())) {
+    methods.push_back({std::string(methodName), fn, callAs});
 }
 
 }  // namespace eng

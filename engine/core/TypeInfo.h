@@ -54,11 +54,19 @@ struct FieldInfo {
     const FieldOps* ops = nullptr;
     const void* context = nullptr;  // what the kind's codec needs beyond the value (a flags field's names)
     size_t contextSize = 0;
+    /// The numbers a number field accepts from a file (TypeBuilder::range), both ends included;
+    /// hasRange false: whatever its type holds.
+    bool hasRange = false;
+    double minValue = 0, maxValue = 0;
 
-    /// Sets the field of c from j; a value that does not fit is a FieldError.
+    /// Sets the field of c from j; a value that does not fit (its type, or the field's range) is a
+    /// FieldError.
     void read(Component& c, const nlohmann::json& j, FieldReader& reader) const {
         ops->read(c, *this, j, reader);
+        if (hasRange) CheckRange(j);
     }
+    /// A FieldError when j is a number outside the field's range.
+    void CheckRange(const nlohmann::json& j) const;
     /// The field's JSON form (the caller includes <nlohmann/json.hpp>).
     nlohmann::json write(const Component& c) const;
     /// True when the field holds references, which follow a copied tree through `remap`.
@@ -73,6 +81,8 @@ struct FieldInfo {
 struct MethodInfo {
     std::string name;
     void (Component::*fn)() = nullptr;  // the type's own method, converted to its Component base
+    /// Calls fn on a component of the registered type, through that type's own member pointer.
+    void (*callAs)(Component& c, void (Component::*fn)()) = nullptr;
 
     /// Calls the method on c, whose type is the method's type or derives from it.
     void call(Component& c) const;
@@ -106,7 +116,8 @@ struct TypeInfo {
     FieldInfo& AddField(std::string_view fieldName, const char* fieldKind, ErasedMember member,
                         const FieldOps& ops);
     /// Adds a method callable by name.
-    void AddMethod(std::string_view methodName, void (Component::*fn)());
+    void AddMethod(std::string_view methodName, void (Component::*fn)(),
+                   void (*callAs)(Component&, void (Component::*)()));
 };
 
 /// Where each registered C++ type keeps its TypeInfo.

@@ -218,12 +218,15 @@ inline SceneObject& Instantiate(const SceneObject& original, Vector3 position, Q
                                 Transform* parent = nullptr) {
     return World::Get().Instantiate(original, position, rotation, parent);
 }
-inline void Destroy(SceneObject& o, float delay = 0) {
-    World::Get().Destroy(o, delay);
-}
-inline void Destroy(Component& c, float delay = 0) {
-    World::Get().Destroy(c, delay);
-}
+/// Destroys an object with its subtree, or one component, `delay` seconds of game time from now (0: at
+/// the end of this frame). A function object rather than functions, so that argument-dependent lookup
+/// never picks it: an unqualified Destroy(x) in code outside the engine means that code's own Destroy,
+/// whatever namespace x's type belongs to. Called by name, eng::Destroy(x).
+struct DestroyFn {
+    void operator()(SceneObject& o, float delay = 0) const { World::Get().Destroy(o, delay); }
+    void operator()(Component& c, float delay = 0) const { World::Get().Destroy(c, delay); }
+};
+inline constexpr DestroyFn Destroy{};
 inline void DontDestroyOnLoad(SceneObject& o) {
     World::Get().DontDestroyOnLoad(o);
 }

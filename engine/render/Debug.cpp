@@ -4,7 +4,13 @@
 
 namespace eng {
 
+// Development builds draw them; release builds (the desktop presets' RelWithDebInfo, the web page's
+// MinSizeRel) only when the game asks (--debug-lines).
+#ifdef NDEBUG
+bool Debug::enabled = false;
+#else
 bool Debug::enabled = true;
+#endif
 
 namespace {
 std::vector<Debug::Line>& Lines() {

@@ -22,7 +22,8 @@ struct Debug {
     /// Drops lines whose time is over (the renderer calls this after drawing a frame).
     static void EndFrame();
     static void Clear();
-    /// Off in player builds: lines are then neither kept nor drawn.
+    /// While false, lines are neither kept nor drawn. Off in release builds (NDEBUG: the desktop game
+    /// and the web page) until the game turns it on (--debug-lines), on in development builds.
     static bool enabled;
 };
 

@@ -59,7 +59,7 @@ std::unique_ptr<Font::Impl> Font::ReadTrueType(std::vector<unsigned char> data) 
 namespace {
 
 bool ReadBytes(const std::string& path, std::vector<unsigned char>& out) {
-    const std::optional<std::string> bytes = ReadWholeFile(path);
+    const std::optional<std::string> bytes = ReadWholeFile(path, FileLimit::kFont);
     if (!bytes) return false;
     out.assign(bytes->begin(), bytes->end());
     return true;

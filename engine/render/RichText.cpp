@@ -67,6 +67,7 @@ bool IEquals(std::string_view a, std::string_view b) {
 
 enum class TagKind {
     None,
+    LessThan,
     ColorOpen,
     ColorClose,
     BoldOpen,
@@ -103,7 +104,9 @@ Tag ReadTag(std::string_view s, size_t i, size_t close) {
     }
     t.value = value;
     bool hasValue = !value.empty();
-    if (IEquals(name, "color") && hasValue)
+    if (IEquals(name, "lt") && !hasValue)
+        t.kind = TagKind::LessThan;
+    else if (IEquals(name, "color") && hasValue)
         t.kind = TagKind::ColorOpen;
     else if (IEquals(name, "/color") && !hasValue)
         t.kind = TagKind::ColorClose;
@@ -238,6 +241,9 @@ void RichText::Parse(std::string_view text, Color baseColor, float baseSize, boo
             Tag t = ReadTag(text, i, close);
             bool consumed = true;
             switch (t.kind) {
+                case TagKind::LessThan:
+                    out.push_back({'<', colors.top(), sizes.top(), boldDepth > 0, italicDepth > 0});
+                    break;
                 case TagKind::ColorOpen: {
                     Color c = colors.top();
                     RichText::ParseColor(t.value, c);
@@ -288,6 +294,18 @@ void RichText::Parse(std::string_view text, Color baseColor, float baseSize, boo
         uint32_t cp = DecodeUtf8(text, i);
         out.push_back({cp, colors.top(), sizes.top(), boldDepth > 0, italicDepth > 0});
     }
+}
+
+std::string RichText::Escape(std::string_view plain) {
+    std::string s;
+    s.reserve(plain.size());
+    for (char c : plain) {
+        if (c == '<')
+            s += "<lt>";
+        else
+            s += c;
+    }
+    return s;
 }
 
 std::string RichText::Strip(std::string_view text) {

@@ -18,7 +18,8 @@ struct StyledChar {
 };
 
 /// Rich-text markup: `<color=#RRGGBB>`, `<color=#RRGGBBAA>`, `<color=red>` … `</color>`, `<b>`, `<i>`,
-/// `<size=N>` (pixels at the text's size scale 1) … `</size>`. Tags nest. Anything else that looks
+/// `<size=N>` (pixels at the text's size scale 1) … `</size>`, and `<lt>` for a '<' that starts no tag
+/// (RichText::Escape). Tags nest. Anything else that looks
 /// like a tag, and closing tags without an opening one, are shown as plain text. A colour tag whose
 /// value is not a colour keeps the surrounding colour.
 struct RichText {
@@ -31,6 +32,9 @@ struct RichText {
                       std::vector<StyledChar>& out);
     /// A colour named in a tag ("red", "#FF000080", ...); false when it is not one.
     static bool ParseColor(std::string_view value, Color& out);
+    /// Text that a rich text shows exactly as `plain` (every '<' written as `<lt>`): what a player typed,
+    /// such as a name, put into a text that may hold tags.
+    static std::string Escape(std::string_view plain);
     /// The text without its tags, as valid UTF-8 (malformed bytes become U+FFFD).
     static std::string Strip(std::string_view text);
 };

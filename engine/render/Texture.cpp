@@ -64,6 +64,8 @@ void Texture::SetPixel(int x, int y, Color c) {
 
 std::shared_ptr<Texture> Texture::Decode(const uint8_t* data, size_t size, const std::string& name) {
     int w = 0, h = 0, n = 0;
+    // The size is known from the header: a small file may describe a huge picture.
+    if (!stbi_info_from_memory(data, int(size), &w, &h, &n) || w > kMaxSide || h > kMaxSide) return nullptr;
     stbi_set_flip_vertically_on_load(1);  // our rows run bottom-up
     uint8_t* img = stbi_load_from_memory(data, int(size), &w, &h, &n, 4);
     if (!img) return nullptr;
@@ -91,7 +93,7 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     if (found.empty()) {
         Log::Error("Texture not found: " + base + " (drawn as a magenta placeholder)");
     } else {
-        if (const std::optional<std::string> data = ReadWholeFile(found))
+        if (const std::optional<std::string> data = ReadWholeFile(found, FileLimit::kPicture))
             tex = Decode(reinterpret_cast<const uint8_t*>(data->data()), data->size(), path);
         if (!tex) Log::Error("Texture cannot be decoded: " + found + " (drawn as a magenta placeholder)");
     }

@@ -40,7 +40,10 @@ public:
     /// The texture at assets/textures/<path> (extension optional), cached. A missing or unreadable
     /// file is reported once with its path and gives the magenta placeholder; never nullptr.
     static std::shared_ptr<Texture> Load(const std::string& path);
-    /// A texture from encoded image bytes (PNG, ...); nullptr when they cannot be decoded.
+    /// The largest picture side a file may give (texels): a PNG of a few kilobytes can describe gigabytes.
+    static constexpr int kMaxSide = 8192;
+    /// A texture from encoded image bytes (PNG, ...); nullptr when they cannot be decoded or the picture
+    /// is larger than kMaxSide either way.
     static std::shared_ptr<Texture> Decode(const uint8_t* data, size_t size, const std::string& name);
     /// The shared 4 x 4 magenta texture drawn for missing textures.
     static std::shared_ptr<Texture> Placeholder();

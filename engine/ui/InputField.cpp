@@ -195,23 +195,11 @@ void InputField::Bind(TypeBuilder<InputField>& t) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void sr_type_char(unsigned codepoint) {
+    // A lone UTF-16 surrogate (a broken paste, some input methods) or a value past U+10FFFF has no
+    // UTF-8 form: it is typed as U+FFFD, so the name, and the store it is saved in, stay valid text.
     std::string s;
-    if (codepoint < 0x80) {
-        s += char(codepoint);
-    } else if (codepoint < 0x800) {
-        s += char(0xC0 | (codepoint >> 6));
-        s += char(0x80 | (codepoint & 0x3F));
-    } else if (codepoint < 0x10000) {
-        s += char(0xE0 | (codepoint >> 12));
-        s += char(0x80 | ((codepoint >> 6) & 0x3F));
-        s += char(0x80 | (codepoint & 0x3F));
-    } else if (codepoint < 0x110000) {
-        s += char(0xF0 | (codepoint >> 18));
-        s += char(0x80 | ((codepoint >> 12) & 0x3F));
-        s += char(0x80 | ((codepoint >> 6) & 0x3F));
-        s += char(0x80 | (codepoint & 0x3F));
-    }
-    if (!s.empty()) eng::Input::InjectText(s);
+    eng::AppendUtf8(s, codepoint);
+    eng::Input::InjectText(s);
 }
 
 /// key: the eng::Key value (Backspace 0, Delete 1, Enter 2, Escape 3, Left 4, Right 5, Home 6, End 7).

@@ -214,7 +214,7 @@ Selectable* UiSystem::HitSelectable(Vector2 screen) {
 void UiSystem::HandlePointer() {
     Vector3 p3 = Input::PointerPosition();
     Vector2 p{p3.x, p3.y};
-    if (Input::PointerDown() && UI::claimedFrame_ == Time::frameCount()) {
+    if (Input::PointerDown() && claimedFrame_ == Time::frameCount()) {
         // The game took this press: no widget gets it.
         pressed_.reset();
     } else if (Input::PointerDown()) {
@@ -340,7 +340,7 @@ bool UI::PointerDownForGame() {
 }
 
 void UI::ClaimPress() {
-    claimedFrame_ = Time::frameCount();
+    if (UiSystem* ui = UiSystem::Current()) ui->claimedFrame_ = Time::frameCount();
 }
 
 }  // namespace eng

@@ -65,6 +65,7 @@ public:
     Selectable* focused() const;
 
 private:
+    friend struct UI;  // UI::ClaimPress marks the claimed frame
     // The list is collected in LateFrame, before end-of-frame destruction, and drawn in BuildDrawData,
     // after it: elements hold handles, so what was torn down in between resolves to nothing and is
     // skipped. A scene load in between clears it, and BuildDrawData lays the new scene out.
@@ -91,6 +92,9 @@ private:
     DrawData2D drawData_;
     uint64_t refreshedFrame_ = ~0ull;
     Ref<Selectable> pressed_;
+    /// The frame whose press the game claimed (UI::ClaimPress); per world, so a new world's frame
+    /// numbers never meet an old claim.
+    uint64_t claimedFrame_ = ~0ull;
     Ref<Selectable> focused_;
     bool pressedWorld_ = false;
     bool buildsDrawData_ = true;
@@ -108,10 +112,6 @@ struct UI {
     /// The game has acted on this frame's press (it started something): no widget takes that press,
     /// not even one that what it started has just shown under the finger. Its release clicks nothing.
     static void ClaimPress();
-
-private:
-    friend class UiSystem;
-    static inline uint64_t claimedFrame_ = ~0ull;
 };
 
 }  // namespace eng

@@ -51,7 +51,7 @@ const char* CommandLine::Usage() {
     return "usage: spotlight-run [--headless] [--scene NAME] [--frames N] [--until-state STATE] [--seed N]\n"
            "                     [--input FILE] [--prefs FILE] [--events FILE] [--screenshot FILE]\n"
            "                     [--autoplay good|bad|random|thumb] [--remote-config FILE] [--assets DIR]\n"
-           "                     [--size WxH] [--fps N] [--level N] [--plan-report N]\n";
+           "                     [--size WxH] [--fps N] [--debug-lines] [--level N] [--plan-report N]\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -67,6 +67,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         };
         if (a == "--headless")
             c.headless = true;
+        else if (a == "--debug-lines")
+            c.debugLines = true;
         else if (a == "--help" || a == "-h")
             c.help = true;
         else if (a == "--scene")

@@ -25,6 +25,7 @@ struct CommandLine {
     std::string assetsDir;
     std::string autoplay;          // good | bad | random | thumb (game bot)
     std::string remoteConfigFile;  // analytics remote configuration stand-in
+    bool debugLines = false;       // draw debug lines (eng::Debug) in a release build too
     int width = 540, height = 960;
     int fps = 60;        // headless: the display rate simulated (frames are 1/fps s)
     int level = 0;       // --level N: play level N, the stored progress left alone (0: the stored level)

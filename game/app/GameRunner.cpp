@@ -12,10 +12,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
+#include "engine/core/ReadWholeFile.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/World.h"
 #include "engine/platform/NullBackend.h"
+#include "engine/render/Debug.h"
 #include "engine/render/Font.h"
 #ifdef SR_HAS_WINDOW
 #include "engine/platform/glfw/GlfwBackend.h"
@@ -78,19 +80,57 @@ std::string StoreOrigin(const CommandLine& options) {
     return env && *env ? std::string("$") + GameSetup::kPrefsVariable : "the preference store";
 }
 
-// The options that name a file, with the store's path as the run resolved it: a folder there is
-// refused before anything is read or written ("" when none is a folder).
-std::string FolderGivenAsFile(const CommandLine& options, const std::string& prefsPath) {
-    const std::pair<std::string, std::string> files[] = {
-        {"--input", options.inputFile},           {"--events", options.eventsFile},
-        {"--screenshot", options.screenshotFile}, {"--remote-config", options.remoteConfigFile},
-        {StoreOrigin(options), prefsPath},
+// Whether two paths name one file (through links, or by different spellings); a path that does not
+// exist yet is compared by its normal absolute form.
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    if (a.empty() || b.empty()) return false;
+    if (fs::equivalent(a, b, ec)) return true;
+    const fs::path ta = fs::weakly_canonical(fs::absolute(a, ec), ec);
+    const fs::path tb = fs::weakly_canonical(fs::absolute(b, ec), ec);
+    return !ta.empty() && ta == tb;
+}
+
+// Why the file at `path` cannot be what `option` names: only a regular file (or a link to one) is
+// read or replaced; a folder, a pipe or a device is refused before anything is opened ("" when fine).
+// An input larger than its kind's limit (`maxBytes`, 0 for outputs) is refused too.
+std::string NotAFile(const std::string& option, const std::string& path, size_t maxBytes) {
+    std::error_code ec;
+    if (path.empty()) return "";
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found || status.type() == fs::file_type::none) return "";
+    if (status.type() == fs::file_type::directory) return option + ": " + path + " is a folder, not a file";
+    if (status.type() != fs::file_type::regular) return option + ": " + path + " is not a regular file";
+    if (maxBytes && fs::file_size(path, ec) > maxBytes)
+        return option + ": " + path + " is larger than " + std::to_string(maxBytes) + " bytes";
+    return "";
+}
+
+// The options that name a file, with the store's path as the run resolved it: refused before anything
+// is read or written ("" when all are fine). The event stream is replaced at the end of the run, so it
+// may not be the store nor one of the run's inputs.
+std::string FileOptionRefusal(const CommandLine& options, const std::string& prefsPath) {
+    struct File {
+        std::string option, path;
+        size_t maxBytes;
+    } files[] = {
+        {"--input", options.inputFile, eng::FileLimit::kInputScript},
+        {"--events", options.eventsFile, 0},
+        {"--screenshot", options.screenshotFile, 0},
+        {"--remote-config", options.remoteConfigFile, eng::FileLimit::kConfig},
+        {StoreOrigin(options), prefsPath, 0},
     };
-    for (const auto& [option, path] : files) {
-        std::error_code ec;
-        if (!path.empty() && fs::is_directory(path, ec))
-            return option + ": " + path + " is a folder, not a file";
-    }
+    for (const File& f : files)
+        if (std::string refusal = NotAFile(f.option, f.path, f.maxBytes); !refusal.empty()) return refusal;
+    const std::pair<std::string, std::string> others[] = {
+        {StoreOrigin(options), prefsPath},
+        {"--input", options.inputFile},
+        {"--remote-config", options.remoteConfigFile},
+        {"--screenshot", options.screenshotFile},
+    };
+    for (const auto& [option, path] : others)
+        if (SameFile(options.eventsFile, path))
+            return "--events: " + options.eventsFile + " is the file of " + option + "; it would be replaced";
     return "";
 }
 
@@ -112,8 +152,8 @@ std::unique_ptr<eng::Backend> MakeBackend(const CommandLine& options) {
 
 int RunGame(const CommandLine& options) {
     const std::string prefsPath = options.prefsFile.empty() ? eng::Prefs::DefaultPath() : options.prefsFile;
-    if (std::string folder = FolderGivenAsFile(options, prefsPath); !folder.empty()) {
-        std::fprintf(stderr, "spotlight-run: %s\n", folder.c_str());
+    if (std::string refusal = FileOptionRefusal(options, prefsPath); !refusal.empty()) {
+        std::fprintf(stderr, "spotlight-run: %s\n", refusal.c_str());
         return 2;
     }
     InputScript script;
@@ -152,6 +192,7 @@ int RunGame(const CommandLine& options) {
     eng::Font::UsePrebuiltAtlas(SR_FONT_ATLAS);  // the build's atlas of the game's characters
 #endif
     GameSetup::RegisterTypes();
+    if (options.debugLines) eng::Debug::enabled = true;  // else the build's default (off in release)
     int exitCode = 0;
     nlohmann::ordered_json summary;
     {

@@ -14,8 +14,9 @@
 namespace app {
 
 InputScript InputScript::Load(const std::string& path, double framesPerSecond) {
-    const std::optional<std::string> text = eng::ReadWholeFile(path);
-    if (!text) throw std::runtime_error(path + ": input script not found or unreadable");
+    std::string error;
+    const std::optional<std::string> text = eng::ReadWholeFile(path, eng::FileLimit::kInputScript, &error);
+    if (!text) throw std::runtime_error("input script " + error);
     return FromJsonText(*text, path, framesPerSecond);
 }
 

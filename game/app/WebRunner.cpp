@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -23,8 +24,16 @@
 #include "engine/platform/glfw/GlfwBackend.h"
 #include "engine/platform/web/WebPlatform.h"
 #include "engine/platform/web/WebPrefsStorage.h"
+#include "engine/render/Debug.h"
 #include "game/app/GameSetup.h"
 #include "game/main/RunOptions.h"
+
+// The guarded steps, defined at the end of this file.
+extern "C" {
+void sr_web_parse_args(const std::vector<std::string>* args, app::CommandLine* options);
+bool sr_web_load_scene(const std::string* scene);
+bool sr_web_frame();
+}
 
 namespace app {
 
@@ -48,6 +57,12 @@ struct WebSession {
 
 WebSession* g_session = nullptr;
 
+// clang-format off
+// The page's messages (web/shell.html): a notice over the game, or the game stopped with a reload button.
+EM_JS(void, sr_page_notice, (const char* text), { if (window.srNotice) window.srNotice(UTF8ToString(text)); });
+EM_JS(void, sr_page_fatal, (const char* text), { if (window.srFatal) window.srFatal(UTF8ToString(text)); });
+// clang-format on
+
 void RecordEvent(PageStatus& st, const std::string& line) {
     ++st.events;
     nlohmann::json e = nlohmann::json::parse(line, nullptr, false);
@@ -69,9 +84,33 @@ void RecordEvent(PageStatus& st, const std::string& line) {
 void FrameLoop(void*) {
     WebSession& s = *g_session;
     eng::WebPlatform::FitCanvas(*s.backend);
-    s.backend->Frame();
+    if (!sr_web_frame()) {
+        emscripten_cancel_main_loop();
+        return;
+    }
     s.status.frame = s.world.clock().frameCount;
     s.status.drawn = true;
+}
+
+// A message over the game that it started without something the page asked for.
+void Notice(const std::string& text) {
+    eng::Log::Warning(text);
+    sr_page_notice(text.c_str());
+}
+
+// The game stops: the page shows why, with a reload button.
+void Fatal(const std::string& what) {
+    const std::string text = "The game stopped: " + what;
+    std::printf("%s\n", text.c_str());
+    sr_page_fatal(text.c_str());
+}
+
+// A scene name from a link is a plain name: no path, no markup.
+bool PlainSceneName(const std::string& name) {
+    if (name.empty() || name.size() > 64) return false;
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != ' ') return false;
+    return true;
 }
 
 // The nearest gate pair ahead of the runner ("GreenDoor": good gate on the right, "RedDoor": on the
@@ -96,7 +135,9 @@ nlohmann::json GateAhead() {
 
 }  // namespace
 
-int RunWeb(const CommandLine& options) {
+int RunWeb(const std::vector<std::string>& args) {
+    CommandLine options;
+    sr_web_parse_args(&args, &options);
     auto store = std::make_unique<eng::WebPrefsStorage>(std::string(GameSetup::kDataFolder) + "/prefs");
     if (options.level > 0)
         eng::Prefs::UseStorage(std::make_unique<eng::ReadOnlyPrefsStorage>(std::move(store)));
@@ -108,6 +149,7 @@ int RunWeb(const CommandLine& options) {
     game::RunOptions::level = options.level;
     game::RunOptions::headless = false;
     GameSetup::RegisterTypes();
+    if (options.debugLines) eng::Debug::enabled = true;  // else the build's default (off in release)
 
     g_session = new WebSession();  // lives as long as the page
     WebSession& s = *g_session;
@@ -123,18 +165,77 @@ int RunWeb(const CommandLine& options) {
     }
     eng::WebPlatform::Install(*s.backend);
     eng::WebPlatform::FitCanvas(*s.backend);
-    const std::string scene = options.scene.empty() ? GameSetup::FirstScene() : options.scene;
-    try {
-        s.world.LoadSceneNow(scene);
-    } catch (const eng::SceneFileError& e) {
-        eng::Log::Error(e.what());
-        return 2;
+    std::string scene = options.scene;
+    if (!scene.empty() && !PlainSceneName(scene)) {
+        Notice("?scene= is not used: a scene is named by letters, digits, '-', '_' and spaces");
+        scene.clear();
+    }
+    if (!scene.empty() && !sr_web_load_scene(&scene)) scene.clear();
+    if (scene.empty()) {
+        const std::string first = GameSetup::FirstScene();
+        if (!sr_web_load_scene(&first)) {
+            Fatal("the first scene could not be loaded");
+            return 2;
+        }
     }
     emscripten_set_main_loop_arg(FrameLoop, nullptr, 0, 0);
     return 0;
 }
 
 }  // namespace app
+
+// The only functions of the web build that catch C++ exceptions (-sEXCEPTION_CATCHING_ALLOWED in
+// CMakeLists.txt; docs/web.md has what it costs). Elsewhere a throw unwinds straight to them, or, from a
+// browser callback, to the page's error handler: never to a page that stops without a word.
+extern "C" {
+
+// The page's options one by one: each that cannot be used is shown and left out.
+void sr_web_parse_args(const std::vector<std::string>* given, app::CommandLine* options) {
+    const std::vector<std::string>& args = *given;
+    std::vector<std::string> kept;
+    for (size_t i = 0; i < args.size(); i += 2) {
+        std::vector<std::string> one(args.begin() + long(i),
+                                     args.begin() + long(std::min(i + 2, args.size())));
+        try {
+            app::CommandLine::Parse(one);
+            kept.insert(kept.end(), one.begin(), one.end());
+        } catch (const app::CommandLineError& e) {
+            const std::string name = one[0].substr(one[0].rfind('-') + 1);
+            app::Notice("?" + name + "= is not used: " + e.what());
+        }
+    }
+    try {
+        *options = app::CommandLine::Parse(kept);
+    } catch (const app::CommandLineError& e) {
+        app::Notice(std::string("The page's parameters are not used: ") + e.what());
+    }
+}
+
+// Loads a scene; false, with the reason shown, when it cannot be.
+bool sr_web_load_scene(const std::string* scene) {
+    try {
+        app::g_session->world.LoadSceneNow(*scene);
+        return true;
+    } catch (const std::exception& e) {
+        eng::Log::Error(e.what());
+        app::Notice("?scene=" + *scene + " is not used: " + e.what());
+        return false;
+    }
+}
+
+// One frame; false, with the game stopped and a reload button on the page, when an error reached it.
+bool sr_web_frame() {
+    try {
+        app::g_session->backend->Frame();
+        return true;
+    } catch (const std::exception& e) {
+        app::Fatal(e.what());
+    } catch (...) {
+        app::Fatal("an unknown error");
+    }
+    return false;
+}
+}
 
 extern "C" {
 
@@ -156,7 +257,7 @@ EMSCRIPTEN_KEEPALIVE const char* sr_query() {
                         {"paused", app::g_session->world.applicationPaused()},
                         {"audio", eng::Audio::device().State()},
                         {"gateAhead", app::GateAhead()}};
-    st.buffer = q.dump();
+    st.buffer = q.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return st.buffer.c_str();
 }
 }

@@ -12,6 +12,10 @@
 
 int main(int argc, char** argv) {
     app::GameSetup::NameApplication();
+#ifdef __EMSCRIPTEN__
+    // The page's parameters come from a link: each is checked on its own and a bad one left out.
+    return app::RunWeb(std::vector<std::string>(argv + 1, argv + argc));
+#endif
     app::CommandLine options;
     try {
         options = app::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
@@ -24,9 +28,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.planReport > 0) return app::PrintPlanReport(options);
-#ifdef __EMSCRIPTEN__
-    return app::RunWeb(options);
-#endif
 #ifndef SR_HAS_WINDOW
     if (!options.headless) {
         std::fprintf(stderr, "spotlight-run: this build has no window; running headless\n");

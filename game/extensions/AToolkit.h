@@ -15,9 +15,11 @@
 #include <concepts>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -101,9 +103,15 @@ int NearIdx(const std::vector<T>& lis, DisFn dis) {
 /// General-purpose members of the facade A (a static class).
 struct AToolkit {
     // ---- 1. Lists --------------------------------------------------------------------------------------
-    /// Appends b's elements to a in order and returns a.
+    /// Appends b's elements to a in order and returns a (a list added to itself doubles).
     template <class T>
     static std::vector<T>& Add2List(std::vector<T>& a, const std::vector<T>& b) {
+        if (&a == &b) {  // vector::insert may not read from the vector it inserts into
+            const size_t n = a.size();
+            a.reserve(2 * n);
+            for (size_t i = 0; i < n; ++i) a.push_back(a[i]);
+            return a;
+        }
         a.insert(a.end(), b.begin(), b.end());
         return a;
     }
@@ -158,7 +166,8 @@ struct AToolkit {
     }
 
     // ---- 3. Enumerations ---------------------------------------------------------------------------------
-    /// All registered values of the enumeration E (eng::Registry::Enum) in ascending order of value.
+    /// All registered values of the enumeration E (eng::Registry::Enum) in ascending order of value;
+    /// std::logic_error when E was never registered.
     template <class E>
     static std::vector<E> EnumArr() {
         std::vector<E> out;
@@ -230,6 +239,9 @@ private:
     template <class E>
     static std::vector<std::pair<int, std::string>> SortedEnum() {
         auto entries = eng::EnumSlot<E>::names;
+        if (entries.empty())  // every enumeration has a value: none listed means none registered
+            throw std::logic_error(std::string("the enumeration ") + typeid(E).name() +
+                                   " is not registered with the engine (Registry::Enum)");
         std::stable_sort(entries.begin(), entries.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         return entries;

@@ -7,7 +7,9 @@
 // Sections: 1. tests, copies and indexing  2. logging and conversion  3. concatenation
 //           4. text lists (null and empty entries, white space)
 #include <cctype>
+#include <functional>
 #include <iterator>
+#include <ranges>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,6 +28,22 @@ bool IsNullOrEmptyText(const T& s) {
         return s == nullptr || *s == '\0';
     else
         return std::string_view(s).empty();
+}
+/// Appends add's elements to a. A range over a's own elements (a itself, a span into it) is copied
+/// first: vector::insert may not read from the vector it inserts into.
+template <class T, class C>
+void AppendRange(std::vector<T>& a, const C& add) {
+    if constexpr (std::ranges::contiguous_range<const C&> &&
+                  std::is_same_v<std::remove_cv_t<std::ranges::range_value_t<const C&>>, T>) {
+        const T* first = std::ranges::data(add);
+        const std::less<const T*> before;
+        if (!before(first, a.data()) && before(first, a.data() + a.size())) {
+            const std::vector<T> copy(std::ranges::begin(add), std::ranges::end(add));
+            a.insert(a.end(), copy.begin(), copy.end());
+            return;
+        }
+    }
+    a.insert(a.end(), std::begin(add), std::end(add));
 }
 }  // namespace toolkit_detail
 
@@ -94,10 +112,10 @@ std::vector<V> TypeCast(const std::vector<T>& a) {
 }
 
 // ---- 3. Concatenation ------------------------------------------------------------------------------------
-/// List form: appends add's elements to a itself and returns a.
+/// List form: appends add's elements to a itself and returns a (a list added to itself doubles).
 template <class T, class C>
 std::vector<T>& Add(std::vector<T>& a, const C& add) {
-    a.insert(a.end(), std::begin(add), std::end(add));
+    toolkit_detail::AppendRange(a, add);
     return a;
 }
 /// Array form: a new collection with a's elements followed by add's; both inputs are left unchanged.

@@ -1,6 +1,7 @@
 #include "game/extensions/ExtensionSceneObject.h"
 
 #include <charconv>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/World.h"
@@ -13,7 +14,7 @@
 
 namespace toolkit_detail {
 
-eng::Transform& ChildAt(eng::Transform& from, std::initializer_list<int> childs) {
+eng::Transform& ChildAt(eng::Transform& from, std::span<const int> childs) {
     eng::Transform* t = &from;
     for (int i : childs) t = t->GetChild(i);  // at(): std::out_of_range past the last child
     return *t;
@@ -80,12 +81,18 @@ using toolkit_detail::ChildAt;
 
 // ---- 1. Hierarchy lookup
 eng::Transform& Child(GoRef a, std::initializer_list<int> childs) {
+    return ChildAt(a->transform(), std::span<const int>(childs.begin(), childs.size()));
+}
+eng::Transform& Child(GoRef a, std::span<const int> childs) {
     return ChildAt(a->transform(), childs);
 }
 eng::Transform& Child(GoRef a, std::string_view childs) {
     return ChildAt(a->transform(), childs);
 }
 eng::SceneObject& ChildGo(GoRef a, std::initializer_list<int> childs) {
+    return Child(a, childs).gameObject();
+}
+eng::SceneObject& ChildGo(GoRef a, std::span<const int> childs) {
     return Child(a, childs).gameObject();
 }
 eng::SceneObject& ChildGo(GoRef a, std::string_view childs) {
@@ -98,12 +105,18 @@ eng::SceneObject& ParentGo(GoRef a, int parent) {
     return AncestorOf(a, parent).gameObject();
 }
 eng::Transform& ParentChild(GoRef a, int parent, std::initializer_list<int> childs) {
+    return ChildAt(AncestorOf(a, parent), std::span<const int>(childs.begin(), childs.size()));
+}
+eng::Transform& ParentChild(GoRef a, int parent, std::span<const int> childs) {
     return ChildAt(AncestorOf(a, parent), childs);
 }
 eng::Transform& ParentChild(GoRef a, int parent, std::string_view childs) {
     return ChildAt(AncestorOf(a, parent), childs);
 }
 eng::SceneObject& ParentChildGo(GoRef a, int parent, std::initializer_list<int> childs) {
+    return ParentChild(a, parent, childs).gameObject();
+}
+eng::SceneObject& ParentChildGo(GoRef a, int parent, std::span<const int> childs) {
     return ParentChild(a, parent, childs).gameObject();
 }
 eng::SceneObject& ParentChildGo(GoRef a, int parent, std::string_view childs) {
@@ -164,10 +177,16 @@ void ParentHide(GoRef a, int parent) {
 void ChildActive(GoRef a, bool active, std::initializer_list<int> childs) {
     ChildGo(a, childs).SetActive(active);
 }
+void ChildActive(GoRef a, bool active, std::span<const int> childs) {
+    ChildGo(a, childs).SetActive(active);
+}
 void ChildActive(GoRef a, bool active, std::string_view childs) {
     ChildGo(a, childs).SetActive(active);
 }
 void ChildShow(GoRef a, std::initializer_list<int> childs) {
+    ChildActive(a, true, childs);
+}
+void ChildShow(GoRef a, std::span<const int> childs) {
     ChildActive(a, true, childs);
 }
 void ChildShow(GoRef a, std::string_view childs) {
@@ -176,10 +195,16 @@ void ChildShow(GoRef a, std::string_view childs) {
 void ChildHide(GoRef a, std::initializer_list<int> childs) {
     ChildActive(a, false, childs);
 }
+void ChildHide(GoRef a, std::span<const int> childs) {
+    ChildActive(a, false, childs);
+}
 void ChildHide(GoRef a, std::string_view childs) {
     ChildActive(a, false, childs);
 }
 void ParentChildActive(GoRef a, bool active, int parent, std::initializer_list<int> childs) {
+    ParentChildGo(a, parent, childs).SetActive(active);
+}
+void ParentChildActive(GoRef a, bool active, int parent, std::span<const int> childs) {
     ParentChildGo(a, parent, childs).SetActive(active);
 }
 void ParentChildActive(GoRef a, bool active, int parent, std::string_view childs) {
@@ -188,10 +213,16 @@ void ParentChildActive(GoRef a, bool active, int parent, std::string_view childs
 void ParentChildShow(GoRef a, int parent, std::initializer_list<int> childs) {
     ParentChildActive(a, true, parent, childs);
 }
+void ParentChildShow(GoRef a, int parent, std::span<const int> childs) {
+    ParentChildActive(a, true, parent, childs);
+}
 void ParentChildShow(GoRef a, int parent, std::string_view childs) {
     ParentChildActive(a, true, parent, childs);
 }
 void ParentChildHide(GoRef a, int parent, std::initializer_list<int> childs) {
+    ParentChildActive(a, false, parent, childs);
+}
+void ParentChildHide(GoRef a, int parent, std::span<const int> childs) {
     ParentChildActive(a, false, parent, childs);
 }
 void ParentChildHide(GoRef a, int parent, std::string_view childs) {
@@ -289,6 +320,11 @@ void SibLast(GoRef a) {
     a->transform().SetAsLastSibling();
 }
 void Parent(GoRef a, eng::Transform& parTf) {
+    for (const eng::Transform* t = &parTf; t; t = t->parent())
+        if (t == &a->transform())
+            throw std::invalid_argument("Parent: " + parTf.gameObject().Path() + " is " +
+                                        (t == &parTf ? "the object itself" : "below " + a->Path()) +
+                                        ", which cannot become its parent");
     a->transform().SetParent(&parTf, true);
 }
 void Destroy(GoRef a, float t) {

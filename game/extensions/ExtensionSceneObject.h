@@ -8,7 +8,8 @@
 //
 // Child paths: {2, 0} is child 0 of child 2; the text form "2/0" (also "2 0", "2,0") splits on every
 // run of non-digits, and an empty piece (the empty text, a leading or trailing separator) throws
-// FormatError. The empty list {} (written std::initializer_list<int>{}) is the object itself. parent
+// FormatError. The empty list {} (written std::initializer_list<int>{}) is the object itself; a path
+// computed at run time is passed as a list or an array (std::span<const int>). parent
 // counts levels above the direct parent (0 is the parent, 1 the grandparent); sibling is a child index
 // under the direct parent.
 //
@@ -20,6 +21,7 @@
 //           5. hierarchy edits  6. renderer and UI colour
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -36,7 +38,7 @@
 
 namespace toolkit_detail {
 /// The transform at the index path below from.
-eng::Transform& ChildAt(eng::Transform& from, std::initializer_list<int> childs);
+eng::Transform& ChildAt(eng::Transform& from, std::span<const int> childs);
 /// The transform at the text path below from ("2/0"); FormatError for an empty or oversized piece.
 eng::Transform& ChildAt(eng::Transform& from, std::string_view childs);
 /// The ancestor parent + 1 levels above a; NullReferenceError beyond the root.
@@ -55,15 +57,24 @@ T& Require(T* p, const char* what) {
 // ---- 1. Hierarchy lookup -----------------------------------------------------------------------------
 /// The transform at the child path ({} is the object's own).
 eng::Transform& Child(GoRef a, std::initializer_list<int> childs);
+/// The same with the path held in a list or an array (one computed at run time).
+eng::Transform& Child(GoRef a, std::span<const int> childs);
 /// The transform at the text child path ("2/0"); the empty text throws FormatError.
 eng::Transform& Child(GoRef a, std::string_view childs = "");
 /// The scene object at the child path.
 eng::SceneObject& ChildGo(GoRef a, std::initializer_list<int> childs);
+/// The same with the path held in a list or an array (one computed at run time).
+eng::SceneObject& ChildGo(GoRef a, std::span<const int> childs);
 /// The scene object at the text child path.
 eng::SceneObject& ChildGo(GoRef a, std::string_view childs = "");
 /// The first T on the object at the child path, or nullptr.
 template <class T>
 T* Child(GoRef a, std::initializer_list<int> childs) {
+    return Child(a, childs).gameObject().GetComponent<T>();
+}
+/// The same with the path held in a list or an array (one computed at run time).
+template <class T>
+T* Child(GoRef a, std::span<const int> childs) {
     return Child(a, childs).gameObject().GetComponent<T>();
 }
 /// The first T on the object at the text child path, or nullptr.
@@ -82,15 +93,24 @@ T* Parent(GoRef a, int parent = 0) {
 }
 /// The child path applied from the ancestor parent + 1 levels up.
 eng::Transform& ParentChild(GoRef a, int parent, std::initializer_list<int> childs);
+/// The same with the path held in a list or an array (one computed at run time).
+eng::Transform& ParentChild(GoRef a, int parent, std::span<const int> childs);
 /// The text child path applied from that ancestor.
 eng::Transform& ParentChild(GoRef a, int parent = 0, std::string_view childs = "");
 /// The scene object at the child path of the ancestor.
 eng::SceneObject& ParentChildGo(GoRef a, int parent, std::initializer_list<int> childs);
+/// The same with the path held in a list or an array (one computed at run time).
+eng::SceneObject& ParentChildGo(GoRef a, int parent, std::span<const int> childs);
 /// The scene object at the text child path of the ancestor.
 eng::SceneObject& ParentChildGo(GoRef a, int parent = 0, std::string_view childs = "");
 /// The first T on the object at the child path of the ancestor, or nullptr.
 template <class T>
 T* ParentChild(GoRef a, int parent, std::initializer_list<int> childs) {
+    return ParentChild(a, parent, childs).gameObject().GetComponent<T>();
+}
+/// The same with the path held in a list or an array (one computed at run time).
+template <class T>
+T* ParentChild(GoRef a, int parent, std::span<const int> childs) {
     return ParentChild(a, parent, childs).gameObject().GetComponent<T>();
 }
 /// The first T on the object at the text child path of the ancestor, or nullptr.
@@ -162,11 +182,17 @@ std::vector<T*> Gcsip(GoRef a) {
     for (eng::Transform* t = &a->transform(); t; t = t->parent()) t->gameObject().GetComponents(out);
     return out;
 }
-/// The object's own Ts followed by its descendants' (each once: the engine's in-children lookup
-/// already starts with the object's own).
+/// The object's own Ts followed by those of its active descendants, each once. The own come also when
+/// the object is inactive (the in-children lookup would skip it whole), so a hidden object's parts can
+/// be prepared before it is shown.
 template <class T>
 std::vector<T*> Gca(GoRef a) {
-    return Gcsic<T>(a);
+    std::vector<T*> out = a->GetComponents<T>();
+    for (eng::Transform* c : a->transform().children()) {
+        std::vector<T*> below = c->gameObject().GetComponentsInChildren<T>();
+        out.insert(out.end(), below.begin(), below.end());
+    }
+    return out;
 }
 /// Whether the object carries a T.
 template <class T>
@@ -195,26 +221,38 @@ void ParentShow(GoRef a, int parent = 0);
 void ParentHide(GoRef a, int parent = 0);
 /// Sets the own flag of the object at the child path.
 void ChildActive(GoRef a, bool active, std::initializer_list<int> childs);
+/// The same with the path held in a list or an array (one computed at run time).
+void ChildActive(GoRef a, bool active, std::span<const int> childs);
 /// Sets the own flag of the object at the text child path.
 void ChildActive(GoRef a, bool active, std::string_view childs = "");
 /// Activates the object at the child path.
 void ChildShow(GoRef a, std::initializer_list<int> childs);
+/// The same with the path held in a list or an array (one computed at run time).
+void ChildShow(GoRef a, std::span<const int> childs);
 /// Activates the object at the text child path.
 void ChildShow(GoRef a, std::string_view childs = "");
 /// Deactivates the object at the child path.
 void ChildHide(GoRef a, std::initializer_list<int> childs);
+/// The same with the path held in a list or an array (one computed at run time).
+void ChildHide(GoRef a, std::span<const int> childs);
 /// Deactivates the object at the text child path.
 void ChildHide(GoRef a, std::string_view childs = "");
 /// Sets the own flag of the object at the child path of the ancestor.
 void ParentChildActive(GoRef a, bool active, int parent, std::initializer_list<int> childs);
+/// The same with the path held in a list or an array (one computed at run time).
+void ParentChildActive(GoRef a, bool active, int parent, std::span<const int> childs);
 /// Sets the own flag of the object at the text child path of the ancestor.
 void ParentChildActive(GoRef a, bool active, int parent = 0, std::string_view childs = "");
 /// Activates the object at the child path of the ancestor.
 void ParentChildShow(GoRef a, int parent, std::initializer_list<int> childs);
+/// The same with the path held in a list or an array (one computed at run time).
+void ParentChildShow(GoRef a, int parent, std::span<const int> childs);
 /// Activates the object at the text child path of the ancestor.
 void ParentChildShow(GoRef a, int parent = 0, std::string_view childs = "");
 /// Deactivates the object at the child path of the ancestor.
 void ParentChildHide(GoRef a, int parent, std::initializer_list<int> childs);
+/// The same with the path held in a list or an array (one computed at run time).
+void ParentChildHide(GoRef a, int parent, std::span<const int> childs);
 /// Deactivates the object at the text child path of the ancestor.
 void ParentChildHide(GoRef a, int parent = 0, std::string_view childs = "");
 /// The object is not marked for destruction and its own flag is set (its parents do not matter).
@@ -287,10 +325,11 @@ int SibIdx(GoRef a);
 void SibFirst(GoRef a);
 /// Moves the object to the last sibling position.
 void SibLast(GoRef a);
-/// Re-parents the object under parTf, keeping its world placement.
+/// Re-parents the object under parTf, keeping its world placement. std::invalid_argument when parTf is
+/// the object itself or one of its descendants (nothing moves).
 void Parent(GoRef a, eng::Transform& parTf);
-/// Destroys the object t seconds of game time from now (0: at the end of this frame). Called as
-/// ::Destroy where eng::Destroy is also visible.
+/// Destroys the object t seconds of game time from now (0: at the end of this frame); for a component,
+/// its object (eng::Destroy, a function object, is never found through the argument).
 void Destroy(GoRef a, float t = 0);
 /// Destroys the direct children with index sta <= i < end (end < 0: up to the last child). A range
 /// beyond the children throws std::out_of_range before anything is destroyed.

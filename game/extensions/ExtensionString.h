@@ -19,7 +19,8 @@ bool Contains(std::string_view a, std::span<const std::string> arr);
 std::string RmvWhiteSpace(std::string_view a);
 /// The pieces of a between matches of pattern (Rgx::Split).
 std::vector<std::string> RgxSplit(std::string_view a, std::string_view pattern);
-/// The words of a: Rgx::Split with "\W+".
+/// The words of a: the pieces between runs of non-word characters (Rgx::Split with "\W+", read by
+/// UTF-8 character: letters of every script are word characters), empty end pieces included.
 std::vector<std::string> RgxSplitWord(std::string_view a);
 /// Whether pattern matches anywhere in a.
 bool RgxIsMatch(std::string_view a, std::string_view pattern);

@@ -83,27 +83,37 @@ bool TryParseInt(std::string_view text, int& out) {
     return ec == std::errc() && end == s.data() + s.size();
 }
 
-[[noreturn]] void ThrowFormat(std::string_view piece, std::string_view text, const char* what) {
-    throw FormatError("not " + std::string(what) + ": \"" + std::string(piece) + "\" in \"" +
-                      std::string(text) + "\"");
+bool Refuse(std::string_view piece, std::string_view text, const char* what, std::string* why) {
+    if (why)
+        *why =
+            "not " + std::string(what) + ": \"" + std::string(piece) + "\" in \"" + std::string(text) + "\"";
+    return false;
 }
 
-// Splits body at every "," and parses the first n pieces into out (the rest of out stays 0).
+// Splits body at every "," and parses the first n pieces into out (the rest of out stays 0); false, with
+// why set, at the first piece that is not a number.
 template <class Num>
-void ParseComponents(std::string_view text, std::string_view body, Num* out, size_t n) {
+bool TryParseComponents(std::string_view text, std::string_view body, Num* out, size_t n, std::string* why) {
     size_t start = 0;
     for (size_t k = 0; k < n; ++k) {
         size_t comma = body.find(',', start);
         std::string_view piece =
             body.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
         if constexpr (std::is_same_v<Num, float>) {
-            if (!TryParseFloat(piece, out[k])) ThrowFormat(piece, text, "a number");
+            if (!TryParseFloat(piece, out[k])) return Refuse(piece, text, "a number", why);
         } else {
-            if (!TryParseInt(piece, out[k])) ThrowFormat(piece, text, "an integer");
+            if (!TryParseInt(piece, out[k])) return Refuse(piece, text, "an integer", why);
         }
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }
+    return true;
+}
+
+template <class Num>
+void ParseComponents(std::string_view text, std::string_view body, Num* out, size_t n) {
+    std::string why;
+    if (!TryParseComponents(text, body, out, n, &why)) throw FormatError(why);
 }
 
 std::string_view StripParens(std::string_view text) {
@@ -116,6 +126,19 @@ std::array<Num, N> ParseVector(std::string_view text) {
     std::array<Num, N> c{};
     ParseComponents(text, StripParens(text), c.data(), N);
     return c;
+}
+
+template <class Num, size_t N>
+std::optional<std::array<Num, N>> TryParseVector(std::string_view text, std::string* why) {
+    std::array<Num, N> c{};
+    if (!TryParseComponents(text, StripParens(text), c.data(), N, why)) return std::nullopt;
+    return c;
+}
+
+std::string_view ColorBody(std::string_view text) {
+    if (text.size() >= 6 && text.starts_with("RGBA(") && text.back() == ')')
+        return text.substr(5, text.size() - 6);
+    return text;
 }
 
 std::string Join(std::initializer_list<std::string> parts) {
@@ -301,12 +324,40 @@ eng::Vector4 V4(std::string_view text) {
 }
 
 eng::Color Col(std::string_view text) {
-    std::string_view body = text;
-    if (body.size() >= 6 && body.starts_with("RGBA(") && body.back() == ')')
-        body = body.substr(5, body.size() - 6);
     std::array<float, 4> c{};
-    ParseComponents(text, body, c.data(), 4);
+    ParseComponents(text, ColorBody(text), c.data(), 4);
     return {c[0], c[1], c[2], c[3]};
+}
+
+std::optional<eng::Vector2> TryV2(std::string_view text, std::string* why) {
+    auto c = TryParseVector<float, 2>(text, why);
+    return c ? std::optional(eng::Vector2{(*c)[0], (*c)[1]}) : std::nullopt;
+}
+
+std::optional<eng::Vector2Int> TryV2I(std::string_view text, std::string* why) {
+    auto c = TryParseVector<int, 2>(text, why);
+    return c ? std::optional(eng::Vector2Int{(*c)[0], (*c)[1]}) : std::nullopt;
+}
+
+std::optional<eng::Vector3> TryV3(std::string_view text, std::string* why) {
+    auto c = TryParseVector<float, 3>(text, why);
+    return c ? std::optional(eng::Vector3{(*c)[0], (*c)[1], (*c)[2]}) : std::nullopt;
+}
+
+std::optional<eng::Vector3Int> TryV3I(std::string_view text, std::string* why) {
+    auto c = TryParseVector<int, 3>(text, why);
+    return c ? std::optional(eng::Vector3Int{(*c)[0], (*c)[1], (*c)[2]}) : std::nullopt;
+}
+
+std::optional<eng::Vector4> TryV4(std::string_view text, std::string* why) {
+    auto c = TryParseVector<float, 4>(text, why);
+    return c ? std::optional(eng::Vector4{(*c)[0], (*c)[1], (*c)[2], (*c)[3]}) : std::nullopt;
+}
+
+std::optional<eng::Color> TryCol(std::string_view text, std::string* why) {
+    std::array<float, 4> c{};
+    if (!TryParseComponents(text, ColorBody(text), c.data(), 4, why)) return std::nullopt;
+    return eng::Color{c[0], c[1], c[2], c[3]};
 }
 
 eng::Color HexCol(std::string_view text) {

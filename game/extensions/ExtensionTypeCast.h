@@ -19,6 +19,7 @@
 #include <array>
 #include <concepts>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -125,6 +126,14 @@ eng::Vector4 V4(std::string_view text);
 /// A colour from "RGBA(r, g, b, a)" or bare "r, g, b, a" (missing channels 0, so three numbers give a
 /// fully transparent colour); throws FormatError when a used piece is not a number.
 eng::Color Col(std::string_view text);
+/// The same parsers without exceptions (the web build catches none): nullopt, with why set to the
+/// FormatError's text, where those throw.
+std::optional<eng::Vector2> TryV2(std::string_view text, std::string* why = nullptr);
+std::optional<eng::Vector2Int> TryV2I(std::string_view text, std::string* why = nullptr);
+std::optional<eng::Vector3> TryV3(std::string_view text, std::string* why = nullptr);
+std::optional<eng::Vector3Int> TryV3I(std::string_view text, std::string* why = nullptr);
+std::optional<eng::Vector4> TryV4(std::string_view text, std::string* why = nullptr);
+std::optional<eng::Color> TryCol(std::string_view text, std::string* why = nullptr);
 /// A colour from a text holding six or eight hex digits (#RRGGBB or #RRGGBBAA, "#" optional); any text
 /// that does not parse gives transparent black (0, 0, 0, 0). Never throws.
 eng::Color HexCol(std::string_view text);

@@ -116,8 +116,9 @@ std::string IO::ReadFile(const std::string& path) {
     if (status.type() == fs::file_type::not_found) return "";
     if (ec) throw Failure("cannot read", path, ec.message());
     if (status.type() != fs::file_type::regular) throw Failure("cannot read", path, "not a file");
-    std::optional<std::string> text = eng::ReadWholeFile(path);
-    if (!text) throw Failure("cannot read", path);
+    std::string error;
+    std::optional<std::string> text = eng::ReadWholeFile(path, eng::FileLimit::kText, &error);
+    if (!text) throw Failure("cannot read", path, error);
     return std::move(*text);
 }
 

@@ -1,4 +1,9 @@
 #pragma once
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+#include "engine/core/Object.h"
 #include "engine/core/Time.h"
 
 /// A value paired with the game time (seconds since start, scaled) at which it was last set. It is
@@ -22,6 +27,13 @@ struct VarTime {
     /// Asks the game controller to debounce a change of obj's VarTime field: after `delay` seconds the
     /// field receives a new record holding v, unless a later call stamped it in the meantime. This
     /// record is left untouched. Defined in game/main/GameController.h (the controller runs the wait).
+    /// obj is a scene object or component (the wait ends quietly when it is destroyed) ...
     template <class O>
+    requires std::is_base_of_v<eng::Object, O>
     void Set(O& obj, VarTime<T> O::*field, T v, float delay) const;
+    /// ... or a plain record held by a shared pointer: the wait holds it weakly, so a record freed
+    /// before the wait ends is not written. (A plain record by reference is refused: nothing would
+    /// tell the wait that it went.)
+    template <class O>
+    void Set(const std::shared_ptr<O>& obj, VarTime<T> O::*field, T v, float delay) const;
 };

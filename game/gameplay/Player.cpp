@@ -55,7 +55,13 @@ void Player::Start() {
 void Player::Update() {
     if (tf().position().y < 0) GameController::Instance().GameOver(true);
     if (IsDown()) mp = MP();
-    if (IsLevelCompleted() && PMC && PMC->IsFinishPos && animationController) animationController->Win();
+    // On the stage she celebrates a level that gained followers, and is cross about one that did not.
+    if (IsLevelCompleted() && PMC && PMC->IsFinishPos && animationController) {
+        if (GameController::LastResult.won())
+            animationController->Win();
+        else
+            animationController->Angry();
+    }
     if (IsGameOver() && animationController) animationController->Angry();
 }
 

@@ -41,6 +41,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    /// The boards rank the player by her running followers.
+    const int* LiveCount() const override { return &Followers; }
 
     /// Adds number (may be negative) to the running count and to the saved total (floored at 0), shows
     /// a "+amount" pop-up for gains, asks for the counter pulse and refreshes the counter.

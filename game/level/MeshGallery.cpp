@@ -25,7 +25,23 @@ eng::SceneObject& MeshGallery::Stand(const char* name) {
     return o;
 }
 
+MeshGallery::~MeshGallery() {
+    GiveBackDebugLines();  // a world torn down without callbacks sends no OnDestroy
+}
+
+void MeshGallery::OnDestroy() {
+    GiveBackDebugLines();
+}
+
+void MeshGallery::GiveBackDebugLines() {
+    if (askedDebugLines_) eng::Debug::enabled = debugLinesBefore_;
+    askedDebugLines_ = false;
+}
+
 void MeshGallery::Start() {
+    debugLinesBefore_ = eng::Debug::enabled;
+    askedDebugLines_ = true;
+    eng::Debug::enabled = true;
     struct Shape {
         const char* name;
         PrimitiveShapeType type;

@@ -62,6 +62,7 @@ void RoadSample::Bind(eng::TypeBuilder<RoadSample>& t) {
         .field("width", &RoadSample::width)
         .field("height", &RoadSample::height)
         .field("maxSteps", &RoadSample::maxSteps)
+        .range(1, RoadSearch::kMaxMaxSteps)
         .method("Build", &RoadSample::Build);
 }
 

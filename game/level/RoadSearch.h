@@ -9,6 +9,9 @@ struct RoadSearch {
     /// The attempts allowed by default: a free 200-piece road needs about as many attempts as pieces,
     /// and this many take about a millisecond even in a crowded grid (bench_road_bench).
     static constexpr int kDefaultMaxSteps = 20000;
+    /// The most attempts a scene file may allow (RoadSample's maxSteps): about half a second
+    /// at the crowded grid's rate, and far from the int's end, which the step counts must never pass.
+    static constexpr int kMaxMaxSteps = 10000000;
 
     /// Placement attempts allowed before the search gives up (each tests one direction at one depth).
     int maxSteps = kDefaultMaxSteps;

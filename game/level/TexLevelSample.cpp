@@ -1,6 +1,7 @@
 #include "game/level/TexLevelSample.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -62,38 +63,62 @@ void AddArc(Vector2 o, Vector2 a, Vector2 b, std::vector<Vector2>& out) {
 
 }  // namespace
 
-void TexLevelSample::TilesMesh(eng::Mesh& mesh, const std::vector<LevelTile>& tiles, bool isRound,
-                               float height) {
+namespace {
+
+/// The prisms of one tile whose centre is at the origin, for its flags: every tile with the same flags
+/// has the same shape, so each shape is made once and moved into place.
+struct TileShape {
+    Msh::Vs vs;
+    Msh::Ts ts;
+};
+
+TileShape MakeTileShape(const std::array<bool, 5>& actives, bool isRound, float height) {
     // Corner points of LF, RF, RB, LB from the tile's centre on the ground: tile y grows towards −z.
     static const Vector2 kCorner[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    TileShape shape;
+    const Vector2 o{0, 0};
+    for (int c = 0; c < 4; ++c) {
+        const Vector2 k = kCorner[c], cx{o.x + k.x, o.y}, cz{o.x, o.y + k.y}, corner{o.x + k.x, o.y + k.y};
+        const bool flag = actives[size_t(c) + 1];
+        std::vector<Vector2> poly;
+        if (actives[0] && flag) {
+            poly = {o, cx, corner, cz};
+        } else if (actives[0]) {
+            poly = {o};
+            if (isRound)
+                AddArc(o, {k.x, 0}, {0, k.y}, poly);
+            else
+                poly.insert(poly.end(), {cx, cz});
+        } else if (flag) {
+            poly = {corner};
+            if (isRound)
+                AddArc(o, {0, k.y}, {k.x, 0}, poly);
+            else
+                poly.insert(poly.end(), {cz, cx});
+        } else {
+            continue;
+        }
+        AddPrism(poly, height, shape.vs, shape.ts);
+    }
+    return shape;
+}
+
+}  // namespace
+
+void TexLevelSample::TilesMesh(eng::Mesh& mesh, const std::vector<LevelTile>& tiles, bool isRound,
+                               float height) {
+    std::array<std::optional<TileShape>, 32> shapes;  // by the tile's five flags
     Msh::Vs vs;
     Msh::Ts ts;
     for (const LevelTile& t : tiles) {
-        const Vector2 o{float(t.pos.x) + 0.5f, -float(t.pos.y) - 0.5f};
-        for (int c = 0; c < 4; ++c) {
-            const Vector2 k = kCorner[c], cx{o.x + k.x, o.y}, cz{o.x, o.y + k.y},
-                          corner{o.x + k.x, o.y + k.y};
-            const bool flag = t.actives[size_t(c) + 1];
-            std::vector<Vector2> poly;
-            if (t.actives[0] && flag) {
-                poly = {o, cx, corner, cz};
-            } else if (t.actives[0]) {
-                poly = {o};
-                if (isRound)
-                    AddArc(o, {k.x, 0}, {0, k.y}, poly);
-                else
-                    poly.insert(poly.end(), {cx, cz});
-            } else if (flag) {
-                poly = {corner};
-                if (isRound)
-                    AddArc(o, {0, k.y}, {k.x, 0}, poly);
-                else
-                    poly.insert(poly.end(), {cz, cx});
-            } else {
-                continue;
-            }
-            AddPrism(poly, height, vs, ts);
-        }
+        size_t key = 0;
+        for (size_t f = 0; f < t.actives.size(); ++f) key |= size_t(t.actives[f]) << f;
+        std::optional<TileShape>& shape = shapes[key];
+        if (!shape) shape = MakeTileShape(t.actives, isRound, height);
+        const Vector3 at{float(t.pos.x) + 0.5f, 0, -float(t.pos.y) - 0.5f};
+        const uint32_t base = uint32_t(vs.size());
+        for (const Vector3& v : shape->vs) vs.push_back(v + at);
+        for (uint32_t i : shape->ts) ts.push_back(base + i);
     }
     Msh::VsTsRn2(mesh, vs, ts);
 }
@@ -107,12 +132,20 @@ void TexLevelSample::Start() {
         eng::Vector2Int size;
     };
     std::vector<Read> levels;
-    int missing = 0, widest = 1;
-    for (int level = 1; level <= kMaxLevels; ++level) {
+    int missing = 0, widest = 1, tooLarge = 0;
+    const bool fits = A::TexLevelPictureFits(tex->width(), tex->height());
+    size_t cells = 0;
+    for (int level = 1; fits && level <= kMaxLevels; ++level) {
         Read r;
         std::optional<std::vector<eng::Color>> pixels = A::TexGetLevelColors(*tex, borderCol, level, r.size);
         if (!pixels) {
             missing = level;
+            break;
+        }
+        // The meshes grow with the cells: past the bound the rest of the sheet is not built.
+        cells += size_t(r.size.x) * size_t(r.size.y);
+        if (cells > kMaxCells) {
+            tooLarge = level;
             break;
         }
         r.pixels = std::move(*pixels);
@@ -140,6 +173,13 @@ void TexLevelSample::Start() {
              transform().position() + Vector3{2 * float(widest) + gap, tileHeight, 0}, 60, 1.2f);
     std::string status = std::to_string(levelCount) + " levels read from " + texture + ".png";
     if (tex->isPlaceholder()) status = "the texture " + texture + " could not be loaded";
+    if (!fits)
+        status = "the texture " + texture + " is " + std::to_string(tex->width()) + " x " +
+                 std::to_string(tex->height()) + " texels, larger than " +
+                 std::to_string(A::kTexLevelMaxSide) + " each way: no level read";
+    if (tooLarge)
+        status += "; level " + std::to_string(tooLarge) + " would make the levels more than " +
+                  std::to_string(kMaxCells) + " cells";
     if (missing) status += "; level " + std::to_string(missing) + " is not in the texture";
     SampleCaption::SetStatus(status + ". Left: rounded corners, right: bevelled.");
 }

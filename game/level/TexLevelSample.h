@@ -15,9 +15,14 @@ namespace game {
 /// The texture level reader's sample: every level drawn on the texture (A::TexGetLevelColors from level
 /// 1 until one is missing) is turned into tiles (A::TexGetTiles) and built as a slab per level, each
 /// shown twice: with rounded corners (left) and with bevelled ones (right). The caption names
-/// the levels read and reports the first level number the texture lacks.
+/// the levels read and reports the first level number the texture lacks. A picture larger than
+/// A::kTexLevelMaxSide each way is not read, and the levels read hold kMaxCells cells at most (a level
+/// that would pass it and those after it are not built): the meshes stay a few tens of megabytes.
 class TexLevelSample : public MB {
 public:
+    /// The most cells (interior pixels) of all the levels built together: 128 x 128.
+    static constexpr size_t kMaxCells = 16384;
+
     /// The texture under assets/textures.
     std::string texture = "LevelSheet";
     eng::Color borderCol{1, 0, 0, 1};

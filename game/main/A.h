@@ -145,9 +145,14 @@ struct A : AToolkit {
     // to right; tile (x, y) counts rows from the top (TexGetIdx). Colours are equal when the squared
     // distance of their components is below 1e-10.
 
+    /// The largest picture side the reader takes (texels): a larger picture holds no level.
+    static constexpr int kTexLevelMaxSide = 1024;
+    /// Whether a w × h picture is within kTexLevelMaxSide each way.
+    static bool TexLevelPictureFits(int w, int h);
     /// The interior colours of level number `level` (from 1: the n-th rectangle met scanning rows from
     /// the second row down, each row from the left) and in size its interior width and height; nullopt
-    /// and size (0, 0) when the texture holds no such level.
+    /// and size (0, 0) when the texture holds no such level or is larger than kTexLevelMaxSide. The
+    /// texture's texels are read in place (no copy of the picture).
     static std::optional<std::vector<eng::Color>> TexGetLevelColors(const eng::Texture& tex,
                                                                     eng::Color borderCol, int level,
                                                                     eng::Vector2Int& size);

@@ -215,7 +215,11 @@ eng::Sequence CanvasController::LevelCompletedSequence(float t, int level, Leade
     const game::Player* player = A::Player();
     const int start = player ? player->startFollowers : 0;
     if (followerCount) followerCount->text = game::Player::ShortNumber(start);
-    if (newFollowerCount) newFollowerCount->text = GameController::LastResult.GainText();
+    if (newFollowerCount) {
+        newFollowerCount->text = GameController::LastResult.GainText();
+        if (!GameController::LastResult.won())
+            newFollowerCount->color = {1, 0.54f, 0.5f, 1};  // the title's red
+    }
     // Already stored with the next level when the level was completed; unchanged unless the total was
     // edited during the wait.
     ExtensionData::Set(Data::Followers, GameController::Followers);

@@ -1,5 +1,7 @@
 #include "game/main/ExtensionData.h"
 
+#include <cmath>
+
 #include "engine/core/Prefs.h"
 #include "game/extensions/ExtensionTypeCast.h"
 #include "game/main/GameController.h"
@@ -22,10 +24,50 @@ DataValue ExtensionData::Read(Data key) {
     return Read(DataKey(key), *def);
 }
 
+namespace {
+
+// A stored text the type's parser refuses (a colour that is not a colour): the default, with the
+// store's one warning for the key. A save cannot have written it, so the store was edited or broken.
+bool AllFinite(const eng::Vector2& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+bool AllFinite(const eng::Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+bool AllFinite(const eng::Vector4& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::isfinite(v.w);
+}
+bool AllFinite(const eng::Color& c) {
+    return std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b) && std::isfinite(c.a);
+}
+bool AllFinite(const eng::Vector2Int&) {
+    return true;
+}
+bool AllFinite(const eng::Vector3Int&) {
+    return true;
+}
+
+// Parsed without exceptions: the web build catches none here.
+template <typename V, typename Parse>
+DataValue ParseStored(const std::string& k, const V& def, Parse parse) {
+    const std::string stored = eng::Prefs::GetString(k, ExtensionTypeCast::Str(def));
+    std::string why;
+    const std::optional<V> value = parse(stored, &why);
+    if (!value) {
+        eng::Prefs::ReportUnusable(k, "cannot be read (" + why + ")");
+        return def;
+    }
+    // A save writes only finite values: NaN or infinity comes from an edited or broken store.
+    if (AllFinite(*value)) return *value;
+    eng::Prefs::ReportUnusable(k, "has a part that is not a finite number");
+    return def;
+}
+
+}  // namespace
+
 // The default goes to the store in its stored form, so a missing and a present key take one path.
 DataValue ExtensionData::Read(const std::string& k, const DataValue& def) {
     using eng::Prefs;
-    using T = ExtensionTypeCast;
     return std::visit(
         [&](const auto& d) -> DataValue {
             using V = std::decay_t<decltype(d)>;
@@ -38,17 +80,23 @@ DataValue ExtensionData::Read(const std::string& k, const DataValue& def) {
             else if constexpr (std::is_same_v<V, std::string>)
                 return Prefs::GetString(k, d);
             else if constexpr (std::is_same_v<V, eng::Vector2>)
-                return T::V2(Prefs::GetString(k, T::Str(d)));
+                return ParseStored(k, d,
+                                   [](const std::string& s, std::string* why) { return TryV2(s, why); });
             else if constexpr (std::is_same_v<V, eng::Vector2Int>)
-                return T::V2I(Prefs::GetString(k, T::Str(d)));
+                return ParseStored(k, d,
+                                   [](const std::string& s, std::string* why) { return TryV2I(s, why); });
             else if constexpr (std::is_same_v<V, eng::Vector3>)
-                return T::V3(Prefs::GetString(k, T::Str(d)));
+                return ParseStored(k, d,
+                                   [](const std::string& s, std::string* why) { return TryV3(s, why); });
             else if constexpr (std::is_same_v<V, eng::Vector3Int>)
-                return T::V3I(Prefs::GetString(k, T::Str(d)));
+                return ParseStored(k, d,
+                                   [](const std::string& s, std::string* why) { return TryV3I(s, why); });
             else if constexpr (std::is_same_v<V, eng::Vector4>)
-                return T::V4(Prefs::GetString(k, T::Str(d)));
+                return ParseStored(k, d,
+                                   [](const std::string& s, std::string* why) { return TryV4(s, why); });
             else
-                return T::Col(Prefs::GetString(k, T::Str(d)));
+                return ParseStored(k, d,
+                                   [](const std::string& s, std::string* why) { return TryCol(s, why); });
         },
         def);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -129,7 +130,11 @@ public:
     /// time + 0.001 seconds later, receives `value` unless a later call stamped it since. The wait runs
     /// on this controller (it ends with the scene) and is skipped when obj is a destroyed component.
     template <class O, class V>
+    requires std::is_base_of_v<eng::Object, O>
     void VarTimeSet(O& obj, VarTime<V> O::*field, V value, float time);
+    /// The same for a plain record: held weakly, it is not written once freed (nor kept alive).
+    template <class O, class V>
+    void VarTimeSet(const std::shared_ptr<O>& obj, VarTime<V> O::*field, V value, float time);
 
     static void Bind(eng::TypeBuilder<GameController>& t);
 
@@ -145,9 +150,9 @@ private:
         O* get() const { return ref.get(); }
     };
     template <class O>
-    struct RawHandle {
-        O* ptr;
-        O* get() const { return ptr; }
+    struct SharedHandle {
+        std::weak_ptr<O> ptr;
+        std::shared_ptr<O> get() const { return ptr.lock(); }
     };
     template <class H, class O, class V>
     static eng::Sequence VarTimeSetSequence(H target, VarTime<V> O::*field, V value, float time);
@@ -155,27 +160,41 @@ private:
 
 template <class H, class O, class V>
 eng::Sequence GameController::VarTimeSetSequence(H target, VarTime<V> O::*field, V value, float time) {
-    O* obj = target.get();
-    if (!obj) co_return;
-    obj->*field = VarTime<V>((obj->*field).value, eng::Time::time());
+    {
+        auto obj = target.get();  // a shared record is not held across the wait
+        if (!obj) co_return;
+        (*obj).*field = VarTime<V>(((*obj).*field).value, eng::Time::time());
+    }
     co_await eng::WaitSeconds{time + 0.001f};
-    obj = target.get();
+    auto obj = target.get();  // gone during the wait: nothing to write
     if (!obj) co_return;
-    if (eng::Time::time() >= (obj->*field).time + time) obj->*field = VarTime<V>(value, eng::Time::time());
+    if (eng::Time::time() >= ((*obj).*field).time + time)
+        (*obj).*field = VarTime<V>(value, eng::Time::time());
 }
 
 template <class O, class V>
+requires std::is_base_of_v<eng::Object, O>
 void GameController::VarTimeSet(O& obj, VarTime<V> O::*field, V value, float time) {
-    if constexpr (std::is_base_of_v<eng::Object, O>)
-        StartSequence(VarTimeSetSequence(Handle<O>{eng::Ref<O>(obj)}, field, std::move(value), time));
-    else
-        StartSequence(VarTimeSetSequence(RawHandle<O>{&obj}, field, std::move(value), time));
+    StartSequence(VarTimeSetSequence(Handle<O>{eng::Ref<O>(obj)}, field, std::move(value), time));
+}
+
+template <class O, class V>
+void GameController::VarTimeSet(const std::shared_ptr<O>& obj, VarTime<V> O::*field, V value, float time) {
+    if (!obj) return;
+    StartSequence(VarTimeSetSequence(SharedHandle<O>{obj}, field, std::move(value), time));
 }
 
 }  // namespace game
 
 template <class T>
 template <class O>
+requires std::is_base_of_v<eng::Object, O>
 void VarTime<T>::Set(O& obj, VarTime<T> O::*field, T v, float delay) const {
+    game::Singleton<game::GameController>::Instance().VarTimeSet(obj, field, std::move(v), delay);
+}
+
+template <class T>
+template <class O>
+void VarTime<T>::Set(const std::shared_ptr<O>& obj, VarTime<T> O::*field, T v, float delay) const {
     game::Singleton<game::GameController>::Instance().VarTimeSet(obj, field, std::move(v), delay);
 }

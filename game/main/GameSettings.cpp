@@ -136,7 +136,7 @@ bool GameSettings::SetLiveValue(Data key, const DataValue& v) {
 // ------------------------------------------------------------------------------------------ text forms
 
 std::string GameSettings::NumberText(float v) {
-    return ShortestStr(v);
+    return Str(v);  // the store's general decimal text: at most seven significant digits
 }
 
 int GameSettings::ParseInt(const std::string& s) {

@@ -74,7 +74,8 @@ public:
     /// Sets the live value tied to key; false (nothing set) for a key without one or a value of
     /// another type.
     static bool SetLiveValue(Data key, const DataValue& value);
-    /// Shortest decimal text of a number ("5", "0.25", "-1.5").
+    /// The store's general decimal text of a number, at most seven significant digits ("5", "0.25",
+    /// "0.3333333"): what a vector or colour is written with, so the panel shows what the store keeps.
     static std::string NumberText(float v);
     /// Whole-text parses: surrounding blanks allowed, anything else gives 0.
     static int ParseInt(const std::string& s);

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/FieldCodec.h"
+#include "engine/render/RichText.h"
 #include "game/gameplay/Player.h"
 #include "game/main/A.h"
 #include "game/main/GameController.h"
@@ -103,7 +104,8 @@ void ReplaceAll(std::string& s, std::string_view what, std::string_view with) {
 std::string LeaderBoardData::Format(std::string_view format, int place) const {
     std::string s(format);
     // Filled in this order: a name that itself holds a later placeholder gets it filled too.
-    ReplaceAll(s, "(name)", name);
+    // The format is the designer's rich text; the name, typed by a player, is shown as typed.
+    ReplaceAll(s, "(name)", eng::RichText::Escape(name));
     ReplaceAll(s, "(score)", ScoreText(score));
     ReplaceAll(s, "(score2)", ScoreText(score2));
     ReplaceAll(s, "(place)", std::to_string(place));

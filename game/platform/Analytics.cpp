@@ -51,9 +51,10 @@ void Analytics::Initialize() {
     s.initialized = true;
     const std::string path = ConfigPath();
     if (path.empty()) return;
-    const std::optional<std::string> text = eng::ReadWholeFile(path);
+    std::string error;
+    const std::optional<std::string> text = eng::ReadWholeFile(path, eng::FileLimit::kConfig, &error);
     if (!text) {
-        eng::Log::Warning("Analytics: remote configuration " + path + " cannot be read");
+        eng::Log::Warning("Analytics: remote configuration cannot be read: " + error);
         return;
     }
     try {
@@ -128,6 +129,7 @@ void Analytics::UseFile(std::string path) {
 }
 
 std::string Analytics::FileBesideStore(const std::string& storePath) {
+    if (storePath.empty()) return "";  // no store, no folder of the user's to write into
     return (std::filesystem::path(storePath).parent_path() / "analytics.jsonl").string();
 }
 

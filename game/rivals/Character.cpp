@@ -7,6 +7,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/render/RichText.h"
 #include "engine/render/TextMesh.h"
 #include "game/extensions/ExtensionSceneObject.h"
 #include "game/main/A.h"
@@ -39,7 +40,8 @@ std::string Character::TagName() const {
     std::string s = data ? data->name : std::string();
     if (A::GC().isNameUppercase)
         for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return s;
+    // The name is drawn in rich texts (the HUD label, the floating name): shown as typed, tags and all.
+    return eng::RichText::Escape(s);
 }
 
 void Character::CreateName(std::shared_ptr<LeaderBoardData> lbd) {

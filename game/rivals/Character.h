@@ -47,8 +47,12 @@ public:
     /// No effect.
     void UpdateColor(eng::Color col);
 
-    /// The record's name as tags show it (upper case when the game controller asks for it).
+    /// The record's name as tags show it (upper case when the game controller asks for it), escaped
+    /// for the rich texts it is drawn in: a name holding markup shows the markup as typed.
     std::string TagName() const;
+    /// The count the boards rank this contestant by as it plays (the player's running followers), or
+    /// nullptr when its score grows at its own rate (a bot: ContestantScore draws the rate).
+    virtual const int* LiveCount() const { return nullptr; }
 
     static void Bind(eng::TypeBuilder<Character>& t);
 };

@@ -4,7 +4,6 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
-#include "game/gameplay/Player.h"
 #include "game/rivals/Character.h"
 
 namespace game {
@@ -12,8 +11,8 @@ namespace game {
 void ContestantScore::Update() {
     Character* c = go().GetComponent<Character>();
     if (!c || !c->data || unit <= 0) return;
-    if (auto* player = dynamic_cast<Player*>(c)) {
-        c->data->score = std::trunc(float(player->Followers) / unit);
+    if (const int* count = c->LiveCount()) {
+        c->data->score = std::trunc(float(*count) / unit);
         return;
     }
     // A new record (the level build deals one) starts a new race.

@@ -365,6 +365,10 @@ void CommentManager::OnDestroy() {
     observer_.id = 0;
 }
 
+CommentManager::~CommentManager() {
+    if (observer_.id) eng::Events::RemoveObserver(observer_.id);
+}
+
 void CommentManager::Ask(const std::string& mood) {
     if (asked_.empty() || MoodIndex(mood) < MoodIndex(asked_)) asked_ = mood;
     // What just happened is said at once, not after the interval.

@@ -84,6 +84,8 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    /// Stops listening to the game's events (also when the world is torn down without OnDestroy).
+    ~CommentManager() override;
 
     /// Reads a texts file's moods: {"greeting": [text, ...], ...}, each mood one of Moods(). A fault
     /// throws eng::SceneFileError naming the file and the place.

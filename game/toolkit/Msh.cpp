@@ -1,5 +1,6 @@
 #include "game/toolkit/Msh.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
@@ -172,6 +173,9 @@ void Msh::Cone(Mesh& mesh, int vertices, float radius1, float radius2, float dep
 }
 
 void Msh::UvSphere(Mesh& mesh, int segments, int rings, float radius, bool isVertexNormal) {
+    // Two rings is the coarsest sphere (one ring on the equator and the poles); fewer would index
+    // vertices that do not exist.
+    rings = std::max(rings, 2);
     const int a = segments + 1;
     Vs vs;
     Uv uv;

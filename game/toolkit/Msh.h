@@ -63,7 +63,8 @@ struct Msh {
     static void Cone(eng::Mesh& mesh, int vertices, float radius1, float radius2, float depth,
                      bool isVertexNormal);
     /// Latitude-longitude sphere: rings − 1 rings of segments + 1 vertices and a pole vertex per segment at
-    /// each end. isVertexNormal: normals from the centre; otherwise flat shading.
+    /// each end. isVertexNormal: normals from the centre; otherwise flat shading. Fewer than 2 rings
+    /// build the 2-ring sphere.
     static void UvSphere(eng::Mesh& mesh, int segments, int rings, float radius, bool isVertexNormal);
     /// Icosahedron subdivided subdivisions − 1 times onto the sphere of the radius (1 and less: 20 faces,
     /// 2: 80, 3: 320); normals from the centre, no texture coordinates.

@@ -18,6 +18,15 @@ std::string ObjExporter::MeshToString(const eng::MeshFilter& mf) {
     for (const eng::Vector3& n : m->normals) out += "vn " + Str(n.x) + " " + Str(n.y) + " " + Str(n.z) + "\n";
     out += "\n";
     for (const eng::Vector2& t : m->uv) out += "vt " + Str(t.x) + " " + Str(t.y) + "\n";
+    // A face names the texture coordinate and normal of a corner only where the file lists them: "a/a/a",
+    // "a//a" without texture coordinates (the icosphere, sector, segment), "a/a" or "a" without normals.
+    const bool hasUv = !m->uv.empty() && m->uv.size() == m->vertices.size();
+    const bool hasNormals = !m->normals.empty() && m->normals.size() == m->vertices.size();
+    auto corner = [&](uint32_t index) {
+        const std::string idx = std::to_string(index + 1);
+        if (hasNormals) return idx + "/" + (hasUv ? idx : "") + "/" + idx;
+        return hasUv ? idx + "/" + idx : idx;
+    };
     std::vector<eng::Mesh::SubMesh> subs = m->subMeshes;
     if (subs.empty() && !m->indices.empty()) subs.push_back({0, uint32_t(m->indices.size())});
     for (size_t i = 0; i < subs.size(); ++i) {
@@ -27,10 +36,7 @@ std::string ObjExporter::MeshToString(const eng::MeshFilter& mf) {
         out += "\nusemtl " + name + "\nusemap " + name + "\n";
         for (uint32_t k = subs[i].start; k + 2 < subs[i].start + subs[i].count; k += 3) {
             out += "f";
-            for (uint32_t c = 0; c < 3; ++c) {
-                const std::string idx = std::to_string(m->indices[k + c] + 1);
-                out += " " + idx + "/" + idx + "/" + idx;
-            }
+            for (uint32_t c = 0; c < 3; ++c) out += " " + corner(m->indices[k + c]);
             out += "\n";
         }
     }

@@ -4,6 +4,19 @@
 #include "game/toolkit/Msh.h"
 #include "game/toolkit/TfCodec.h"
 
+namespace {
+
+// The ranges a scene file may give the size fields (docs/reliability.md): a mesh is rebuilt every frame,
+// so even the largest stays a few hundred thousand vertices, and none is too small to be a shape.
+constexpr int kMinRound = 3;  // vertices around a cylinder or cone, segments of a sphere or torus
+constexpr int kMaxRound = 1024;
+constexpr int kMinRings = 2;  // rings of a UV sphere
+constexpr int kMaxRings = 512;
+constexpr int kMaxSubdivisions = 6;     // an icosphere of 81,920 triangles
+constexpr int kMaxTorusSegments = 256;  // each way: 65,536 quads at most
+
+}  // namespace
+
 void PrimitiveShape::Update() {
     Build();
 }
@@ -42,19 +55,26 @@ void PrimitiveShape::Bind(eng::TypeBuilder<PrimitiveShape>& b) {
         .field("t", &PrimitiveShape::t)
         .field("boxSize", &PrimitiveShape::boxSize)
         .field("cylinderVertices", &PrimitiveShape::cylinderVertices)
+        .range(kMinRound, kMaxRound)
         .field("cylinderRadius", &PrimitiveShape::cylinderRadius)
         .field("cylinderDepth", &PrimitiveShape::cylinderDepth)
         .field("coneVertices", &PrimitiveShape::coneVertices)
+        .range(kMinRound, kMaxRound)
         .field("coneRadius1", &PrimitiveShape::coneRadius1)
         .field("coneRadius2", &PrimitiveShape::coneRadius2)
         .field("coneDepth", &PrimitiveShape::coneDepth)
         .field("uvSphereSegments", &PrimitiveShape::uvSphereSegments)
+        .range(kMinRound, kMaxRound)
         .field("uvSphereRings", &PrimitiveShape::uvSphereRings)
+        .range(kMinRings, kMaxRings)
         .field("uvSphereRadius", &PrimitiveShape::uvSphereRadius)
         .field("icoSphereSubdivisions", &PrimitiveShape::icoSphereSubdivisions)
+        .range(0, kMaxSubdivisions)
         .field("icoSphereRadius", &PrimitiveShape::icoSphereRadius)
         .field("torusMajorSegments", &PrimitiveShape::torusMajorSegments)
+        .range(kMinRound, kMaxTorusSegments)
         .field("torusMinorSegments", &PrimitiveShape::torusMinorSegments)
+        .range(kMinRound, kMaxTorusSegments)
         .field("torusMajorRadius", &PrimitiveShape::torusMajorRadius)
         .field("torusMinorRadius", &PrimitiveShape::torusMinorRadius);
 }

@@ -17,16 +17,15 @@ void ExceptionHandler::Awake() {
 }
 
 void ExceptionHandler::OnEnable() {
-    if (listener_) return;
-    listener_ = eng::Log::AddListener([this](eng::LogLevel level, std::string_view text) {
+    if (listener_.active()) return;
+    listener_.Subscribe([this](eng::LogLevel level, std::string_view text) {
         if (Silent || (level != eng::LogLevel::Error && level != eng::LogLevel::Exception)) return;
         OnLog(level, text, eng::Log::StackTrace(1));
     });
 }
 
 void ExceptionHandler::OnDisable() {
-    if (listener_) eng::Log::RemoveListener(listener_);
-    listener_ = 0;
+    listener_.Reset();
 }
 
 void ExceptionHandler::OnLog(eng::LogLevel level, std::string_view text, std::string_view stackTrace) {

@@ -56,7 +56,9 @@ private:
     float t_ = 0;
     std::string error_;
     eng::GUIStyle style_;
-    int listener_ = 0;
+    // Captures this object: removed on disable and, since a world's teardown sends no callbacks,
+    // also when the object is freed.
+    eng::LogSubscription listener_;
 };
 
 }  // namespace game

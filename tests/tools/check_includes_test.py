@@ -28,11 +28,12 @@ CLEAN = {
     "game/Runner.h": '#pragma once\n#include "engine/physics/World.h"\n// eng::detail is named in a comment only\n',
     "game/Runner.cpp": '#include "game/Runner.h"\n#include "engine/core/FieldCodec.h"\n#include "engine/core/Events.h"\n',
     "engine/platform/sample/Sample.cpp": "#include <iostream>\n",
-    # game/'s floors: features on their spine, the toolkit below, and two named arrows back up (a
-    # contestant's score reads the player's followers; the contact rules tell the fans).
+    # game/'s floors: features on their spine, the toolkit below, and named arrows back up (the spawner
+    # builds the runner's track and its crowds; the contact rules tell the fans).
     "game/toolkit/M.h": "#pragma once\n",
     "game/main/MB.h": '#pragma once\n#include "game/toolkit/M.h"\n#include "game/Runner.h"\n',
-    "game/rivals/ContestantScore.cpp": '#include "game/main/MB.h"\n#include "game/gameplay/Player.h"\n',
+    "game/level/LevelSpawner.cpp": '#include "game/main/MB.h"\n#include "game/gameplay/Player.h"\n'
+                                   '#include "game/social/Fan.h"\n',
     "game/gameplay/Player.h": '#pragma once\n#include "game/main/MB.h"\n',
     "game/social/Fan.h": '#pragma once\n#include "game/gameplay/Player.h"\n',
     "game/gameplay/PlayerCollissionController.cpp": '#include "game/gameplay/Player.h"\n#include "game/social/Fan.h"\n',
@@ -140,9 +141,9 @@ BROKEN = [
     ),
     (
         "a source on a named arrow no longer makes its include (the table goes stale)",
-        {"game/rivals/ContestantScore.cpp": '#include "game/main/MB.h"\n'},
+        {"game/level/LevelSpawner.cpp": '#include "game/main/MB.h"\n#include "game/gameplay/Player.h"\n'},
         "game-order",
-        "game/rivals/ContestantScore.cpp:1",
+        "game/level/LevelSpawner.cpp:1",
     ),
     (
         "a new folder stands on no floor",

@@ -6,6 +6,8 @@ import contextlib
 import hashlib
 import io
 import os
+import shutil
+import subprocess
 import sys
 import tempfile
 import textwrap
@@ -91,6 +93,94 @@ class Fixture(unittest.TestCase):
         with contextlib.redirect_stdout(out):
             code = codegen.main(["--root", self.root, *args])
         return code, out.getvalue()
+
+
+# Members the reader once dropped (noexcept, a trailing return type), crashed on (a default text with a
+# comma) or forwarded into code that does not compile ([[nodiscard]], a function pointer).
+TRICKY_RIGIDBODY = """\
+#pragma once
+#include <string_view>
+
+/// Whether it sleeps.
+inline bool Sleeping(eng::Rigidbody& a) noexcept { return a.n == 0; }
+/// Its speed.
+inline auto Speed(eng::Rigidbody& a) -> float { return float(a.n); }
+/// The label's separator.
+inline std::string_view Separator(eng::Rigidbody& a, std::string_view sep = ", ", char c = ',') {
+    return a.n ? sep : std::string_view(&c, 0);
+}
+/// Whether it moves.
+[[nodiscard]] inline bool Moving(eng::Rigidbody& a) { return a.n > 0; }
+/// Calls fn n times.
+inline void Each(eng::Rigidbody& a, void (*fn)(int), int n = 1) {
+    for (int i = 0; i < n; ++i) fn(i + a.n);
+}
+/// v, picked.
+template <class T, int N = 2>
+[[nodiscard]] T Pick(eng::Rigidbody& a, const T (&v)[N]) noexcept(false) {
+    return v[a.n % N];
+}
+"""
+
+
+class Reader(unittest.TestCase):
+    RECEIVER = r"eng::Rigidbody&"
+
+    def members(self, text):
+        return {m.name: m for m in codegen.cppscan.scan(text, self.RECEIVER) if hasattr(m, "name")}
+
+    def test_members_with_specifiers_attributes_and_tricky_parameters_are_read(self):
+        got = self.members(TRICKY_RIGIDBODY)
+        self.assertEqual(list(got), ["Sleeping", "Speed", "Separator", "Moving", "Each", "Pick"])
+        self.assertEqual(got["Sleeping"].spec, "noexcept")
+        self.assertEqual((got["Speed"].ret, got["Speed"].trailing), ("auto", "float"))
+        self.assertEqual(got["Separator"].params, ['std::string_view sep = ", "', "char c = ','"])
+        self.assertEqual(got["Separator"].arg_names, ["sep", "c"])
+        self.assertEqual(got["Moving"].attrs, ["[[nodiscard]]"])
+        self.assertEqual(got["Each"].arg_names, ["fn", "n"])
+        self.assertEqual((got["Pick"].template_args, got["Pick"].arg_names), (["T", "N"], ["v"]))
+
+    def test_the_forwarded_members_keep_their_forms_and_compile(self):
+        members = codegen.cppscan.scan(TRICKY_RIGIDBODY, self.RECEIVER)
+        body = codegen.forward_body(members, "eng::SceneObject& a", "toolkit_detail::RbOf(a)",
+                                    lambda n: "Rb" + n)
+        for line in ["inline bool RbSleeping(eng::SceneObject& a) noexcept {",
+                     "inline auto RbSpeed(eng::SceneObject& a) -> float { return ::Speed(",
+                     'RbSeparator(eng::SceneObject& a, std::string_view sep = ", ", char c = \',\')',
+                     "[[nodiscard]] inline bool RbMoving(eng::SceneObject& a) {",
+                     "::Each(toolkit_detail::RbOf(a), fn, n);",
+                     "template <class T, int N = 2>\n[[nodiscard]] T RbPick(eng::SceneObject& a, const T (&v)[N]) "
+                     "noexcept(false) { return ::Pick<T, N>(toolkit_detail::RbOf(a), v); }"]:
+            self.assertIn(line, body)
+        compiler = shutil.which("c++") or shutil.which("g++") or shutil.which("clang++")
+        if not compiler:
+            self.skipTest("no C++ compiler to compile the forwarded members")
+        source = ("namespace eng { struct Rigidbody { int n = 1; }; struct SceneObject { Rigidbody body; }; }\n"
+                  "namespace toolkit_detail { inline eng::Rigidbody& RbOf(eng::SceneObject& a) { return a.body; } }\n"
+                  + TRICKY_RIGIDBODY.replace("#pragma once\n", "") + body +
+                  "int main() { eng::SceneObject o; const int v[2] = {3, 4};\n"
+                  "  RbEach(o, [](int) {}); return RbSleeping(o) + int(RbSpeed(o)) + int(RbSeparator(o).size())\n"
+                  "  + RbMoving(o) + RbPick(o, v); }\n")
+        with tempfile.TemporaryDirectory() as d:
+            path = os.path.join(d, "forwarded.cpp")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(source)
+            out = subprocess.run([compiler, "-std=c++20", "-fsyntax-only", "-Wall", "-Werror", path],
+                                 capture_output=True, text=True)
+        self.assertEqual(out.returncode, 0, out.stderr + "\n" + source)
+
+    def test_a_member_it_cannot_read_stops_the_generator_naming_it(self):
+        for decl, name in [("void Unnamed(eng::Rigidbody& a, int);", "Unnamed"),
+                           ("template <class... Ts>\nvoid Many(eng::Rigidbody& a, Ts... ts);", "Many"),
+                           ("template <class T>\nrequires(sizeof(T) > 1) void Big(eng::Rigidbody& a, T t);", "Big"),
+                           ("void Gone(eng::Rigidbody& a) = delete;", "Gone")]:
+            with self.assertRaises(codegen.cppscan.ScanError) as caught:
+                codegen.cppscan.scan(RIGIDBODY + decl + "\n", self.RECEIVER)
+            self.assertIn(repr(name), str(caught.exception))
+        # Declarations that do not take the receiver are not members and are passed over.
+        self.assertEqual([m.name for m in codegen.cppscan.scan(
+            RIGIDBODY + "void Helper(int);\nbool operator==(eng::Rigidbody& a, int b);\n", self.RECEIVER)],
+            ["Freeze", "HasG"])
 
 
 class Generators(Fixture):
@@ -188,6 +278,23 @@ class SnapshotRule(Fixture):
                              "game/extensions/ExtensionSceneObjectRb.h", "tools/codegen/data/ExtensionSceneObjectRb.snapshot"]})
         self.assertIn("inline void RbStop(GoRef a) {", self.read("game/extensions/ExtensionSceneObjectRb.h"))
 
+    def test_a_noexcept_member_is_forwarded_and_an_unreadable_one_fails_the_run(self):
+        self.write("game/extensions/ExtensionRigidbody.h", RIGIDBODY + "/// Stops it.\nbool Stop(eng::Rigidbody& a) noexcept;\n")
+        self.assertEqual(self.run_tool()[0], 0)
+        self.assertIn("inline bool RbStop(GoRef a) noexcept {", self.read("game/extensions/ExtensionSceneObjectRb.h"))
+        before = snapshot(self.root)
+        self.write("game/extensions/ExtensionRigidbody.h", RIGIDBODY + "void Push(eng::Rigidbody& a, float);\n")
+        err = io.StringIO()
+        with contextlib.redirect_stderr(err):
+            code, _ = self.run_tool()
+        self.assertEqual(code, 1)
+        self.assertIn("'Push'", err.getvalue())
+        with contextlib.redirect_stderr(io.StringIO()):
+            self.assertEqual(self.run_tool("--check")[0], 1)  # the check fails too
+        after = snapshot(self.root)
+        self.assertEqual({k for k in after if after[k] != before.get(k)},
+                         {os.path.join("game", "extensions", "ExtensionRigidbody.h")})  # nothing generated
+
     def test_check_reports_a_generated_file_edited_by_hand(self):
         self.run_tool()
         self.write("game/extensions/ExtensionSceneObjectRb.h", self.read("game/extensions/ExtensionSceneObjectRb.h") + "// mine\n")
@@ -228,6 +335,18 @@ class Banner(unittest.TestCase):
         a = banner.get_comment("A").split("\n\t// ")[1:]
         b = banner.get_comment("B").split("\n\t// ")[1:]
         self.assertEqual(rows, [ra + space * 3 + rb for ra, rb in zip(a, b)])
+
+    def test_a_tab_size_outside_1_to_16_is_refused_with_one_line(self):
+        self.assertEqual(banner.get_comment("a\tb", 16), banner.get_comment("a\tb", "16"))
+        for bad in [0, -1, 17, 50000000, "x", "1.5", "", 2.0, True]:
+            with self.assertRaises(ValueError, msg=repr(bad)):
+                banner.get_comment("a\tb", bad)
+        for bad in ["0", "x", "50000000"]:
+            err = io.StringIO()
+            with contextlib.redirect_stderr(err), self.assertRaises(SystemExit) as caught:
+                codegen.main(["banner", "a\tb", bad])
+            self.assertEqual(caught.exception.code, 2)
+            self.assertIn("the tab size must be a whole number from 1 to 16", err.getvalue())
 
     def test_font_file_covers_the_alphabet(self):
         alphabet, rows = banner.load_font()

@@ -92,15 +92,18 @@ def clang_format(text, rel):
 
 def forward_member(m, receiver, target, name=None):
     """One forwarding member: m's signature with the receiver retyped, its body calling the member of
-    the same name (or name) on target with the parameters in order."""
+    the same name (or name) on target with the parameters in order. Attributes go in front, noexcept
+    and a trailing return type stay where they were written."""
     # Qualified, so that the engine's own overloads (eng::Destroy) found through the arguments never
     # make the call ambiguous.
     call_name = "::" + m.name + (f"<{', '.join(m.template_args)}>" if m.template else "")
     args = ", ".join([target] + m.arg_names)
-    body = f"{'' if m.ret == 'void' else 'return '}{call_name}({args});"
+    body = f"{'' if m.returns_void else 'return '}{call_name}({args});"
     params = ", ".join([receiver] + m.params)
-    head = f"template <{m.template}>\n" if m.template else "inline "
-    return "\n".join(m.docs + [f"{head}{m.ret} {name or m.name}({params}) {{ {body} }}"])
+    attrs = "".join(a + " " for a in m.attrs)
+    head = f"template <{m.template}>\n{attrs}" if m.template else f"{attrs}inline "
+    tail = (f" {m.spec}" if m.spec else "") + (f" -> {m.trailing}" if m.trailing else "")
+    return "\n".join(m.docs + [f"{head}{m.ret} {name or m.name}({params}){tail} {{ {body} }}"])
 
 
 def forward_body(items, receiver, target, rename=lambda n: n):
@@ -330,7 +333,10 @@ def main(argv=None):
     parser.add_argument("names", nargs="*")
     args = parser.parse_args(argv)
     if args.names[:1] == ["banner"]:
-        tab = int(args.names[2]) if len(args.names) > 2 else 4
+        try:
+            tab = banner.check_tab_size(args.names[2]) if len(args.names) > 2 else 4
+        except ValueError as e:
+            parser.error(f"banner: {e}")
         print(banner.get_comment(args.names[1] if len(args.names) > 1 else "", tab))
         return 0
     if args.names == ["menu"]:
@@ -341,7 +347,11 @@ def main(argv=None):
     if unknown:
         parser.error(f"unknown generator {unknown[0]!r}; generators: {', '.join(keys)}")
     tree = Tree(os.path.abspath(args.root), args.check)
-    run(tree, args.names or keys, force=args.force)
+    try:
+        run(tree, args.names or keys, force=args.force)
+    except cppscan.ScanError as e:
+        print(f"codegen: {e}", file=sys.stderr)
+        return 1
     if args.check:
         for rel in tree.changed:
             print(f"{rel}: differs from what tools/codegen/codegen.py generates")

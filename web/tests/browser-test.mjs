@@ -160,6 +160,52 @@ async function waitFor(page, what, test, timeoutMs, everyMs = 100) {
   }
 }
 
+// What the page shows over the game: a notice, and whether the game stopped.
+const shown = (page) => page.evaluate(() => ({
+  notice: document.getElementById('notice').style.display === 'block' ? document.getElementById('notice').textContent : '',
+  stopped: document.getElementById('message').className === 'stopped',
+  message: document.getElementById('message').textContent,
+}));
+
+// Bad input from a link or the store: a page parameter the game cannot use is shown and left out, the
+// game starting without it (once a black canvas without a word); a second corrupt save is kept beside the
+// first (once it replaced it); a stored colour that is not a colour plays with its default (once the page
+// stopped at frame 1) and the save is kept.
+async function badInput(page, url) {
+  const params = [['seed', '-1'], ['seed', 'NaN'], ['seed', '1e99'], ['seed', ''], ['autoplay', 'GOOD'],
+                  ['autoplay', ''], ['autoplay', '%FF'], ['scene', 'NoSuchScene'],
+                  ['scene', '..%2Ftemplates%2FMain%2FPlayer'], ['scene', '%3Cb%3EBIG%3C%2Fb%3E']];
+  for (const [name, value] of params) {
+    await page.goto(`${url}?${name}=${value}`);
+    const q = await waitFor(page, `the menu with ?${name}=${value}`, (s) => s.screen && s.screen.name === 'menu' && s.frame > 5, 60000);
+    const later = await waitFor(page, `frames after ?${name}=${value}`, (s) => s.frame > q.frame + 5, 10000);
+    const seen = await shown(page);
+    if (seen.stopped) fail(`?${name}=${value} stopped the game: ${seen.message}`);
+    if (!seen.notice.includes(`?${name}=`)) fail(`?${name}=${value} gave no notice on the page (got "${seen.notice}")`);
+    console.log(`?${name}=${value}: "${seen.notice}"; the game answers at frame ${later.frame}`);
+  }
+  const key = 'spotlight-run/prefs';
+  const store = (v) => page.evaluate(`() => localStorage.setItem(${JSON.stringify(key)}, ${JSON.stringify(v)})`);
+  const stored = (k) => page.evaluate(`() => localStorage.getItem(${JSON.stringify(k)})`);
+  await store('{oops');
+  await page.reload();
+  await waitFor(page, 'the menu after a second corrupt save', (s) => s.screen && s.screen.name === 'menu', 60000);
+  const kept = [await stored(key + '.corrupt'), await stored(key + '.corrupt.1')];
+  if (kept[0] !== '{"Level": 2, broken' || kept[1] !== '{oops')
+    fail(`each corrupt save should be kept under a number of its own, got ${JSON.stringify(kept)}`);
+  const colour = '{"PlayerCol": "x", "Level": 1}';
+  await store(colour);
+  await page.goto(`${url}?autoplay=good&seed=3`);
+  const run = await waitFor(page, 'a run with a stored colour that is not a colour', (s) => s.state && s.state.state === 'Playing', 60000);
+  await sleep(3000);
+  const after = await query(page);
+  if (!after || after.state.state !== 'Playing' || after.frame <= run.frame + 30)
+    fail(`a stored colour that is not a colour should play on, got ${JSON.stringify(after && after.state)} at frame ${after && after.frame}`);
+  const copy = await stored(key + '.corrupt.2');
+  if (copy !== colour) fail(`the store with the bad colour should be kept beside, got ${copy}`);
+  console.log(`a stored colour "x": still playing at frame ${after.frame}, the store kept as prefs.corrupt.2`);
+}
+
 // Taps the canvas as soon as the page can take a touch and goes on tapping until the run starts, as an
 // impatient player would. Resolves with the times, from t0, of the first drawn frame seen and of the
 // tap that started the run.
@@ -338,6 +384,7 @@ try {
   const aside = await page.evaluate(() => localStorage.getItem('spotlight-run/prefs.corrupt'));
   if (aside !== '{"Level": 2, broken') fail(`the corrupt save was not kept aside (got ${aside})`);
   console.log('corrupt save: defaults used, old value kept aside');
+  await badInput(page, url);
   if (errors.length) fail(`page errors: ${errors.join('; ')}`);
 
   // Without WebGL 2 the page says so instead of showing a blank canvas.

@@ -20,6 +20,10 @@ EM_JS(int, sr_storage_set, (const char* key, const char* value), {
     try { window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value)); return 1; }
     catch (e) { return 0; }
 });
+EM_JS(int, sr_storage_has, (const char* key), {
+    try { return window.localStorage.getItem(UTF8ToString(key)) === null ? 0 : 1; }
+    catch (e) { return 0; }
+});
 EM_JS(int, sr_storage_rename, (const char* from, const char* to), {
     try {
         var v = window.localStorage.getItem(UTF8ToString(from));
@@ -47,9 +51,38 @@ bool WebPrefsStorage::Write(const std::string& text, std::string& error) {
     return false;
 }
 
+namespace {
+
+// The first of KEY.corrupt, KEY.corrupt.1, ... that holds nothing, as the desktop numbers its files.
+std::string FreeCorruptKey(const std::string& key) {
+    for (int i = 0; i < 1000; ++i) {
+        std::string aside = key + ".corrupt" + (i ? "." + std::to_string(i) : "");
+        if (!sr_storage_has(aside.c_str())) return aside;
+    }
+    return "";
+}
+
+}  // namespace
+
 std::string WebPrefsStorage::MoveAside() {
-    std::string aside = key_ + ".corrupt";
-    return sr_storage_rename(key_.c_str(), aside.c_str()) ? "local storage \"" + aside + "\"" : "";
+    const std::string aside = FreeCorruptKey(key_);
+    return !aside.empty() && sr_storage_rename(key_.c_str(), aside.c_str())
+               ? "local storage \"" + aside + "\""
+               : "";
+}
+
+std::string WebPrefsStorage::KeepCopy(const std::string& text) {
+    // A store that keeps its bad value is kept once, not again at every start.
+    for (int i = 0; i < 1000; ++i) {
+        const std::string aside = key_ + ".corrupt" + (i ? "." + std::to_string(i) : "");
+        char* held = sr_storage_get(aside.c_str());
+        if (!held)
+            return sr_storage_set(aside.c_str(), text.c_str()) ? "local storage \"" + aside + "\"" : "";
+        const bool same = text == held;
+        std::free(held);
+        if (same) return "local storage \"" + aside + "\"";
+    }
+    return "";
 }
 
 }  // namespace eng
@@ -68,6 +101,9 @@ bool WebPrefsStorage::Write(const std::string&, std::string& error) {
     return false;
 }
 std::string WebPrefsStorage::MoveAside() {
+    return "";
+}
+std::string WebPrefsStorage::KeepCopy(const std::string&) {
     return "";
 }
 

@@ -12,6 +12,7 @@ public:
     std::optional<std::string> Read(std::string& error) override;
     bool Write(const std::string& text, std::string& error) override;
     std::string MoveAside() override;
+    std::string KeepCopy(const std::string& text) override;
     std::string Describe() const override { return "local storage \"" + key_ + "\""; }
 
 private:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CoreTestTypes.h"
 #include "engine/core/Time.h"
 
@@ -134,6 +136,25 @@ TEST_F(Lifecycle, TimeScaleZeroStopsFixedStepsAndGameTime) {
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "a.Update"), 10);
     EXPECT_EQ(eng::Time::time(), t);
     EXPECT_EQ(eng::Time::deltaTime(), 0.0f);
+}
+
+// A stalled frame runs at most 8 physics steps, and the time beyond them is dropped rather than caught
+// up later, so one long frame cannot snowball into the next ones.
+TEST_F(Lifecycle, ALongFrameRunsAtMostEightFixedStepsAndDropsTheRest) {
+    SceneObject::Create("a").AddComponent<Recorder>();
+    Frames(1);
+    TakeCalls();
+    auto steps = [this](float dt) {
+        world.Frame(dt);
+        Strings calls = TakeCalls();
+        return std::count(calls.begin(), calls.end(), "a.FixedUpdate");
+    };
+    EXPECT_EQ(steps(0.16f), 8);  // exactly eight steps' worth
+    EXPECT_EQ(steps(1.0f), 8);   // a second (clamped to a third): sixteen wanted
+    EXPECT_EQ(steps(0.02f), 1) << "the dropped time is not caught up";
+    eng::Time::timeScale(4);
+    EXPECT_EQ(steps(0.1f), 8);  // twenty steps of scaled time
+    eng::Time::timeScale(1);
 }
 
 TEST_F(Lifecycle, QuitReachesEveryAwakeBehaviourOnce) {

@@ -3,14 +3,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "support/ScopedEnv.h"
 
 namespace fs = std::filesystem;
 using eng::Prefs;
@@ -82,6 +83,20 @@ TEST_F(PrefsFile, ValuesOfUnknownKindsAreIgnored) {
     EXPECT_FALSE(Prefs::HasKey("Flag"));
 }
 
+// Text that is not UTF-8 (a lone surrogate encoded by a page once reached the name so) is saved with
+// U+FFFD in its place; the save once threw, and every later save with it.
+TEST_F(PrefsFile, TextThatIsNotUtf8IsSavedWithReplacements) {
+    Prefs::UseFile(path);
+    Prefs::SetString("PlayerName",
+                     "Zo\xed\xa0\x80"
+                     "e");
+    Prefs::Save();
+    Prefs::UseFile(path);
+    const std::string name = Prefs::GetString("PlayerName");
+    EXPECT_EQ(name.substr(0, 5), "Zo\xef\xbf\xbd") << name;
+    EXPECT_EQ(name.back(), 'e') << name;
+}
+
 /// Counts the warnings and errors logged while it lives.
 struct LogCount {
     int warnings = 0, errors = 0;
@@ -99,20 +114,21 @@ TEST_F(PrefsFile, NumbersOutsideTheReadTypeGiveTheDefaultWithOneWarning) {
         const char* stored;
         int asInt;
         float asFloat;
-        int warnings;  // over two reads of each kind
+        int warnings;  // over two reads of each kind: one for the key at most
     };
+    // A whole number reads as a float too; a fraction asked as a whole number is of another kind.
     const Case cases[] = {
-        {"2147483647", 2147483647, -1, 0},
-        {"-2147483648", -2147483648, -1, 0},
-        {"2147483648", 7, -1, 1},
-        {"-2147483649", 7, -1, 1},
-        {"99999999999", 7, -1, 1},  // once narrowed to 1215752191
-        {"18446744073709551615", 7, -1, 1},
-        {"3.4e38", 7, 3.4e38f, 0},
-        {"-3.4e38", 7, -3.4e38f, 0},
+        {"2147483647", 2147483647, 2147483647.0f, 0},
+        {"-2147483648", -2147483648, -2147483648.0f, 0},
+        {"2147483648", 7, 2147483648.0f, 1},
+        {"-2147483649", 7, -2147483649.0f, 1},
+        {"99999999999", 7, 99999999999.0f, 1},  // once narrowed to 1215752191
+        {"18446744073709551615", 7, 18446744073709551615.0f, 1},
+        {"3.4e38", 7, 3.4e38f, 1},
+        {"-3.4e38", 7, -3.4e38f, 1},
         {"1e39", 7, -1, 1},  // beyond the largest float
         {"-1e300", 7, -1, 1},
-        {"0.5", 7, 0.5f, 0},  // another kind reads as the default, silently
+        {"0.5", 7, 0.5f, 1},  // once read as the default without a word
     };
     fs::create_directories(dir);
     for (const Case& c : cases) {
@@ -163,33 +179,6 @@ TEST_F(PrefsFile, SomethingThatIsNotARegularFileIsNeverMovedNorReplaced) {
     EXPECT_EQ(Prefs::LoadError(), "") << "a missing file is no error";
 }
 
-namespace {
-
-// Sets (or, with nullptr, removes) an environment variable until the end of the scope.
-class PrefsEnv {
-public:
-    PrefsEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old, had_ = true;
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~PrefsEnv() {
-        if (had_)
-            ::setenv(name_, old_.c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::string old_;
-    bool had_ = false;
-};
-
-}  // namespace
-
 // The store's folder and the variable that may name its file are the application's, never the engine's.
 TEST(PrefsApplication, TheApplicationNamesItsDataFolderAndItsStoreVariable) {
     struct Case {
@@ -207,8 +196,8 @@ TEST(PrefsApplication, TheApplicationNamesItsDataFolderAndItsStoreVariable) {
          "/xdg/my-game/prefs.json"},
         {"home without XDG", nullptr, "/home/u", "MY_GAME_PREFS", nullptr, nullptr,
          "/home/u/.local/share/my-game", "/home/u/.local/share/my-game/prefs.json"},
-        {"neither: the working folder", "", "", "MY_GAME_PREFS", nullptr, nullptr, ".my-game",
-         ".my-game/prefs.json"},
+        // Once the working folder, without a word: the store is refused instead (FilePrefsStorage).
+        {"neither: no folder", "", "", "MY_GAME_PREFS", nullptr, nullptr, "", ""},
         {"the application's variable names the file", "/xdg", nullptr, "MY_GAME_PREFS", "/tmp/p.json",
          nullptr, "/xdg/my-game", "/tmp/p.json"},
         {"an empty variable is not a path", "/xdg", nullptr, "MY_GAME_PREFS", "", nullptr, "/xdg/my-game",
@@ -220,8 +209,9 @@ TEST(PrefsApplication, TheApplicationNamesItsDataFolderAndItsStoreVariable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PrefsEnv xdg("XDG_DATA_HOME", c.xdg), home("HOME", c.home), own("MY_GAME_PREFS", c.ownValue),
-            other("SPOTLIGHT_PREFS", c.otherGamesValue);
+        auto value = [](const char* v) { return v ? std::optional<std::string>(v) : std::nullopt; };
+        testsupport::ScopedEnv xdg("XDG_DATA_HOME", value(c.xdg)), home("HOME", value(c.home)),
+            own("MY_GAME_PREFS", value(c.ownValue)), other("SPOTLIGHT_PREFS", value(c.otherGamesValue));
         Prefs::SetApplication("my-game", c.variable);
         EXPECT_EQ(Prefs::DataDirectory(), c.folder);
         EXPECT_EQ(Prefs::DefaultPath(), c.path);

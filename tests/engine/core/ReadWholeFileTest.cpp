@@ -1,6 +1,7 @@
 #include "engine/core/ReadWholeFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -31,15 +32,35 @@ TEST_F(ReadWholeFileTest, GivesEveryByteAsWritten) {
     std::string bytes;
     for (int i = 0; i < 40000; ++i) bytes.push_back(char(i * 7 % 256));
     bytes += std::string("\r\n\0end", 6);
-    const auto text = eng::ReadWholeFile(Write("bytes.bin", bytes));
+    const auto text = eng::ReadWholeFile(Write("bytes.bin", bytes), bytes.size());
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(*text, bytes);
-    EXPECT_EQ(eng::ReadWholeFile(Write("empty.json", "")), std::string());
+    EXPECT_EQ(eng::ReadWholeFile(Write("empty.json", ""), 0), std::string());
 }
 
-TEST_F(ReadWholeFileTest, MissingFileOrFolderGivesNothing) {
-    EXPECT_FALSE(eng::ReadWholeFile((dir / "missing.json").string()).has_value());
-    EXPECT_FALSE(eng::ReadWholeFile(dir.string()).has_value());
+// What cannot be read gives nothing and one line naming the path; a pipe or a device is never waited
+// on nor read, and a file above the limit is not read at all.
+TEST_F(ReadWholeFileTest, WhatIsNotABoundedRegularFileGivesOneError) {
+    const std::string fifo = (dir / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        size_t limit;
+        std::string error;
+    } cases[] = {
+        {(dir / "missing.json").string(), 100, (dir / "missing.json").string() + ": file not found"},
+        {dir.string(), 100, dir.string() + " is a folder, not a file"},
+        {fifo, 100, fifo + " is not a regular file"},
+        {"/dev/zero", 100, "/dev/zero is not a regular file"},
+        {Write("big.json", std::string(101, 'x')), 100,
+         (dir / "big.json").string() + " is larger than 100 bytes"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(eng::ReadWholeFile(c.path, c.limit, &error).has_value()) << c.path;
+        EXPECT_EQ(error.substr(0, c.error.size()), c.error) << c.path;
+    }
+    EXPECT_EQ(eng::ReadWholeFile(Write("fits.json", std::string(100, 'x')), 100), std::string(100, 'x'));
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 // from the font itself, characters outside it must still be drawn once the fallback is there, and a
 // broken file must be refused with a reason.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/render/Font.h"
 
@@ -36,8 +38,7 @@ protected:
         ttf->GetGlyph(0xFFFD);
         ttf->GetGlyph(0x2665);  // a character beyond Latin-1 that a scene writes
         path = (std::filesystem::temp_directory_path() /
-                ("sr-font-atlas-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                 ".atlas"))
+                ("sr-font-atlas-" + std::to_string(::getpid()) + ".atlas"))
                    .string();
         std::string error;
         ASSERT_TRUE(ttf->SaveAtlas(path, &error)) << error;

@@ -142,4 +142,22 @@ TEST(RichText, EachClosingTagClosesItsOwnLevelPastTheNestingLimit) {
     EXPECT_EQ(out.size(), size_t(2 * kDepth + 1) + 8);
 }
 
+// Escaped text shows exactly as the plain text would (what a player types may look like markup);
+// `<lt>` is the one new tag, and the text around an escaped piece keeps its own tags.
+TEST(RichText, EscapedTextShowsAsTypedInsideRichText) {
+    const std::string typed[] = {"<size=300>BIG</size>", "</color></b>", "<lt>", "a<b>c", "<<<", "x>y", ""};
+    for (const std::string& t : typed) {
+        SCOPED_TRACE(t);
+        std::vector<StyledChar> escaped, plain;
+        RichText::Parse("<b>" + RichText::Escape(t) + "</b>", Color::white(), 20, true, escaped);
+        RichText::Parse(t, Color::white(), 20, false, plain);
+        ASSERT_EQ(escaped.size(), plain.size());
+        for (size_t i = 0; i < plain.size(); ++i) {
+            EXPECT_EQ(escaped[i].codepoint, plain[i].codepoint);
+            EXPECT_EQ(escaped[i].sizeScale, 1);
+            EXPECT_TRUE(escaped[i].bold) << "the surrounding tag still holds";
+        }
+    }
+}
+
 }  // namespace eng::test

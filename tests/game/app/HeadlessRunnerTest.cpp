@@ -12,33 +12,13 @@
 #include <nlohmann/json.hpp>
 
 #include "support/HeadlessRun.h"
+#include "support/ScopedEnv.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Sets (or, with nullopt, removes) an environment variable for the runs of one test; the old value
-// comes back at the end.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value)
-            ::setenv(name, value->c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            ::setenv(name_, old_->c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using testsupport::ScopedEnv;
 
 class Headless : public testsupport::HeadlessRun {
 protected:
@@ -84,9 +64,12 @@ TEST_F(Headless, BadInputGivesOneLineAndTouchesNothing) {
         {"--headless --bogus", "unknown option \"--bogus\""},
         {"--headless --frames -3", "--frames expects a whole number of at least 1"},
         {"--headless --frames", "--frames needs a value"},
+        {"--headless --fps 0", "--fps expects a whole number of at least 1"},
+        {"--headless --fps 5000", "--fps expects at most 1000"},
+        {"--headless --autoplay thumbs", "--autoplay expects good, bad, random or thumb"},
         {"--headless --input " + Path("bad-script.json"), "at /0: expected \"action\" down, move or up"},
         {"--headless --input " + Path("broken.json"), "invalid JSON"},
-        {"--headless --input " + Path("missing.json"), "input script not found"},
+        {"--headless --input " + Path("missing.json"), "missing.json: file not found"},
         {"--headless --input " + Path("far-frame.json"), "at /0: \"frame\" expects a whole number"},
         {"--headless --input " + Path("far-time.json"), "at /0: \"t\" expects seconds"},
         {"--headless --scene NoSuchScene", "NoSuchScene.json: file not found"},

@@ -47,6 +47,23 @@ TEST(ExtensionList, AddAppendsToListsAndCopiesArrays) {
     EXPECT_EQ(list.size(), 4u);
 }
 
+// A list appended to itself gets its own elements twice, also when the append moves its storage
+// (moving the old elements first would leave moved-from texts to copy).
+TEST(ExtensionList, AListAddedToItselfDoublesItsElements) {
+    const Texts twice{"gate one", "gate two", "gate three", "gate one", "gate two", "gate three"};
+    Texts list{"gate one", "gate two", "gate three"};
+    list.shrink_to_fit();
+    EXPECT_EQ(Add(list, list), twice);
+    Texts roomy{"gate one", "gate two", "gate three"};
+    roomy.reserve(16);
+    EXPECT_EQ(Add(roomy, roomy), twice);
+    Texts facade{"gate one", "gate two", "gate three"};
+    facade.shrink_to_fit();
+    EXPECT_EQ(AToolkit::Add2List(facade, facade), twice);
+    Texts arr{"gate one", "gate two", "gate three"};
+    EXPECT_EQ(Add(static_cast<const Texts&>(arr), arr), twice);  // the array form copies first anyway
+}
+
 struct Base {
     virtual ~Base() = default;
 };
@@ -143,6 +160,18 @@ TEST(AToolkit, EnumListingsInValueOrder) {
     eng::Registry::Get().Enum<Tier>({{Tier::Mega, "Mega"}, {Tier::Nano, "Nano"}, {Tier::Micro, "Micro"}});
     EXPECT_EQ(AToolkit::EnumArr<Tier>(), (std::vector<Tier>{Tier::Nano, Tier::Micro, Tier::Mega}));
     EXPECT_EQ(AToolkit::EnumStrArr<Tier>(), (Texts{"Nano", "Micro", "Mega"}));
+}
+
+enum class NeverRegistered { One, Two };
+
+TEST(AToolkit, EnumListingsOfAnEnumerationNeverRegisteredThrow) {
+    try {
+        AToolkit::EnumArr<NeverRegistered>();
+        ADD_FAILURE() << "an empty list for an enumeration the engine does not know";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("not registered"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(AToolkit::EnumStrArr<NeverRegistered>(), std::logic_error);
 }
 
 TEST(AToolkit, FormatSubstitutesTokens) {

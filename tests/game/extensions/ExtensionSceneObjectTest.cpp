@@ -390,6 +390,93 @@ TYPED_TEST(FamilyTest, RigidBodyShortcuts) {
     EXPECT_TRUE(body.useGravity());
 }
 
+// A hidden object still carries its own components and materials (the in-children lookup skips
+// inactive objects, the object's own come first): making it transparent before fading it in works.
+TYPED_TEST(FamilyTest, AHiddenObjectsOwnComponentsAndMaterialsAreListed) {
+    auto& mine = this->c->template AddComponent<Marker>();
+    auto& ren = this->c->template AddComponent<eng::MeshRenderer>();
+    ren.sharedMaterials({eng::Material::Create(eng::Color::red())});
+    this->c->SetActive(false);
+    EXPECT_EQ(Gca<Marker>(this->R(this->c)), (std::vector<Marker*>{&mine}));
+    auto lis = MatLisTransparent(this->R(this->c));
+    ASSERT_EQ(lis.size(), 1u);
+    EXPECT_EQ(lis[0]->blend, eng::BlendMode::Transparent);
+    EXPECT_EQ(MatLis(this->R(this->c)).size(), 1u);
+    EXPECT_TRUE(Gca<Marker>(this->R(this->c1)).empty()) << "nothing of its own, nothing active below";
+}
+
+// A path computed at run time goes through the same lookup as a written one.
+TYPED_TEST(FamilyTest, ChildPathsHeldInAListOrAnArray) {
+    const std::vector<int> path{2, 1, 0};
+    EXPECT_EQ(&Child(this->R(this->root), path), &this->c1x->transform());
+    EXPECT_EQ(&ChildGo(this->R(this->root), std::vector<int>{2, 0}), this->c0);
+    const int fixed[] = {2, 0};
+    EXPECT_EQ(Child<Marker>(this->R(this->root), fixed), this->c0->template GetComponent<Marker>());
+    EXPECT_EQ(&ChildGo(this->R(this->root), std::vector<int>{}), this->root);
+    EXPECT_EQ(&ParentChildGo(this->R(this->c0), 1, std::vector<int>{1}), this->b);
+    EXPECT_EQ(ParentChild<Marker>(this->R(this->c0), 0, std::vector<int>{0}),
+              this->c0->template GetComponent<Marker>());
+    EXPECT_EQ(&ParentChild(this->R(this->c0), 1, std::vector<int>{2, 1}), &this->c1->transform());
+    ChildHide(this->R(this->root), std::vector<int>{2, 0});
+    EXPECT_FALSE(this->c0->activeSelf());
+    ChildShow(this->R(this->root), path);
+    ChildActive(this->R(this->root), true, std::vector<int>{2, 0});
+    EXPECT_TRUE(this->c0->activeSelf());
+    ParentChildHide(this->R(this->c0), 1, std::vector<int>{1});
+    EXPECT_FALSE(this->b->activeSelf());
+    ParentChildShow(this->R(this->c0), 1, std::vector<int>{1});
+    ParentChildActive(this->R(this->c0), true, 1, std::vector<int>{1});
+    EXPECT_TRUE(this->b->activeSelf());
+    EXPECT_THROW(Child(this->R(this->root), std::vector<int>{2, 5}), std::out_of_range);
+    EXPECT_THROW(Child(this->R(this->root), std::vector<int>{-1}), std::out_of_range);
+}
+
+// Putting an object under its own descendant (or itself) is refused with an error; nothing moves.
+TYPED_TEST(FamilyTest, ParentingUnderItsOwnDescendantIsRefused) {
+    for (eng::SceneObject* under : {this->c1x, this->c0, this->c}) {
+        EXPECT_THROW(Parent(this->R(this->c), under->transform()), std::invalid_argument) << under->name();
+        EXPECT_EQ(this->c->transform().parent(), &this->root->transform());
+    }
+    Parent(this->R(this->c1x), this->a->transform());  // a descendant may go elsewhere
+    EXPECT_EQ(this->c1x->transform().parent(), &this->a->transform());
+}
+
+// Destroy called unqualified, as every other member of the family is, destroys the receiver's object:
+// for a component too, also where the engine's own Destroy(Component&) is found through the argument.
+class RemovesItsObject : public eng::Behaviour {
+public:
+    static void Bind(eng::TypeBuilder<RemovesItsObject>&) {}
+    void Update() override {
+        eng::Component& collider = *GetComponent<eng::BoxCollider>();
+        Destroy(collider);
+    }
+};
+
+TEST(FamilyDestroy, UnqualifiedOnAComponentDestroysItsObject) {
+    eng::RegisterCoreTypes();
+    eng::RegisterPhysicsTypes();
+    eng::Registry::Get().Add<RemovesItsObject, eng::Behaviour>("RemovesItsObject");
+    eng::World world;
+    eng::SceneObject& go = world.CreateObject("Doomed");
+    go.AddComponent<eng::BoxCollider>();
+    go.AddComponent<RemovesItsObject>();
+    eng::Ref<eng::SceneObject> handle{go};
+    world.Frame(0.02f);
+    EXPECT_EQ(handle.get(), nullptr) << "only the component went";
+    eng::SceneObject& other = world.CreateObject("Other");
+    Destroy(other);  // the object form, unqualified as well
+    eng::Ref<eng::SceneObject> otherHandle{other};
+    world.Frame(0.02f);
+    EXPECT_EQ(otherHandle.get(), nullptr);
+    eng::SceneObject& third = world.CreateObject("Third");
+    eng::Ref<eng::SceneObject> thirdHandle{third};
+    auto& box = third.AddComponent<eng::BoxCollider>();
+    eng::Destroy(box);  // the engine's, called by name, still takes the component alone
+    world.Frame(0.02f);
+    ASSERT_NE(thirdHandle.get(), nullptr);
+    EXPECT_EQ(third.GetComponent<eng::BoxCollider>(), nullptr);
+}
+
 TEST(CollisionRecords, ReportTheOtherObjectGone) {
     eng::RegisterCoreTypes();
     eng::RegisterPhysicsTypes();

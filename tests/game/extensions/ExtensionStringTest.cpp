@@ -53,6 +53,25 @@ TEST(Rgx, SplitKeepsEmptyEndPieces) {
     EXPECT_EQ(RgxSplit("k=v;x=y", "[=;]"), (Pieces{"k", "v", "x", "y"}));
 }
 
+// Words are split by characters, not bytes: letters of every script stay whole, and the separators
+// include the punctuation and spaces beyond ASCII.
+TEST(ExtensionString, SplitWordKeepsLettersOfEveryScriptWhole) {
+    struct Case {
+        const char* text;
+        Pieces words;
+    } cases[] = {
+        {"Сайн байна", {"Сайн", "байна"}},
+        {"Өглөө, үдэш!", {"Өглөө", "үдэш", ""}},
+        {"Café naïve_1", {"Café", "naïve_1"}},
+        {"日本語 テキスト", {"日本語", "テキスト"}},
+        {"«Привет»", {"", "Привет", ""}},
+        {"a\u2014b\u00a0c\u3000d", {"a", "b", "c", "d"}},
+        {"x\xffy z", {"x\xffy", "z"}},  // a byte that is no character is kept, not a separator
+        {"", {""}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RgxSplitWord(c.text), c.words) << c.text;
+}
+
 TEST(Rgx, StoredPatternsMatchWhatTheyName) {
     struct Case {
         std::string_view pattern;

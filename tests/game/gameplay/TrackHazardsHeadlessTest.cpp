@@ -18,6 +18,7 @@ class TrackHazards : public testsupport::HeadlessRun {
 protected:
     void SetUp() override {
         HeadlessRun::SetUp();
+        if (IsSkipped()) return;  // no executable to run (not started by ctest)
         std::ofstream(Path("tap.json")) << R"([{"frame": 20, "action": "down", "x": 270, "y": 300},
             {"frame": 22, "action": "up", "x": 270, "y": 300}])";
         summary = Play("--scene Main --seed 17 --frames 3200 --until-state LevelCompleted --input " +

@@ -121,6 +121,20 @@ TEST(TexLevel, AnOutlineTooSmallForAnInsideIsAnEmptyLevel) {
     EXPECT_EQ(size, Vector2Int(0, 0));
 }
 
+// A picture past the reader's side holds no level, however it is drawn.
+TEST(TexLevel, APictureLargerThanTheBoundHoldsNoLevel) {
+    for (const auto& [w, h] :
+         {std::pair{A::kTexLevelMaxSide + 1, 4}, std::pair{4, A::kTexLevelMaxSide + 1}}) {
+        std::vector<eng::Color> pixels(size_t(w) * size_t(h), kBorder);
+        Vector2Int size{-1, -1};
+        EXPECT_FALSE(A::TexGetLevelColors(pixels, w, h, kBorder, 1, size)) << w << " x " << h;
+        EXPECT_EQ(size, Vector2Int(0, 0));
+    }
+    std::vector<eng::Color> fits(size_t(A::kTexLevelMaxSide) * 4, kBorder);
+    Vector2Int size;
+    EXPECT_TRUE(A::TexGetLevelColors(fits, A::kTexLevelMaxSide, 4, kBorder, 1, size));
+}
+
 TEST(TexLevel, ReadsATexturesPixelsInTheEnginesOrder) {
     Picture p = Draw({"      ", "##### ", "#xo.# ", "##### "});
     eng::Texture tex(p.w, p.h);

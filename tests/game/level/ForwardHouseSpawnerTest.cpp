@@ -2,10 +2,12 @@
 #include "game/level/ForwardHouseSpawner.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/physics/BoxCollider.h"
 #include "tests/game/gameplay/GameWorld.h"
@@ -61,7 +63,8 @@ TEST_F(Street, BothSidesAreLinedEdgeToEdgeWithTheirInnerFacesOnTheRoad) {
 
 TEST_F(Street, TemplatesWithoutDepthAreLeftOutAndNothingHangs) {
     // A folder of its own whose only building has no box collider.
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "sr-street-test";
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("sr-street-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "templates" / "Shop");
     std::ofstream(root / "templates" / "Shop" / "Flat.json") << R"({ "name": "Flat" })";
     eng::Resources::SetRoot(root.string());

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "game/extensions/ExtensionTypeCast.h"
 #include "game/main/GameController.h"
@@ -88,9 +89,34 @@ TEST_F(ExtensionDataTest, VectorKeysGoThroughTheirTextForm) {
     const game::DataValue col = eng::Color{1, 0, 0, 1};
     ExtensionData::Write("Tint", col, eng::Color{0, 1, 0, 1});
     EXPECT_EQ(eng::Prefs::GetString("Tint"), "RGBA(0.000, 1.000, 0.000, 1.000)");
-    eng::Prefs::SetString("Aim", "(1, )");
-    EXPECT_THROW(ExtensionData::Read("Aim", def), std::invalid_argument);
-    EXPECT_EQ(eng::Prefs::GetString("Aim"), "(1, )");
+}
+
+// A stored text its type's parser refuses, or one with a part that is not finite, gives the default
+// with one warning for the key (it once threw out of the game's start on every launch).
+TEST_F(ExtensionDataTest, AStoredTextThatIsNotItsTypeGivesTheDefaultWithOneWarning) {
+    int warnings = 0;
+    const int listener = eng::Log::AddListener([&](eng::LogLevel level, std::string_view) {
+        if (level == eng::LogLevel::Warning) ++warnings;
+    });
+    struct Case {
+        const char* stored;
+        game::DataValue def;
+    } cases[] = {
+        {"x", eng::Color{1, 0, 0, 1}},      {"RGBA(NaN, 0, 0, 1)", eng::Color{1, 0, 0, 1}},
+        {"(1, )", eng::Vector2{1.5f, 2}},   {"(Infinity, 0, 0)", eng::Vector3{1, 2, 3}},
+        {"(a, 1)", eng::Vector2Int{3, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        eng::Prefs::UseMemory();
+        eng::Prefs::SetString("Key", c.stored);
+        warnings = 0;
+        EXPECT_EQ(ExtensionData::Read("Key", c.def), c.def);
+        EXPECT_EQ(ExtensionData::Read("Key", c.def), c.def);
+        EXPECT_EQ(warnings, 1);
+        EXPECT_EQ(eng::Prefs::GetString("Key"), c.stored) << "the stored text stays until a write";
+    }
+    eng::Log::RemoveListener(listener);
 }
 
 TEST(ExtensionTypeCastTest, TextForms) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -311,25 +312,50 @@ TEST_F(GameControllerFileTest, StoredNumbersOutOfRangeArePlayedAsTheDefaultAndSa
     }
 }
 
-/// A record whose field is debounced.
+/// A plain record (not a scene object) whose field is debounced: it is shared, and the wait holds it
+/// weakly.
 struct Knob {
     VarTime<int> level{0, 0};
 };
 
+/// Whether VarTime::Set can debounce a field of o (a plain record by reference cannot: nothing would
+/// tell the wait that it was freed).
+template <class O>
+concept Debounceable = requires(O o, VarTime<int> v) {
+    v.Set(o, &Knob::level, 1, 1.0f);
+};
+static_assert(Debounceable<std::shared_ptr<Knob>>);
+static_assert(!Debounceable<Knob&>, "a plain record by reference would be written after it is freed");
+
 TEST_F(GameControllerTest, VarTimeSetKeepsOnlyTheLastOfABurst) {
     Frames(1);
-    Knob knob;
-    const VarTime<int> unchanged = knob.level;
-    knob.level.Set(knob, &Knob::level, 5, 1.0f);
+    auto knob = std::make_shared<Knob>();
+    const VarTime<int> unchanged = knob->level;
+    knob->level.Set(knob, &Knob::level, 5, 1.0f);
     Frames(30);  // 0.5 s later
-    knob.level.Set(knob, &Knob::level, 9, 1.0f);
-    EXPECT_EQ(knob.level.value, 0);
+    knob->level.Set(knob, &Knob::level, 9, 1.0f);
+    EXPECT_EQ(knob->level.value, 0);
     Frames(36);  // 1.1 s after the first call: it must not apply
-    EXPECT_EQ(knob.level.value, 0);
+    EXPECT_EQ(knob->level.value, 0);
     Frames(36);  // 1.1 s after the second call
-    EXPECT_EQ(knob.level.value, 9);
-    EXPECT_NEAR(knob.level.time, eng::Time::time(), 0.5f);
+    EXPECT_EQ(knob->level.value, 9);
+    EXPECT_NEAR(knob->level.time, eng::Time::time(), 0.5f);
     EXPECT_EQ(unchanged.value, 0);
+}
+
+// A record freed before the wait ends is not written (nor kept alive by the wait).
+TEST_F(GameControllerTest, VarTimeSetOnARecordFreedDuringTheWaitWritesNothing) {
+    Frames(1);
+    auto knob = std::make_shared<Knob>();
+    std::weak_ptr<Knob> watch = knob;
+    knob->level.Set(knob, &Knob::level, 5, 1.0f);
+    knob.reset();
+    EXPECT_TRUE(watch.expired()) << "the wait keeps the record alive";
+    Frames(90);  // past the wait: the write would land in freed memory
+    auto again = std::make_shared<Knob>();
+    again->level.Set(again, &Knob::level, 7, 0.5f);
+    Frames(60);
+    EXPECT_EQ(again->level.value, 7);
 }
 
 TEST(VarTimeRecord, ConstructAndSet) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
+#include "game/extensions/ExtensionTypeCast.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/SpineFixture.h"
 #include "game/ui/ColorPicker.h"
@@ -130,7 +131,10 @@ TEST_F(GameSettingsTest, NumbersAreReadFromTheWholeText) {
     EXPECT_EQ(GameSettings::NumberText(0.1f), "0.1");
     EXPECT_EQ(GameSettings::NumberText(5), "5");
     EXPECT_EQ(GameSettings::NumberText(-1.5f), "-1.5");
-    EXPECT_EQ(GameSettings::NumberText(1.0f / 3), "0.33333334");
+    // The store's general decimal text: at most seven significant digits.
+    EXPECT_EQ(GameSettings::NumberText(1.0f / 3), "0.3333333");
+    EXPECT_EQ(GameSettings::NumberText(1.0f / 3), Str(1.0f / 3));
+    EXPECT_EQ(GameSettings::NumberText(2.0f / 3), "0.6666667");
 }
 
 TEST_F(GameSettingsTest, ClearErasesTheStoreAndPutsEveryRowBackToItsDefault) {

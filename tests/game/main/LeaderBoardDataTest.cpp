@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/Random.h"
+#include "engine/render/RichText.h"
 #include "game/main/A.h"
 #include "game/rivals/RivalsWorld.h"
 
@@ -59,6 +60,16 @@ TEST(LeaderBoardDataFormat, FillsEveryOccurrenceAndLeavesTheRest) {
         {"(nam)(score", 1, "(nam)(score"},         {"", 2, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(quinn.Format(c.format, c.place), c.out) << c.format;
+}
+
+// A typed name is shown as typed in the board's rich text: "<size=300>" once covered the HUD.
+TEST(LeaderBoardDataFormat, ANameThatLooksLikeMarkupIsShownAsTyped) {
+    LeaderBoardData big("<size=300>BIG</size>", 1, 0, true, true, eng::Color::white());
+    const std::string text = big.Format("<color=red>(place).</color> (name)", 1);
+    EXPECT_EQ(eng::RichText::Strip(text), "1. <size=300>BIG</size>");
+    std::vector<eng::StyledChar> chars;
+    eng::RichText::Parse(text, eng::Color::white(), 20, true, chars);
+    for (const eng::StyledChar& c : chars) EXPECT_EQ(c.sizeScale, 1);
 }
 
 TEST(LeaderBoardDataFormat, ScoresInTheirShortestPlainForm) {

@@ -13,10 +13,15 @@ using eng::Vector3;
 class DbgTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        wasEnabled_ = eng::Debug::enabled;
         eng::Debug::enabled = true;
         eng::Debug::Clear();
     }
-    void TearDown() override { eng::Debug::Clear(); }
+    void TearDown() override {
+        eng::Debug::Clear();
+        eng::Debug::enabled = wasEnabled_;
+    }
+    bool wasEnabled_ = false;
     static size_t Count() { return eng::Debug::lines().size(); }
 };
 

@@ -119,6 +119,19 @@ TEST(Msh, UvSphereLiesOnItsRadiusAndIsClosed) {
     EXPECT_NEAR(SignedVolume(fine), 4.0f / 3 * kPi * 0.125f, 0.01f);
 }
 
+TEST(Msh, UvSphereOfFewerThanTwoRingsIsTheTwoRingSphere) {
+    Mesh two;
+    Msh::UvSphere(two, 32, 2, 0.5f, true);
+    for (int rings : {1, 0, -3}) {
+        Mesh m;
+        Msh::UvSphere(m, 32, rings, 0.5f, true);
+        for (uint32_t i : m.indices) ASSERT_LT(i, m.vertices.size()) << rings << " rings";
+        EXPECT_EQ(m.indices, two.indices) << rings << " rings";
+        EXPECT_EQ(m.vertices.size(), two.vertices.size()) << rings << " rings";
+    }
+    EXPECT_TRUE(ClosedAndConsistent(two));
+}
+
 TEST(Msh, IcoSphereCountsBySubdivision) {
     struct Case {
         int subdivisions;

@@ -2,10 +2,12 @@
 #include "game/toolkit/ObjExporter.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "engine/core/CoreTypes.h"
 #include "engine/core/World.h"
@@ -42,7 +44,8 @@ TEST(ObjExporter, WritesVerticesNormalsUvsAndFacesPerSubMesh) {
         "\nusemtl Blue\nusemap Blue\nf 3/3/3 4/4/4 1/1/1\n";
     EXPECT_EQ(ObjExporter::MeshToString(filter), want);
 
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "sr-obj-export-test.obj";
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("sr-obj-export-" + std::to_string(::getpid()) + ".obj");
     std::ofstream(file) << "old";
     std::string error;
     ASSERT_TRUE(ObjExporter::MeshToFile(filter, file.string(), error)) << error;
@@ -52,4 +55,33 @@ TEST(ObjExporter, WritesVerticesNormalsUvsAndFacesPerSubMesh) {
     std::filesystem::remove(file);
     EXPECT_FALSE(ObjExporter::MeshToFile(filter, "/nonexistent-folder/x.obj", error));
     EXPECT_FALSE(error.empty());
+}
+
+// Faces name only the entries the file has: a/a/a with texture coordinates and normals, a//a with
+// normals only (the icosphere, sector and segment have no texture coordinates), a with neither.
+TEST(ObjExporter, FacesNameOnlyTheEntriesTheMeshHas) {
+    eng::RegisterCoreTypes();
+    eng::RegisterRenderTypes();
+    eng::World world;
+    eng::SceneObject& o = world.CreateObject("Tri");
+    auto mesh = std::make_shared<eng::Mesh>();
+    mesh->vertices = {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+    mesh->SetTriangles({0, 1, 2}, 0);
+    auto& filter = o.AddComponent<eng::MeshFilter>();
+    filter.sharedMesh(mesh);
+    struct Case {
+        bool normals, uv;
+        const char* face;
+    } cases[] = {{true, true, "f 1/1/1 2/2/2 3/3/3\n"},
+                 {true, false, "f 1//1 2//2 3//3\n"},
+                 {false, true, "f 1/1 2/2 3/3\n"},
+                 {false, false, "f 1 2 3\n"}};
+    for (const Case& c : cases) {
+        mesh->normals.assign(c.normals ? 3 : 0, {0, 0, -1});
+        mesh->uv.assign(c.uv ? 3 : 0, {0, 0});
+        const std::string text = ObjExporter::MeshToString(filter);
+        const std::string last = text.substr(text.rfind("\nf ") + 1);
+        EXPECT_EQ(last, c.face) << "normals " << c.normals << ", uv " << c.uv;
+        EXPECT_EQ(text.find("vt ") != std::string::npos, c.uv);
+    }
 }

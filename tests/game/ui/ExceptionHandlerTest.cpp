@@ -91,3 +91,33 @@ TEST_F(ExceptionHandlerTest, SilentOrDisabledItTakesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The world's teardown frees objects without callbacks (no OnDisable): the console's listener, which
+// captures the console, must go with it. A copy of a console (a cloned template) listens for itself.
+TEST(ExceptionHandlerLifetime, ItsLogListenerGoesWithItAndACopyHasItsOwn) {
+    spinetest::RegisterAll();
+    const size_t before = eng::Log::ListenerCount();
+    {
+        eng::World world;
+        auto& original = eng::SceneObject::Create("Console").AddComponent<ExceptionHandler>();
+        EXPECT_EQ(eng::Log::ListenerCount(), before + 1);
+        auto& copy = *eng::Instantiate(original.gameObject()).GetComponent<ExceptionHandler>();
+        EXPECT_EQ(eng::Log::ListenerCount(), before + 2);
+        ExceptionHandler::Silent = false;
+        eng::Log::SetStderrLevel(eng::LogLevel::Exception);
+        eng::Log::Error("seen by both");
+        EXPECT_EQ(copy.error().rfind("Error: seen by both", 0), 0u) << copy.error();
+        original.SetEnabled(false);
+        eng::Log::Error("seen by the copy");
+        EXPECT_EQ(copy.error().rfind("Error: seen by the copy", 0), 0u) << copy.error();
+        EXPECT_EQ(original.error().rfind("Error: seen by both", 0), 0u) << original.error();
+        ExceptionHandler::Silent = true;
+        eng::Log::SetStderrLevel(eng::LogLevel::Info);
+    }
+    EXPECT_EQ(eng::Log::ListenerCount(), before) << "a console freed with its world left a listener";
+    eng::Log::Error("after the world");  // would reach the freed consoles
+}
+
+}  // namespace
