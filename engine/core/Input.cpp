@@ -1,5 +1,6 @@
 #include "engine/core/Input.h"
 
+#include <algorithm>
 #include <bitset>
 
 namespace eng {
@@ -29,6 +30,9 @@ struct ScreenState {
     int width = 540, height = 960;
     bool customSafeArea = false;
     Rect safe;
+    bool insetsSet = false;
+    float top = 0, right = 0, bottom = 0, left = 0;
+    float pixelRatio = 1;
 };
 
 ScreenState& Scr() {
@@ -105,11 +109,32 @@ void Screen::SetSize(int w, int h) {
 }
 Rect Screen::safeArea() {
     const ScreenState& s = Scr();
+    if (s.insetsSet) {
+        float w = std::max(float(s.width) - s.left - s.right, 0.0f);
+        float h = std::max(float(s.height) - s.top - s.bottom, 0.0f);
+        return {s.left, s.bottom, w, h};
+    }
     return s.customSafeArea ? s.safe : Rect{0, 0, float(s.width), float(s.height)};
 }
 void Screen::SetSafeArea(Rect r) {
     Scr().customSafeArea = true;
+    Scr().insetsSet = false;
     Scr().safe = r;
+}
+void Screen::SetSafeAreaInsets(float top, float right, float bottom, float left) {
+    ScreenState& s = Scr();
+    s.insetsSet = top > 0 || right > 0 || bottom > 0 || left > 0;
+    s.customSafeArea = false;
+    s.top = std::max(top, 0.0f);
+    s.right = std::max(right, 0.0f);
+    s.bottom = std::max(bottom, 0.0f);
+    s.left = std::max(left, 0.0f);
+}
+float Screen::pixelRatio() {
+    return Scr().pixelRatio;
+}
+void Screen::SetPixelRatio(float ratio) {
+    Scr().pixelRatio = ratio > 0 ? ratio : 1;
 }
 
 }  // namespace eng

@@ -8,7 +8,7 @@
 namespace eng {
 
 /// Keys the engine distinguishes (text fields and developer shortcuts).
-enum class Key { Backspace, Delete, Enter, Escape, Left, Right, Home, End, Tab };
+enum class Key { Backspace, Delete, Enter, Escape, Left, Right, Home, End, Tab, P };
 
 /// The primary pointer (left mouse button or first touch) and the keyboard. Backends and tests feed
 /// raw events; the frame turns them into per-frame states. Positions are screen pixels, origin at
@@ -45,6 +45,13 @@ struct Screen {
     /// The part of the screen free of notches and rounded corners (pixels, origin bottom-left).
     static Rect safeArea();
     static void SetSafeArea(Rect r);
+    /// The safe area as insets from each edge in pixels (a notch, a status bar, a home bar): it
+    /// follows the screen's size when that changes. All zero is the whole screen.
+    static void SetSafeAreaInsets(float top, float right, float bottom, float left);
+    /// Pixels per CSS pixel (the page's device pixel ratio within its backing store's cap; 1 on the
+    /// desktop): what a 44-pixel tap target means on this screen.
+    static float pixelRatio();
+    static void SetPixelRatio(float ratio);
 };
 
 }  // namespace eng

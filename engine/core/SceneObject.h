@@ -52,6 +52,13 @@ T* ComponentAs(Component* c) {
 
 }  // namespace detail
 
+/// c as a T, or nullptr: a `dynamic_cast` whose answer is remembered per component type, so a per-frame
+/// path casts once per type rather than on every call.
+template <class T>
+T* ComponentCast(Component* c) {
+    return detail::ComponentAs<T>(c);
+}
+
 /// An object of a scene: a name, a tag, a layer, its own active flag, a transform and components.
 /// Objects are created and destroyed through the World (see `Create`, `Instantiate`, `Destroy`).
 class SceneObject final : public Object {

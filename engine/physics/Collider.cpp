@@ -36,7 +36,7 @@ void Collider::OnDisable() {
 Rigidbody* Collider::attachedRigidbody() const {
     for (const Transform* t = &transform(); t; t = t->parent())
         for (Component* c : t->gameObject().components())
-            if (auto* rb = dynamic_cast<Rigidbody*>(c); rb && rb->world_) return rb;
+            if (auto* rb = ComponentCast<Rigidbody>(c); rb && rb->world_) return rb;
     return nullptr;
 }
 

@@ -226,12 +226,13 @@ void RenderList::BuildWorldTexts(DrawList2D& out) {
     if (!World::Exists()) return;
     Font& font = Font::Default();
     for (TextMesh* t : World::Get().FindObjectsOfType<TextMesh>()) {
-        if (!t->enabled() || t->text.empty()) continue;
+        if (!t->enabled() || t->text.empty() || t->layoutFade <= 0) continue;
         const TextLayout& l = t->layout();
         Vector2 o = t->blockOrigin();
         Matrix4x4 m = t->transform().localToWorldMatrix();
         for (const GlyphQuad& q : l.quads()) {
             Color c = font.isPlaceholder() ? Color(1, 0, 1, t->color.a) : q.color * t->color;
+            c.a *= t->layoutFade;
             out.AddQuad(m, {o.x + q.x0, o.y + q.y0}, {o.x + q.x1, o.y + q.y1}, {q.u0, q.v0}, {q.u1, q.v1}, c,
                         font.atlas().get(), font.isPlaceholder() ? UiShade::Texture : UiShade::Sdf,
                         q.bold ? 0.4f : 0.5f, q.shear);

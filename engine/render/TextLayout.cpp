@@ -80,6 +80,7 @@ void TextLayout::Build(std::string_view text, const TextSettings& s, Vector2 rec
     RichText::Parse(text, s.color, s.fontSize, s.richText, chars_);
     BreakLines(s, s.wrap ? rectSize.x : 0, font);
     quads_.clear();
+    inkX0_ = inkY0_ = inkX1_ = inkY1_ = 0;
     float total = 0, widest = 0;
     for (const Line& l : lines_) {
         total += l.height;
@@ -119,6 +120,16 @@ void TextLayout::Build(std::string_view text, const TextSettings& s, Vector2 rec
             if (k > l.begin) x += kerns_[k];
             const Font::Glyph& g = font.GetGlyph(c.codepoint);
             if (g.visible) {
+                const float pad = float(Font::kPadding) / Font::kEmPixels * em;
+                const float ix0 = x + g.x0 * em + pad, ix1 = x + g.x1 * em - pad;
+                const float iy0 = baseline + g.y0 * em + pad, iy1 = baseline + g.y1 * em - pad;
+                if (ix1 > ix0 && iy1 > iy0) {
+                    bool first = inkX1_ <= inkX0_;
+                    inkX0_ = first ? ix0 : std::min(inkX0_, ix0);
+                    inkY0_ = first ? iy0 : std::min(inkY0_, iy0);
+                    inkX1_ = first ? ix1 : std::max(inkX1_, ix1);
+                    inkY1_ = first ? iy1 : std::max(inkY1_, iy1);
+                }
                 quads_.push_back({x + g.x0 * em, baseline + g.y0 * em, x + g.x1 * em, baseline + g.y1 * em,
                                   g.u0, g.v0, g.u1, g.v1, c.color,
                                   c.italic ? 0.2f * (g.y1 - g.y0) * em : 0.0f, c.bold});
@@ -127,6 +138,12 @@ void TextLayout::Build(std::string_view text, const TextSettings& s, Vector2 rec
         }
         y -= l.height;
     }
+}
+
+bool TextLayout::InkBounds(Rect& out) const {
+    if (inkX1_ <= inkX0_ || inkY1_ <= inkY0_) return false;
+    out = {inkX0_, inkY0_, inkX1_ - inkX0_, inkY1_ - inkY0_};
+    return true;
 }
 
 Vector2 TextLayout::Measure(std::string_view text, const TextSettings& s, float maxWidth, Font& font) {

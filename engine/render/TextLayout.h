@@ -54,6 +54,9 @@ public:
     /// Width of the widest line and the height of all lines.
     Vector2 size() const { return size_; }
     int lineCount() const { return lineCount_; }
+    /// The box of the inked glyphs (quads less the distance field's padding) in the rectangle's frame;
+    /// false when nothing visible was set.
+    bool InkBounds(Rect& out) const;
 
     /// Size of a text set without a width limit (or wrapped at maxWidth when > 0).
     static Vector2 Measure(std::string_view text, const TextSettings& s, float maxWidth = 0,
@@ -74,6 +77,7 @@ private:
     std::vector<GlyphQuad> quads_;
     Vector2 size_{};
     int lineCount_ = 0;
+    float inkX0_ = 0, inkY0_ = 0, inkX1_ = 0, inkY1_ = 0;
 };
 
 }  // namespace eng

@@ -13,7 +13,8 @@ TextMesh::TextMesh(const TextMesh& o)
       anchor(o.anchor),
       alignment(o.alignment),
       richText(o.richText),
-      lineSpacing(o.lineSpacing) {}
+      lineSpacing(o.lineSpacing),
+      layoutPriority(o.layoutPriority) {}
 
 const TextLayout& TextMesh::layout() {
     TextSettings s;
@@ -50,6 +51,7 @@ void TextMesh::Bind(TypeBuilder<TextMesh>& t) {
         .field("color", &TextMesh::color)
         .field("anchor", &TextMesh::anchor)
         .field("alignment", &TextMesh::alignment)
+        .field("layoutPriority", &TextMesh::layoutPriority)
         .field("richText", &TextMesh::richText)
         .field("lineSpacing", &TextMesh::lineSpacing);
 }

@@ -24,6 +24,11 @@ public:
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool richText = true;
     float lineSpacing = 1;
+    /// Which label keeps its place when two world labels (or a label and a screen text) would cross
+    /// on the screen: higher first, then the nearer; the other is hidden for that frame (see UiSystem).
+    int layoutPriority = 0;
+    /// Set by the UI each frame: 0 while the label is hidden so as not to cross another text.
+    float layoutFade = 1;
 
     /// The laid-out glyphs in the object's local plane (rebuilt when text or settings change).
     const TextLayout& layout();

@@ -18,12 +18,16 @@ public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     Vector2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0;
+    /// When set, the reference resolution always fits inside the screen: the scale is never more than
+    /// the width's or the height's, so a wide window or a narrow phone shows the whole layout (with room
+    /// to spare on one axis) instead of cutting its edges.
+    bool expand = false;
     /// Canvases with higher orders draw above (and receive the pointer before) lower ones.
     int sortingOrder = 0;
 
     /// Canvas units to screen pixels for this screen size.
     float scaleFactor() const;
-    static float ScaleFactorFor(Vector2 screen, Vector2 reference, float match);
+    static float ScaleFactorFor(Vector2 screen, Vector2 reference, float match, bool expand = false);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -15,6 +15,9 @@ public:
     Color color = Color::white();
     /// Hit by the pointer (and so blocking it from what lies below, and from game taps).
     bool raycastTarget = true;
+    /// Set by the UI each frame: below 1 while the element's group gives way to a world label
+    /// (YieldToWorldLabels); multiplies the drawn alpha.
+    float layoutFade = 1;
 
     /// The element's RectTransform (nullptr when it has none: it is then not drawn).
     RectTransform* rectTransform() const;
@@ -23,7 +26,11 @@ public:
     /// Populate, beneath it the copy a Shadow on the same object asks for.
     void PopulateWithShadow(DrawList2D& list, const Matrix4x4& m, Color tint);
     /// The colour drawn: `color` times the tint of a Selectable driving this graphic.
-    Color drawColor(Color tint) const { return color * tint; }
+    Color drawColor(Color tint) const {
+        Color c = color * tint;
+        c.a *= layoutFade;
+        return c;
+    }
 
     static void Bind(TypeBuilder<Graphic>& t);
 };

@@ -1,5 +1,7 @@
 #pragma once
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
@@ -8,8 +10,18 @@
 
 namespace eng {
 
+class Behaviour;
 class DrawList2D;
 class Texture;
+
+/// What one immediate-mode call put on the screen, kept while a UI dump asks for it: the bounds in
+/// screen pixels (origin bottom-left), the label's text (empty for a texture) and who drew it.
+struct GUIRecord {
+    Rect screen;
+    std::string text;
+    bool isLabel = false;
+    const Behaviour* owner = nullptr;
+};
 
 /// How the immediate-mode layer draws a label: font size in pixels, colour, alignment in the
 /// rectangle, wrapping, markup, an offset of the content and an optional solid background.
@@ -43,8 +55,14 @@ struct GUI {
     /// Draws a text into a rectangle with a style.
     static void Label(const Rect& r, std::string_view text, const GUIStyle& style);
 
-    // Used by the UI system around the OnGUI calls; a null list runs OnGUI without drawing.
-    static void Begin(DrawList2D* list, int screenWidth, int screenHeight);
+    // Used by the UI system around the OnGUI calls. A null list draws nothing; a record list gets what
+    // each call would draw (its ink, not its padding) and the behaviour set by SetOwner.
+    static void Begin(DrawList2D* list, int screenWidth, int screenHeight,
+                      std::vector<GUIRecord>* record = nullptr);
+    static void Begin(DrawList2D& list, int screenWidth, int screenHeight) {
+        Begin(&list, screenWidth, screenHeight);
+    }
+    static void SetOwner(const Behaviour* owner);
     static void End();
 };
 

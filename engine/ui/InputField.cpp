@@ -101,6 +101,14 @@ float InputField::CaretX() {
 void InputField::PopulateOver(const Graphic& drawn, const Matrix4x4& m, DrawList2D& out) {
     Text* txt = textComponent.get();
     if (!focused_ || txt != &drawn) return;
+    if (allSelected_) {
+        Rect ink;
+        Rect r = txt->rectTransform()->rect();
+        if (txt->layout(r.size()).InkBounds(ink))
+            out.AddQuad(m, {r.x + ink.x - 2, r.y + ink.y - 2}, {r.x + ink.xMax() + 2, r.y + ink.yMax() + 2},
+                        {0, 0}, {1, 1}, selectionColor, Texture::White().get());
+        return;
+    }
     // A blinking caret after the character at the caret position, on unscaled time (it blinks
     // while the game is paused).
     float t = float(World::Get().clock().unscaledTime);
@@ -117,6 +125,7 @@ void InputField::OnPointerUp(bool overThis) {
     bool wasPressed = pressed_;
     Selectable::OnPointerUp(overThis);
     if (wasPressed && overThis && interactable) {
+        if (!focused_) allSelected_ = selectOnFocus && !text.empty();
         focused_ = true;
         caret_ = text.size();
         Refresh();
@@ -129,6 +138,23 @@ void InputField::OnSelectedUpdate() {
     std::string t = text;
     size_t caret = std::min(caret_, t.size());
     const std::string& typed = Input::TextThisFrame();
+    if (allSelected_) {
+        const bool erase = Input::KeyPressed(Key::Backspace) || Input::KeyPressed(Key::Delete);
+        const bool move = Input::KeyPressed(Key::Left) || Input::KeyPressed(Key::Right) ||
+                          Input::KeyPressed(Key::Home) || Input::KeyPressed(Key::End);
+        if (!typed.empty() || erase) {
+            t.clear();  // the selection goes; what is typed takes its place
+            caret = 0;
+            allSelected_ = false;
+            if (erase && typed.empty()) {
+                caret_ = 0;
+                SetText("");
+                return;
+            }
+        } else if (move) {
+            allSelected_ = false;
+        }
+    }
     for (size_t i = 0; i < typed.size();) {
         size_t j = NextBoundary(typed, i);
         std::string ch = typed.substr(i, j - i);
@@ -171,6 +197,7 @@ bool InputField::TextFieldAt(Vector2 screen) {
 void InputField::OnDeselect() {
     if (!focused_) return;
     focused_ = false;
+    allSelected_ = false;
     ShowPageKeyboard(false);
     Refresh();
     InvokeAll(onEndEdit, "InputField " + gameObject().Path());
@@ -184,6 +211,8 @@ void InputField::Bind(TypeBuilder<InputField>& t) {
         .field("textComponent", &InputField::textComponent)
         .field("placeholder", &InputField::placeholder)
         .field("caretColor", &InputField::caretColor)
+        .field("selectOnFocus", &InputField::selectOnFocus)
+        .field("selectionColor", &InputField::selectionColor)
         .field("onEndEdit", &InputField::onEndEdit);
 }
 

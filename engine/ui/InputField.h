@@ -19,11 +19,17 @@ public:
     Ref<Text> textComponent;
     Ref<Graphic> placeholder;
     Color caretColor{0.1f, 0.1f, 0.1f, 1};
+    /// A press that gives the field the keyboard selects all its text (shown highlighted): what is
+    /// typed then replaces it, Backspace or Delete clears it, a caret key keeps it and ends the selection.
+    bool selectOnFocus = false;
+    Color selectionColor{0.3f, 0.55f, 1, 0.45f};
     std::vector<UiAction> onEndEdit;
     std::vector<std::function<void(const std::string&)>> onValueChangedListeners;
     std::vector<std::function<void(const std::string&)>> onEndEditListeners;
 
     bool isFocused() const { return focused_; }
+    /// The whole text is selected (see selectOnFocus).
+    bool allSelected() const { return allSelected_; }
     /// Caret as a byte offset into text (always on a code point boundary).
     size_t caretPosition() const { return caret_; }
     void SetText(std::string t);
@@ -47,6 +53,7 @@ private:
     // In the browser, opens or closes the phone's on-screen keyboard with the edit.
     static void ShowPageKeyboard(bool open);
     bool focused_ = false;
+    bool allSelected_ = false;
     size_t caret_ = 0;
 };
 

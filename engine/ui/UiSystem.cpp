@@ -52,9 +52,27 @@ void UiSystem::BeforeSceneUnload() {
     pressed_.reset();
     focused_.reset();
     refreshedFrame_ = ~0ull;
+    guiRecord_.clear();
+    guiRecordFrame_ = ~0ull;
 }
 
 // ------------------------------------------------------------------------------------------ layout
+
+namespace {
+
+// The part of a parent's rect (in its local frame) that lies in the screen's safe area.
+Rect SafePartOf(const Transform& parent, const Rect& parentRect) {
+    Rect safe = Screen::safeArea();
+    Vector3 lo = parent.InverseTransformPoint({safe.x, safe.y, 0});
+    Vector3 hi = parent.InverseTransformPoint({safe.xMax(), safe.yMax(), 0});
+    float x0 = std::max(parentRect.x, std::min(lo.x, hi.x)),
+          y0 = std::max(parentRect.y, std::min(lo.y, hi.y));
+    float x1 = std::min(parentRect.xMax(), std::max(lo.x, hi.x));
+    float y1 = std::min(parentRect.yMax(), std::max(lo.y, hi.y));
+    return {x0, y0, std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f)};
+}
+
+}  // namespace
 
 void UiSystem::Visit(Transform& t, Canvas* canvas, Selectable* sel, bool world, bool parentHasRect,
                      const Rect& parentRect) {
@@ -70,7 +88,8 @@ void UiSystem::Visit(Transform& t, Canvas* canvas, Selectable* sel, bool world, 
         if (s->popupOpen()) openPopups_.push_back(s);
     }
     if (rt) {
-        if (o.GetComponent<SafeArea>() && !world) {
+        SafeArea* safeArea = world ? nullptr : o.GetComponent<SafeArea>();
+        if (safeArea && !safeArea->keepSize) {
             // Anchor to the safe area, expressed in the parent's rect.
             Rect safe = Screen::safeArea();
             float w = float(std::max(Screen::width(), 1)), h = float(std::max(Screen::height(), 1));
@@ -79,7 +98,10 @@ void UiSystem::Visit(Transform& t, Canvas* canvas, Selectable* sel, bool world, 
             rt->sizeDelta = {0, 0};
             rt->anchoredPosition = {0, 0};
         }
-        if (parentHasRect) rt->Layout(parentRect);
+        if (parentHasRect && safeArea && safeArea->keepSize && t.parent())
+            rt->Layout(SafePartOf(*t.parent(), parentRect));
+        else if (parentHasRect)
+            rt->Layout(parentRect);
         myRect = rt->rect();
         hasRect = true;
     }
@@ -271,8 +293,12 @@ void UiSystem::HandlePointer() {
     }
 }
 
-void UiSystem::LateFrame(float) {
+void UiSystem::LateFrame(float deltaTime) {
     Refresh(true);
+    screenGraphics_.clear();
+    for (const Element& e : elements_)
+        if (Graphic* g = e.graphic.get(); g && !e.worldSpace) screenGraphics_.push_back(g);
+    labels_.Arrange(screenGraphics_, deltaTime);
     HandlePointer();
 }
 
@@ -296,20 +322,28 @@ void UiSystem::BuildDrawData() {
     Refresh();  // lays out again only when a scene load cleared the layout since LateFrame
     drawData_.Clear();
     const int width = std::max(Screen::width(), 1), height = std::max(Screen::height(), 1);
+    std::vector<GUIRecord>* record = nullptr;
+    if (keepGuiRecord_) {
+        guiRecord_.clear();
+        guiRecordFrame_ = world_->clock().frameCount;
+        record = &guiRecord_;
+    }
     if (!buildsDrawData_) {
-        RunImmediateMode(nullptr, width, height);  // OnGUI still runs; what it draws goes nowhere
+        RunImmediateMode(nullptr, width, height, record);  // OnGUI still runs; what it draws goes nowhere
         return;
     }
     EmitElements(true, drawData_.world);
     EmitElements(false, drawData_.screen);
     for (const Ref<Selectable>& ref : openPopups_)
         if (Selectable* s = ref.get()) s->PopulatePopup(drawData_.screen);
-    RunImmediateMode(&drawData_.screen, width, height);
+    RunImmediateMode(&drawData_.screen, width, height, record);
 }
 
-void UiSystem::RunImmediateMode(DrawList2D* out, int screenWidth, int screenHeight) {
-    GUI::Begin(out, screenWidth, screenHeight);
+void UiSystem::RunImmediateMode(DrawList2D* out, int screenWidth, int screenHeight,
+                                std::vector<GUIRecord>* record) {
+    GUI::Begin(out, screenWidth, screenHeight, record);
     world_->ForEachBehaviour(kCallOnGUI, [](Behaviour& b) {
+        GUI::SetOwner(&b);
         try {
             b.OnGUI();
         } catch (const std::exception& ex) {
@@ -317,6 +351,24 @@ void UiSystem::RunImmediateMode(DrawList2D* out, int screenWidth, int screenHeig
         }
     });
     GUI::End();
+}
+
+// ------------------------------------------------------------------------------------------ dump
+
+void UiSystem::ForEachElement(const std::function<void(Graphic&, Selectable*, bool worldSpace)>& fn) {
+    Refresh(true);
+    for (const Element& e : elements_)
+        if (Graphic* g = e.graphic.get()) fn(*g, e.selectable.get(), e.worldSpace);
+}
+
+const std::vector<GUIRecord>& UiSystem::ImmediateModeRecord() {
+    uint64_t frame = world_->clock().frameCount;
+    if (guiRecordFrame_ != frame) {
+        guiRecord_.clear();
+        guiRecordFrame_ = frame;
+        RunImmediateMode(nullptr, std::max(Screen::width(), 1), std::max(Screen::height(), 1), &guiRecord_);
+    }
+    return guiRecord_;
 }
 
 // ------------------------------------------------------------------------------------------ queries

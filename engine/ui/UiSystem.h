@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -8,6 +9,8 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/DrawData2D.h"
+#include "engine/ui/Gui.h"
+#include "engine/ui/LabelLayout.h"
 
 namespace eng {
 
@@ -60,6 +63,16 @@ public:
     /// True when the point lies on an open popup (a dropdown's option list).
     bool OverOpenPopup(Vector2 screen);
 
+    /// Lays every canvas out as it stands now and calls `fn` for each element that would be drawn, in
+    /// drawing order, with the widget that owns it (or nullptr) and whether its canvas is in the world.
+    /// Needs no draw data: this is what the UI dump reads.
+    void ForEachElement(const std::function<void(Graphic&, Selectable*, bool worldSpace)>& fn);
+    /// What OnGUI drew in the current frame. While `KeepImmediateModeRecord(true)` holds, the frame's
+    /// own UI phase keeps it; otherwise (or before the UI phase ran) OnGUI runs once more, drawing
+    /// nothing, to record it.
+    const std::vector<GUIRecord>& ImmediateModeRecord();
+    void KeepImmediateModeRecord(bool keep) { keepGuiRecord_ = keep; }
+
     /// Widget under the pointer press in progress, and the one holding the keyboard.
     Selectable* pressed() const;
     Selectable* focused() const;
@@ -83,7 +96,7 @@ private:
     void EmitElements(bool worldSpace, DrawList2D& out);
     bool PopupLocalPoint(Selectable& s, Vector2 screen, Vector2& local) const;
     void Emit(Graphic& g, Selectable* sel, DrawList2D& out);
-    void RunImmediateMode(DrawList2D* out, int screenWidth, int screenHeight);
+    void RunImmediateMode(DrawList2D* out, int screenWidth, int screenHeight, std::vector<GUIRecord>* record);
 
     World* world_;
     std::vector<Element> elements_;
@@ -98,6 +111,11 @@ private:
     Ref<Selectable> focused_;
     bool pressedWorld_ = false;
     bool buildsDrawData_ = true;
+    LabelLayout labels_;
+    std::vector<Graphic*> screenGraphics_;  // scratch of the label layout
+    bool keepGuiRecord_ = false;
+    std::vector<GUIRecord> guiRecord_;
+    uint64_t guiRecordFrame_ = ~0ull;
 };
 
 /// Questions the game asks the UI about the pointer.

@@ -14,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/YieldToWorldLabels.h"
 
 namespace eng {
 
@@ -33,6 +34,7 @@ void RegisterUiTypes() {
     r.Add<RectTransform, Component>("RectTransform");
     r.Add<Canvas, Behaviour>("Canvas");
     r.Add<SafeArea, Behaviour>("SafeArea");
+    r.Add<YieldToWorldLabels, Behaviour>("YieldToWorldLabels");
     r.Add<Graphic, Behaviour>("Graphic");
     r.Add<Image, Graphic>("Image");
     r.Add<Text, Graphic>("Text");

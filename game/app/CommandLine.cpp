@@ -45,13 +45,26 @@ game::GameState StateNamed(const std::string& flag, const std::string& name) {
     throw CommandLineError(flag + " expects one of " + names + ", got \"" + name + "\"");
 }
 
+// Four whole numbers of pixels, "47,0,34,0": the safe-area insets from the top, right, bottom and left.
+void Insets(const std::string& flag, const std::string& text, float out[4]) {
+    size_t start = 0;
+    for (int i = 0; i < 4; ++i) {
+        size_t comma = text.find(',', start);
+        if ((i < 3) != (comma != std::string::npos))
+            throw CommandLineError(flag + " expects TOP,RIGHT,BOTTOM,LEFT in pixels, got \"" + text + "\"");
+        out[i] = float(Number<int>(flag, text.substr(start, comma - start), 0));
+        start = comma + 1;
+    }
+}
+
 }  // namespace
 
 const char* CommandLine::Usage() {
     return "usage: spotlight-run [--headless] [--scene NAME] [--frames N] [--until-state STATE] [--seed N]\n"
            "                     [--input FILE] [--prefs FILE] [--events FILE] [--screenshot FILE]\n"
            "                     [--autoplay good|bad|random|thumb] [--remote-config FILE] [--assets DIR]\n"
-           "                     [--size WxH] [--fps N] [--debug-lines] [--level N] [--plan-report N]\n";
+           "                     [--size WxH] [--fps N] [--debug-lines] [--insets TOP,RIGHT,BOTTOM,LEFT]\n"
+           "                     [--ui-dump FILE] [--dev] [--level N] [--plan-report N]\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -87,6 +100,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             c.eventsFile = value();
         else if (a == "--screenshot")
             c.screenshotFile = value();
+        else if (a == "--ui-dump")
+            c.uiDumpFile = value();
+        else if (a == "--dev")
+            c.dev = true;
+        else if (a == "--insets")
+            Insets(a, value(), c.insets);
         else if (a == "--assets")
             c.assetsDir = value();
         else if (a == "--remote-config")

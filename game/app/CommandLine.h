@@ -26,6 +26,10 @@ struct CommandLine {
     std::string autoplay;          // good | bad | random | thumb (game bot)
     std::string remoteConfigFile;  // analytics remote configuration stand-in
     bool debugLines = false;       // draw debug lines (eng::Debug) in a release build too
+    std::string uiDumpFile;        // JSON of what the screen shows at the run's last frame
+    /// Safe-area insets in pixels (top, right, bottom, left): a notch or a status bar to keep clear of.
+    float insets[4] = {0, 0, 0, 0};
+    bool dev = false;  // the developer settings panel can be opened
     int width = 540, height = 960;
     int fps = 60;        // headless: the display rate simulated (frames are 1/fps s)
     int level = 0;       // --level N: play level N, the stored progress left alone (0: the stored level)

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Events.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -19,6 +20,7 @@
 #include "engine/platform/NullBackend.h"
 #include "engine/render/Debug.h"
 #include "engine/render/Font.h"
+#include "engine/ui/UiSystem.h"
 #ifdef SR_HAS_WINDOW
 #include "engine/platform/glfw/GlfwBackend.h"
 #include "engine/render/gl/GlRenderer.h"
@@ -117,6 +119,7 @@ std::string FileOptionRefusal(const CommandLine& options, const std::string& pre
         {"--input", options.inputFile, eng::FileLimit::kInputScript},
         {"--events", options.eventsFile, 0},
         {"--screenshot", options.screenshotFile, 0},
+        {"--ui-dump", options.uiDumpFile, 0},
         {"--remote-config", options.remoteConfigFile, eng::FileLimit::kConfig},
         {StoreOrigin(options), prefsPath, 0},
     };
@@ -131,6 +134,13 @@ std::string FileOptionRefusal(const CommandLine& options, const std::string& pre
     for (const auto& [option, path] : others)
         if (SameFile(options.eventsFile, path))
             return "--events: " + options.eventsFile + " is the file of " + option + "; it would be replaced";
+    // The UI dump is written at the end too: not over the store, an input, the stream or a screenshot.
+    for (const auto& [option, path] : others)
+        if (SameFile(options.uiDumpFile, path))
+            return "--ui-dump: " + options.uiDumpFile + " is the file of " + option +
+                   "; it would be replaced";
+    if (SameFile(options.uiDumpFile, options.eventsFile))
+        return "--ui-dump: " + options.uiDumpFile + " is the file of --events; it would be replaced";
     return "";
 }
 
@@ -188,6 +198,7 @@ int RunGame(const CommandLine& options) {
     game::RunOptions::level = options.level;
     game::RunOptions::remoteConfigFile = options.remoteConfigFile;
     game::RunOptions::headless = options.headless;
+    game::RunOptions::dev = options.dev;
 #ifdef SR_FONT_ATLAS
     eng::Font::UsePrebuiltAtlas(SR_FONT_ATLAS);  // the build's atlas of the game's characters
 #endif
@@ -208,6 +219,10 @@ int RunGame(const CommandLine& options) {
             for (auto& s : systems) world.RemoveSystem(s.get());
             return 1;
         }
+        eng::Screen::SetSafeAreaInsets(options.insets[0], options.insets[1], options.insets[2],
+                                       options.insets[3]);
+        if (!options.uiDumpFile.empty())
+            if (eng::UiSystem* ui = eng::UiSystem::Current()) ui->KeepImmediateModeRecord(true);
         const std::string scene = options.scene.empty() ? GameSetup::FirstScene() : options.scene;
         try {
             world.LoadSceneNow(scene);
@@ -243,6 +258,18 @@ int RunGame(const CommandLine& options) {
                 if (world.quitRequested()) {
                     stopped = "quit";
                     break;
+                }
+            }
+            if (!options.uiDumpFile.empty()) {
+                std::string error;
+                if (!eng::AtomicFile::Write(
+                        options.uiDumpFile,
+                        GameSetup::UiDump().dump(1, ' ', false, nlohmann::json::error_handler_t::replace) +
+                            "\n",
+                        error)) {
+                    std::fprintf(stderr, "spotlight-run: cannot write %s: %s\n", options.uiDumpFile.c_str(),
+                                 error.c_str());
+                    exitCode = 1;
                 }
             }
             if (options.untilState && stopped == "frames")

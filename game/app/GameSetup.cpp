@@ -7,6 +7,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/ui/UiDump.h"
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -51,6 +52,16 @@ nlohmann::json GameSetup::Summary() {
     if (auto* player = eng::World::Get().FindObjectOfType<game::Player>(true))
         s["followers"] = player->Followers;
     return s;
+}
+
+}  // namespace app
+
+namespace app {
+
+nlohmann::json GameSetup::UiDump() {
+    nlohmann::json dump = eng::UiDump::Current();
+    dump["state"] = game::GameStateName(game::GameController::State);
+    return dump;
 }
 
 }  // namespace app

@@ -33,6 +33,8 @@ struct GameSetup {
     static std::string FirstScene();
     /// Game-specific fields of the closing summary.
     static nlohmann::json Summary();
+    /// The UI dump of the current world (eng::UiDump) with the game's state beside it ("state").
+    static nlohmann::json UiDump();
 };
 
 }  // namespace app

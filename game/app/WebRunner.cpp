@@ -148,6 +148,7 @@ int RunWeb(const std::vector<std::string>& args) {
     game::RunOptions::autoplay = options.autoplay;
     game::RunOptions::level = options.level;
     game::RunOptions::headless = false;
+    game::RunOptions::dev = options.dev;
     GameSetup::RegisterTypes();
     if (options.debugLines) eng::Debug::enabled = true;  // else the build's default (off in release)
 
@@ -193,14 +194,15 @@ extern "C" {
 void sr_web_parse_args(const std::vector<std::string>* given, app::CommandLine* options) {
     const std::vector<std::string>& args = *given;
     std::vector<std::string> kept;
-    for (size_t i = 0; i < args.size(); i += 2) {
-        std::vector<std::string> one(args.begin() + long(i),
-                                     args.begin() + long(std::min(i + 2, args.size())));
+    // The page passes "--name value" for each parameter, and "--debug-lines" alone.
+    for (size_t i = 0, n = 0; i < args.size(); i += n) {
+        n = args[i] == "--debug-lines" ? 1 : std::min<size_t>(2, args.size() - i);
+        std::vector<std::string> one(args.begin() + long(i), args.begin() + long(i + n));
         try {
             app::CommandLine::Parse(one);
             kept.insert(kept.end(), one.begin(), one.end());
         } catch (const app::CommandLineError& e) {
-            const std::string name = one[0].substr(one[0].rfind('-') + 1);
+            const std::string name = one[0].rfind("--", 0) == 0 ? one[0].substr(2) : one[0];
             app::Notice("?" + name + "= is not used: " + e.what());
         }
     }
@@ -258,6 +260,15 @@ EMSCRIPTEN_KEEPALIVE const char* sr_query() {
                         {"audio", eng::Audio::device().State()},
                         {"gateAhead", app::GateAhead()}};
     st.buffer = q.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return st.buffer.c_str();
+}
+
+/// The page's UI dump: what the screen shows now, as the desktop's `--ui-dump` writes it (pixels of the
+/// canvas's backing store; `screen.pixelRatio` of them make one CSS pixel).
+EMSCRIPTEN_KEEPALIVE const char* sr_ui_dump() {
+    if (!app::g_session) return "{}";
+    app::PageStatus& st = app::g_session->status;
+    st.buffer = app::GameSetup::UiDump().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return st.buffer.c_str();
 }
 }

@@ -90,8 +90,8 @@ void PlayerCollissionController::TakeCollectable(eng::Collider& other, bool posi
     eng::Transform* item = other.transform().parent();
     if (tpmm) tpmm->ChangeScale = true;
     bool big = item && item->localScale().x > 1;
-    int amount = positive ? (big ? 400000 : 200000) : (big ? -1000000 : -600000);
     const char* marker = positive ? (big ? "*" : "+") : (big ? "/" : "-");
+    const int amount = FollowerChange(marker);
     if (player) player->SetFollowers(amount);
     InsantiateSprite(&other.gameObject(), other.transform().position(), positive, "", marker,
                      eng::Color::white());
@@ -110,6 +110,15 @@ PlayerCollissionController::GateOutcome PlayerCollissionController::GateTaken(st
     // Running on the divider is no choice: it counts as the bad gate of both kinds of pair.
     if (std::fabs(x) < kDividerReach) return GateOutcome::Bad;
     return (pairName == "GreenDoor") == (x > 0) ? GateOutcome::Good : GateOutcome::Bad;
+}
+
+int PlayerCollissionController::FollowerChange(std::string_view kind) {
+    if (kind == "+") return 200000;
+    if (kind == "*") return 400000;
+    if (kind == "-") return -600000;
+    if (kind == "/") return -1000000;
+    if (kind == "H") return -kHackerLoss;
+    return 0;
 }
 
 void PlayerCollissionController::TakeBoundedLoss(Player& p, int loss) {

@@ -57,6 +57,10 @@ public:
     static constexpr int kHackerLoss = 5000;
     static constexpr int kBadGateLoss = 100000;
     static constexpr int kGateGain = 200000;
+    /// What taking a collectable or a hacker of a label kind does to the followers: "+" 200,000,
+    /// "*" 400,000, "-" -600,000, "/" -1,000,000, "H" -kHackerLoss; 0 for any other kind. The pop-up
+    /// labels show these amounts (TextAnimate), so a label reads what the counter does.
+    static int FollowerChange(std::string_view kind);
     /// Fans closer than this to the runner react to a gate.
     static constexpr float kFanReach = 70;
 

@@ -1,12 +1,14 @@
 #include "game/main/CanvasController.h"
 
 #include "engine/core/Events.h"
+#include "engine/core/Input.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/gameplay/Player.h"
 #include "game/level/LevelSpawner.h"
 #include "game/main/A.h"
@@ -45,7 +47,18 @@ void CanvasController::Start() {
     ReadPlayerName();
 }
 
+void CanvasController::PauseKeys() {
+    if (!eng::Input::KeyPressed(eng::Key::Escape) && !eng::Input::KeyPressed(eng::Key::P)) return;
+    // A text field being typed into keeps its keys (Escape ends the edit there, P is a letter).
+    if (eng::UiSystem* ui = eng::UiSystem::Current(); ui && ui->focused()) return;
+    if (GameController::State == GameState::Playing)
+        Pause(0);
+    else if (GameController::State == GameState::Pause)
+        Resume(0);
+}
+
 void CanvasController::Update() {
+    PauseKeys();
     if (GameController::State != GameState::Playing) return;
     if (hudLeaderBoard) {
         LeaderBoardData::GetDatas(hudDatas);

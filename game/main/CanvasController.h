@@ -83,6 +83,9 @@ public:
     /// After `time` seconds: hides the pause panel, time runs again, the remembered state returns.
     /// Pass 0 while paused: a positive wait would never end at time scale 0.
     void Resume(float time);
+    /// Esc or P (a keyboard's pause keys) pause the run and resume it, as the pause button and the
+    /// pause panel's RESUME do; not while a text field has the keyboard.
+    void PauseKeys();
     /// After `time` seconds: time scale 1 and the scene "Main" is loaded again.
     void Replay(float time);
     /// The start button: takes the name from the field, stores it, gives the player's record that name,

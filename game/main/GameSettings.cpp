@@ -198,6 +198,7 @@ void GameSettings::Show() {
 
 void GameSettings::Done() {
     if (!isShown()) return;
+    Disarm();
     // Back to the time scale in force when the panel opened: a panel opened over the pause panel
     // leaves the game paused, not running behind it.
     eng::Time::timeScale(tmpTimeScale);
@@ -206,6 +207,21 @@ void GameSettings::Done() {
     if (levelTouched_ && tmpState == GameState::Starting && !reloadScene.empty())
         eng::World::Get().LoadScene(reloadScene);
     levelTouched_ = false;
+}
+
+void GameSettings::ClearAsked() {
+    if (!clearArmed_) {
+        clearArmed_ = true;
+        if (eng::Text* t = clearLabel.get()) t->text = "TAP AGAIN TO ERASE";
+        return;
+    }
+    Disarm();
+    Clear();
+}
+
+void GameSettings::Disarm() {
+    clearArmed_ = false;
+    if (eng::Text* t = clearLabel.get()) t->text = "CLEAR";
 }
 
 void GameSettings::Save() {
@@ -347,11 +363,13 @@ template std::string GameSettings::GetValSetInp<std::string>(eng::InputField*, D
 void GameSettings::Bind(eng::TypeBuilder<GameSettings>& t) {
     t.field("datas", &GameSettings::datas)
         .field("reloadScene", &GameSettings::reloadScene)
+        .field("clearLabel", &GameSettings::clearLabel)
         .method("Settings", &GameSettings::Settings)
         .method("Show", &GameSettings::Show)
         .method("Save", &GameSettings::Save)
         .method("Done", &GameSettings::Done)
-        .method("Clear", &GameSettings::Clear);
+        .method("Clear", &GameSettings::Clear)
+        .method("ClearAsked", &GameSettings::ClearAsked);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 #include "game/main/Data.h"
 #include "game/main/GameState.h"
 #include "game/main/SavedKeyData.h"
@@ -34,6 +35,8 @@ public:
     /// changed the level or what it is built from (level, followers, crowd): the menu then shows the
     /// level it will play. Empty: nothing is reloaded.
     std::string reloadScene;
+    /// The Clear button's caption: it asks for a second tap before anything is erased.
+    eng::Ref<eng::Text> clearLabel;
 
     void Awake() override;
 
@@ -49,6 +52,9 @@ public:
     /// Erases the whole store (every key, the rows' and all others), then resets every row and live
     /// value to its default.
     void Clear();
+    /// The Clear button: the first tap only asks ("TAP AGAIN TO ERASE"), a second tap while the panel
+    /// stays open erases (Clear). Closing the panel forgets the first tap.
+    void ClearAsked();
     /// True while the panel is shown.
     bool isShown() const;
 
@@ -90,6 +96,8 @@ private:
     GameState tmpState = GameState::Starting;
     float tmpTimeScale = 1;
     bool levelTouched_ = false;
+    bool clearArmed_ = false;
+    void Disarm();
 };
 
 }  // namespace game

@@ -14,6 +14,8 @@ struct RunOptions {
     static inline int level = 0;
     /// True when no window or renderer exists (headless runs).
     static inline bool headless = false;
+    /// Developer tools may be opened (`--dev`, `?dev=1`): the menu shows the developer panel's button.
+    static inline bool dev = false;
 };
 
 }  // namespace game

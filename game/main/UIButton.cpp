@@ -31,7 +31,7 @@ void UIButton::Click() {
             A::GS().Done();
             break;
         case UIButtonType::Clear:
-            A::GS().Clear();
+            A::GS().ClearAsked();
             break;
     }
 }

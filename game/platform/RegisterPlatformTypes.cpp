@@ -2,8 +2,10 @@
 #include "game/GameTypes.h"
 #include "game/platform/ABTestManager.h"
 #include "game/platform/AnalyticsInitializer.h"
+#include "game/platform/DevOnly.h"
 #include "game/platform/Initializer.h"
 #include "game/platform/LoadingScreen.h"
+#include "game/platform/PlayerPanel.h"
 #include "game/platform/PlayerSettingsPanel.h"
 #include "game/platform/SocialSdkInitializer.h"
 #include "game/platform/SoundCues.h"
@@ -26,6 +28,8 @@ void RegisterPlatformTypes() {
     r.Add<SocialSdkInitializer, eng::Behaviour>("SocialSdkInitializer");
     r.Add<SoundCues, eng::Behaviour>("SoundCues");
     r.Add<PlayerSettingsPanel, eng::Behaviour>("PlayerSettingsPanel");
+    r.Add<PlayerPanel, eng::Behaviour>("PlayerPanel");
+    r.Add<DevOnly, eng::Behaviour>("DevOnly");
 }
 
 }  // namespace game

@@ -100,8 +100,17 @@ void LeaderBoard::LeaderBoardUIDataActive(int idx, bool active, int place, const
         if (name != eng::Color::clear()) slot.nameTxt->color = name;
         slot.nameTxt->text = data->Format(nameFormat, place);
     }
-    if (slot.scoreTxt) slot.scoreTxt->text = data->Format(scoreFormat, place);
-    if (slot.score2Txt) slot.score2Txt->text = data->Format(score2Format, place);
+    // A follower count below zero (losses past the total) is shown as none, as the counter shows it.
+    const LeaderBoardData* shown = data;
+    LeaderBoardData clamped;
+    if (data->score < 0 || data->score2 < 0) {
+        clamped = *data;
+        clamped.score = std::max(clamped.score, 0.0f);
+        clamped.score2 = std::max(clamped.score2, 0.0f);
+        shown = &clamped;
+    }
+    if (slot.scoreTxt) slot.scoreTxt->text = shown->Format(scoreFormat, place);
+    if (slot.score2Txt) slot.score2Txt->text = shown->Format(score2Format, place);
 }
 
 void LeaderBoard::Bind(eng::TypeBuilder<LeaderBoard>& t) {

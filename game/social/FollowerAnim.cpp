@@ -24,6 +24,9 @@ void FollowerAnim::Start() {
         plustextcontainer = &copy;
         // The gain with its sign: "+600k", "-100k", "0" (a level that gained nothing flies no "+").
         Vis::SetText(copy, LevelResult{0, 0, follower}.GainText());
+        // The copy is kept but not shown: it would start on the very gain it copies and cross the
+        // captions between the two figures; the total counting up shows the gain arriving.
+        Vis::SetTextColor(copy, {1, 1, 1, 0});
     }
     StartSequence(Count());
 }
@@ -37,7 +40,7 @@ eng::Sequence FollowerAnim::Count() {
     for (float t = 0; t < 1; advance(t)) {
         if (eng::SceneObject* copy = plustextcontainer.get(); copy && starttext && targettext) {
             copy->transform().position(eng::Vector3::Lerp(starttext->position(), targettext->position(), t));
-            Vis::SetTextColor(*copy, {1, 1, 1, 1 - t});
+            Vis::SetTextColor(*copy, {1, 1, 1, 0});
         }
         co_await eng::NextFrame{};
     }
@@ -46,6 +49,9 @@ eng::Sequence FollowerAnim::Count() {
         if (followerCount) Vis::SetText(*followerCount, Player::ShortNumber(score));
         co_await eng::NextFrame{};
     }
+    // The steps stop short of t = 1: the count ends on the stored total, not one step below it.
+    score = endfollower;
+    if (followerCount) Vis::SetText(*followerCount, Player::ShortNumber(score));
 }
 
 void FollowerAnim::Bind(eng::TypeBuilder<FollowerAnim>& t) {

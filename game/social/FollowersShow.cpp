@@ -30,6 +30,10 @@ std::string FollowersShow::BannerTitle(int tier) {
     return titles[std::clamp(tier, 0, 3)];
 }
 
+std::string FollowersShow::BannerText(int tier, int fromTier) {
+    return tier < fromTier ? "Down to " + BannerTitle(tier) : BannerTitle(tier);
+}
+
 eng::Color FollowersShow::TierColor(int tier) const {
     const eng::Color* colors[] = {&color1, &color2, &color3, &color4};
     return *colors[std::clamp(tier, 0, 3)];
@@ -62,21 +66,26 @@ void FollowersShow::SetFollower(int number) {
     if (girl && tier < int(girl->models.size()) && girl->models[tier] && !girl->models[tier]->activeSelf()) {
         girl->ChangeGirl(tier, true);
         Tint(TierColor(tier));
-        StartSequence(EmphasizeText(BannerTitle(tier)));
+        const bool demotion = tier < shownTier_;
+        StartSequence(EmphasizeText(BannerText(tier, shownTier_), demotion));
+        shownTier_ = tier;
         if (eng::Events::enabled()) eng::Events::Emit("tier", {{"tier", tier}, {"title", BannerTitle(tier)}});
     }
     if (followersCount < 0) followersCount = 0;
     if (typeTxt) typeTxt->text = infType;
+    // The number beside the bar is the bar's own count (it used to keep the starting 0 all run).
+    if (countTxt) countTxt->text = std::to_string(followersCount);
     if (sliderGo)
         if (auto* slider = sliderGo->GetComponent<eng::Slider>()) slider->SetValue(float(followersCount));
 }
 
-eng::Sequence FollowersShow::EmphasizeText(std::string title) {
+eng::Sequence FollowersShow::EmphasizeText(std::string title, bool demotion) {
     eng::SceneObject* banner = emphText.get();
     if (!banner) co_return;
     if (typeTxt) typeTxt->gameObject().SetActive(false);
     banner->SetActive(true);
     Vis::SetText(*banner, title);
+    if (demotion) Vis::SetTextColor(*banner, demotionColor);
     eng::Transform& bt = banner->transform();
     float time = 0, duration = 0.3f;
     while (time < duration) {

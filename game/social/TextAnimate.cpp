@@ -1,12 +1,14 @@
 #include "game/social/TextAnimate.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/extensions/ExtensionSceneObject.h"
+#include "game/gameplay/PlayerCollissionController.h"
 #include "game/gameplay/Vis.h"
 #include "game/social/TextParentMoveMent.h"
 
@@ -31,19 +33,21 @@ bool TextAnimate::IsGain() const {
     return TextParentMoveMent::IsGainKind(gameObject().name());
 }
 
-float TextAnimate::LossAmount(const std::string& kind) {
-    return kind == "H" ? 1000 : kind == "/" ? 900 : kind == "-" ? 300 : 0;
+float TextAnimate::KindAmount(const std::string& kind) {
+    // The design's labels counted their own amounts (a hacker's "-1m" while the counter lost 5k):
+    // each now shows what its pickup or hacker does to the counter.
+    return std::abs(float(PlayerCollissionController::FollowerChange(kind))) / 1000;
 }
 
 void TextAnimate::Start() {
     // A label shows its own amount from the start, so one that arrives alone reads "+100k" or "-300k"
     // rather than a bare sign; a loss starts from its own kind's amount so a merge adds up as a gain does.
     if (IsGain()) {
-        AddNum = 100;
+        AddNum = KindAmount(gameObject().name());
         transform().localPosition({2, -4, -0.5f});
         Vis::SetText(gameObject(), "+" + AmountText(AddNum));
     } else {
-        AddNum = LossAmount(gameObject().name());
+        AddNum = KindAmount(gameObject().name());
         transform().localPosition({-2, -4, -0.5f});
         Vis::SetText(gameObject(), "-" + AmountText(AddNum));
     }
@@ -83,13 +87,13 @@ void TextAnimate::FixedUpdate() {
 void TextAnimate::Merge(TextParentMoveMent& group, int n) {
     if (IsGain()) {
         ScaleUp = false;
-        AddNum += group.MulTiply ? 200 : 100;
+        AddNum += KindAmount(group.MulTiply ? "*" : "+");
         CheckNum = n;
         Vis::SetText(gameObject(), "+" + AmountText(AddNum));
         return;
     }
     ScaleUp = false;
-    float add = LossAmount(group.Hacker);
+    float add = KindAmount(group.Hacker);
     if (add == 0) return;  // the newest loss label's kind is not known yet: retried next step
     AddNum += add;
     CheckNum = n;

@@ -25,8 +25,9 @@ public:
 
     /// "200k" for 200, "1.1m" for 1100: the amount in thousands, or in millions above 999.
     static std::string AmountText(float addNum);
-    /// What a loss label of `kind` stands for, in thousands: "H" 1000, "/" 900, "-" 300, else 0.
-    static float LossAmount(const std::string& kind);
+    /// What a label of `kind` stands for, in thousands: the followers its pickup or hacker changes
+    /// (PlayerCollissionController::FollowerChange), without the sign; 0 for an unknown kind.
+    static float KindAmount(const std::string& kind);
 
     static void Bind(eng::TypeBuilder<TextAnimate>& t);
 

@@ -93,6 +93,19 @@ void TextParentMoveMent::AnimateTextFollowers() {
     if (!ChangeScale || !text) return;
     float& v = ChangingTExtScaleValue;
     float scale = text->transform().localScale().x;
+    // Up to 1, down to 0.7, and back up to the resting size 1, where the pulse ends (it used to stop
+    // at 0.7, leaving the counter shrunk for good).
+    if (returning_) {
+        v = std::clamp(v + 0.1f, 0.7f, 1.0f);
+        if (v >= 1.0f - 1e-4f) {
+            v = 1;
+            returning_ = false;
+            AddScale = false;
+            ChangeScale = false;
+        }
+        text->transform().localScale({v, v, v});
+        return;
+    }
     if (!AddScale) v = std::clamp(v + 0.1f, 0.7f, 1.0f);
     if (scale == 1.0f) {
         AddScale = true;
@@ -102,7 +115,7 @@ void TextParentMoveMent::AnimateTextFollowers() {
     }
     if (scale == 0.7f && AddScale) {
         AddScale = false;
-        ChangeScale = false;
+        returning_ = true;
     }
     text->transform().localScale({v, v, v});
 }

@@ -58,6 +58,7 @@ private:
     eng::Transform* Container(int index) const;
 
     eng::Ref<PlayerCollissionController> pcc;
+    bool returning_ = false;  // the pulse is growing back to the resting size
 };
 
 }  // namespace game

@@ -150,6 +150,34 @@ function checkLoads(requests, files) {
 const query = (page) => page.evaluate(() =>
   (window.Module && Module.ccall && Module.calledRun) ? JSON.parse(Module.ccall('sr_query', 'string', [], [])) : null);
 
+const uiDump = (page) => page.evaluate(() => JSON.parse(Module.ccall('sr_ui_dump', 'string', [], [])));
+
+// The page's UI dump, checked as the desktop's screen test checks its own: readable texts do not
+// overlap, tap targets are at least 44 CSS px and 8 px from the edges.
+async function checkDump(page, moment, mustShow) {
+  const dump = await uiDump(page);
+  const ratio = dump.screen.pixelRatio, w = dump.screen.width, h = dump.screen.height;
+  if (!(ratio > 1)) fail(`${moment}: the dump's pixel ratio should be the page's (got ${ratio})`);
+  const paths = dump.elements.map((e) => e.path);
+  for (const p of mustShow) if (!paths.includes(p)) fail(`${moment}: ${p} is not in the UI dump`);
+  const cross = (a, b) => Math.min(a.x + a.width, b.x + b.width) - Math.max(a.x, b.x) > 1 &&
+                          Math.min(a.y + a.height, b.y + b.height) - Math.max(a.y, b.y) > 1;
+  const texts = dump.elements.filter((e) => (e.kind === 'text' || e.kind === 'world label') && e.text.trim() &&
+                                            e.rect.height / ratio >= 6);
+  for (let i = 0; i < texts.length; ++i)
+    for (let j = i + 1; j < texts.length; ++j)
+      if (cross(texts[i].rect, texts[j].rect))
+        fail(`${moment}: "${texts[i].text}" (${texts[i].path}) and "${texts[j].text}" (${texts[j].path}) overlap`);
+  for (const e of dump.elements.filter((e) => e.taps)) {
+    const r = e.rect;
+    if (r.width / ratio < 43.5 || r.height / ratio < 43.5)
+      fail(`${moment}: ${e.path} is ${(r.width / ratio).toFixed(1)}x${(r.height / ratio).toFixed(1)} CSS px`);
+    if (r.x < 8 || r.y < 8 || r.x + r.width > w - 8 || r.y + r.height > h - 8) fail(`${moment}: ${e.path} at the edge`);
+  }
+  console.log(`UI dump (${moment}): ${dump.elements.length} elements, ${texts.length} texts, none overlapping`);
+  return dump;
+}
+
 async function waitFor(page, what, test, timeoutMs, everyMs = 100) {
   const start = Date.now();
   for (;;) {
@@ -351,6 +379,7 @@ try {
   console.log(`gate: ${JSON.stringify(gate.gate)}; followers: ${JSON.stringify(changed.followers)}`);
   if (!gate.gate.good) fail(`the drag should have steered into the good gate (${JSON.stringify(gate.gate)})`);
   if (!changed.followers || changed.followers.followers <= 0) fail('the good gate did not change the followers');
+  await checkDump(page, 'play at 360x640', ['/Canvas/Hud/PauseButton', '/Canvas/TextParent/Followers']);
   if (shotDir) await page.screenshot(path.join(shotDir, 'web-play.png'));
   // A good gate vibrates (pause 0, then 20 ms, 20 ms) while vibration is on, as it is by default.
   const shaken = await page.evaluate(() => window.__srVibrations);
@@ -373,6 +402,7 @@ try {
   console.log(`vibration: ${JSON.stringify(shaken)} at the first gate; none in a level with it off`);
   await page.reload();
   const back = await waitFor(page, 'the menu after the reload', (q) => q.screen && q.screen.name === 'menu', 60000);
+  await checkDump(page, 'menu at 360x640', ['/Canvas/Menu/PlayerName', '/Canvas/Menu/SettingsButton']);
   if (shotDir) await page.screenshot(path.join(shotDir, 'web-menu.png'));
   if (back.prefs.Level !== level) fail(`level ${level} was not remembered after the reload (got ${back.prefs.Level})`);
   console.log(`level ${level} remembered after the reload`);

@@ -43,8 +43,33 @@ void OnChar(GLFWwindow*, unsigned int cp) {
     Input::InjectText(s);
 }
 
-void OnKey(GLFWwindow*, int key, int, int action, int) {
+// F11 or Alt+Enter: the window fills its monitor, and back (the browser keeps its own F11).
+void ToggleFullscreen(GLFWwindow* window) {
+#ifndef __EMSCRIPTEN__
+    static int x = 0, y = 0, w = 540, h = 960;
+    if (glfwGetWindowMonitor(window)) {
+        glfwSetWindowMonitor(window, nullptr, x, y, w, h, GLFW_DONT_CARE);
+        return;
+    }
+    GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+    const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+    if (!mode) return;
+    glfwGetWindowPos(window, &x, &y);
+    glfwGetWindowSize(window, &w, &h);
+    glfwSetWindowMonitor(window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+#else
+    (void)window;
+#endif
+}
+
+void OnKey(GLFWwindow* window, int key, int, int action, int mods) {
     if (action != GLFW_PRESS && action != GLFW_REPEAT) return;
+    if (action == GLFW_PRESS &&
+        (key == GLFW_KEY_F11 ||
+         ((key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER) && (mods & GLFW_MOD_ALT)))) {
+        ToggleFullscreen(window);
+        return;
+    }
     switch (key) {
         case GLFW_KEY_BACKSPACE:
             Input::InjectKey(Key::Backspace);
@@ -73,6 +98,9 @@ void OnKey(GLFWwindow*, int key, int, int action, int) {
             break;
         case GLFW_KEY_TAB:
             Input::InjectKey(Key::Tab);
+            break;
+        case GLFW_KEY_P:
+            if (action == GLFW_PRESS) Input::InjectKey(Key::P);
             break;
         default:
             break;

@@ -30,6 +30,26 @@ EM_JS(void, sr_detach_glfw_touch, (), {
 EM_JS(double, sr_device_pixel_ratio, (), { return window.devicePixelRatio || 1; });
 // Resizes the backing store and tells GLFW (glfwSetWindowSize would go fullscreen at the screen's size).
 EM_JS(void, sr_set_canvas_size, (int w, int h), { Browser.setCanvasSize(w, h); });
+// The page's safe-area insets (CSS env(safe-area-inset-*), a notch or a home bar) less the part of
+// them outside the canvas, in CSS pixels: top, right, bottom, left. Measured again on every resize.
+EM_JS(void, sr_canvas_insets, (double* out), {
+    if (!Module.srInsets) {
+        var probe = document.createElement("div");
+        probe.style.cssText = "position:fixed;visibility:hidden;pointer-events:none;" +
+            "padding:env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)";
+        document.body.appendChild(probe);
+        var measure = function() {
+            var s = getComputedStyle(probe), r = Module["canvas"].getBoundingClientRect();
+            Module.srInsets = [Math.max(0, parseFloat(s.paddingTop) - r.top),
+                               Math.max(0, parseFloat(s.paddingRight) - (window.innerWidth - r.right)),
+                               Math.max(0, parseFloat(s.paddingBottom) - (window.innerHeight - r.bottom)),
+                               Math.max(0, parseFloat(s.paddingLeft) - r.left)];
+        };
+        measure();
+        window.addEventListener("resize", measure);
+    }
+    for (var i = 0; i < 4; ++i) HEAPF64[(out >> 3) + i] = Module.srInsets[i] || 0;
+});
 EM_JS(void, sr_watch_visibility, (), {
     document.addEventListener("visibilitychange", function() { Module._sr_set_hidden(document.hidden ? 1 : 0); });
 });
@@ -84,6 +104,13 @@ void WebPlatform::FitCanvas(GlfwBackend& backend, double maxBackingPixels) {
     int fw = 0, fh = 0;
     glfwGetFramebufferSize(backend.window(), &fw, &fh);
     if (fw != w || fh != h) sr_set_canvas_size(w, h);
+    // What a CSS pixel is in the backing store, and the notch's insets in those pixels.
+    const double perCss = double(w) / cssW;
+    Screen::SetPixelRatio(float(perCss));
+    double insets[4] = {0, 0, 0, 0};
+    sr_canvas_insets(insets);
+    Screen::SetSafeAreaInsets(float(insets[0] * perCss), float(insets[1] * perCss), float(insets[2] * perCss),
+                              float(insets[3] * perCss));
 }
 
 }  // namespace eng

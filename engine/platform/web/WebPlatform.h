@@ -11,7 +11,9 @@ class GlfwBackend;
 /// What it does: the page's touches drive the primary pointer (the first finger down, until it lifts;
 /// GLFW's own touch listeners report presses at stale positions and are removed), a hidden page pauses
 /// the world (`World::SetApplicationPaused`, through `sr_set_hidden`, which the page's build exports),
-/// and the canvas's backing store follows its CSS size (FitCanvas).
+/// and the canvas's backing store follows its CSS size (FitCanvas), which also hands the screen its
+/// pixels per CSS pixel (`Screen::pixelRatio`) and the page's safe-area insets (CSS
+/// `env(safe-area-inset-*)`, the part of them over the canvas) as `Screen::SetSafeAreaInsets`.
 /// Limitations: one finger; no mouse wheel or keyboard beyond what GLFW's port gives.
 ///
 ///     eng::GlfwBackend backend(540, 960, "My Game");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
@@ -49,6 +50,27 @@ TEST_F(PointerTest, ButtonCallsTheMethodNamedInTheSceneOnRelease) {
     EXPECT_EQ(clicks(), 1);
     Tap(kPlay);
     EXPECT_EQ(clicks(), 2);
+}
+
+// A press the game claimed belongs to the world it was claimed in: a later world (the next test, a new
+// session) counting the same frame number gives its widgets their presses.
+TEST_F(PointerTest, APressClaimedInAnEarlierWorldLeavesTheNextOnesWidgetsTheirs) {
+    const uint64_t frame = 5;
+    {
+        World earlier;
+        UiSystem earlierUi;
+        while (Time::frameCount() < frame) earlier.Frame(1.0f / 60);
+        UI::ClaimPress();  // as the game does when a tap starts the run
+    }
+    World next;
+    UiSystem nextUi;
+    SceneFile::BuildScene(SceneFile::Parse(kMenu, "test.json"), "test.json", next);
+    while (Time::frameCount() + 1 < frame) next.Frame(1.0f / 60);
+    Input::InjectPointer(true, kPlay);  // lands in that frame number
+    next.Frame(1.0f / 60);
+    Input::InjectPointer(false, kPlay);
+    next.Frame(1.0f / 60);
+    EXPECT_EQ(next.Find("Game")->GetComponent<ClickCounter>()->clicks, 1);
 }
 
 TEST_F(PointerTest, ReleasingElsewhereDoesNotClick) {

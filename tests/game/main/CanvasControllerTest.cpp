@@ -274,9 +274,9 @@ TEST_F(CanvasTemplate, TheMenuKeepsTheCounterAndMeterOutOfSightButFindable) {
 }
 
 TEST_F(CanvasTemplate, TheGameOverCardShowsTheLevelAndTheSavedFollowersOverAHiddenMeter) {
-    game::ExtensionData::Set(game::Data::Followers, 1250000);
+    game::ExtensionData::Set(game::Data::Followers, 1240000);
     game::ExtensionData::Set(game::Data::Best, 1e9f);  // not beaten: the game-over card, not the new best
-    GameController::Followers = 1250000;
+    GameController::Followers = 1240000;
     eng::SceneObject::Create("GameController").AddComponent<GameController>();
     eng::SceneObject& canvas = eng::Instantiate(eng::Resources::Require("UI/Canvas"));
     Frames(1);

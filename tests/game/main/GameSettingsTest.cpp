@@ -13,7 +13,9 @@
 #include "engine/ui/UiSystem.h"
 #include "game/extensions/ExtensionTypeCast.h"
 #include "game/main/ExtensionData.h"
+#include "game/main/RunOptions.h"
 #include "game/main/SpineFixture.h"
+#include "game/platform/PlayerSettings.h"
 #include "game/ui/ColorPicker.h"
 
 namespace {
@@ -258,7 +260,9 @@ namespace {
 /// The game's canvas with its menu, name field, settings button and panel, under the UI system.
 class MenuPanelTest : public spinetest::SpineTest {
 protected:
-    MenuPanelTest() {
+    explicit MenuPanelTest(bool developerRun = false) : devBefore(game::RunOptions::dev) {
+        game::RunOptions::dev = developerRun;
+        eng::Time::timeScale(1);  // a test before may have left the game paused
         eng::Screen::SetSize(540, 960);
         eng::Screen::SetSafeArea({0, 0, 540, 960});
         game::Analytics::Initialize();
@@ -280,38 +284,96 @@ protected:
     eng::InputField& NameField() const {
         return *canvas->transform().Find("Menu/PlayerName")->gameObject().GetComponent<eng::InputField>();
     }
+    ~MenuPanelTest() override {
+        game::RunOptions::dev = devBefore;
+        eng::Time::timeScale(1);
+    }
+    bool Active(const char* path) const {
+        return canvas->transform().Find(path)->gameObject().activeInHierarchy();
+    }
+    bool devBefore;
     eng::UiSystem ui;
     eng::SceneObject* canvas = nullptr;
 };
 
-TEST_F(MenuPanelTest, ATapOnTheNameEditsItAndAnyOtherTapStartsWithTheTypedName) {
+/// The same canvas in a developer run (--dev, ?dev=1).
+class DevMenuPanelTest : public MenuPanelTest {
+protected:
+    DevMenuPanelTest() : MenuPanelTest(true) {}
+};
+
+TEST_F(MenuPanelTest, ATapOnTheNameSelectsItTypingReplacesItAndAnyOtherTapStartsWithTheTypedName) {
     TapAt(At("Menu/PlayerName"));
     EXPECT_EQ(GameController::State, GameState::Starting) << "the field took the tap";
     EXPECT_TRUE(NameField().isFocused());
+    EXPECT_TRUE(NameField().allSelected()) << "the name shown is selected";
+    eng::Input::InjectText("Mia");
+    Frames(1);
+    EXPECT_EQ(NameField().text, "Mia") << "typing replaces the selected name";
     eng::Input::InjectKey(eng::Key::Backspace);
     Frames(1);
-    eng::Input::InjectText("Zoe");
+    EXPECT_EQ(NameField().text, "Mi") << "then keys edit as usual";
+    eng::Input::InjectText("a");
     Frames(1);
-    EXPECT_EQ(NameField().text, "PlayeZoe");
     TapAt({270, 200});
     EXPECT_EQ(GameController::State, GameState::Playing);
-    EXPECT_EQ(GameController::PlayerName, "PlayeZoe");
-    EXPECT_EQ(eng::Prefs::GetString("PlayerName"), "PlayeZoe") << "kept for the next start";
+    EXPECT_EQ(GameController::PlayerName, "Mia");
+    EXPECT_EQ(eng::Prefs::GetString("PlayerName"), "Mia") << "kept for the next start";
 }
 
-TEST_F(MenuPanelTest, TheSettingsButtonOpensThePanelAndDoneReturnsToTheMenu) {
+TEST_F(MenuPanelTest, TheGearOpensThePlayersSettingsAndDoneReturnsToTheMenu) {
+    EXPECT_FALSE(Active("Menu/DevButton")) << "a player's run has no developer tools";
     TapAt(At("Menu/SettingsButton"));
     EXPECT_EQ(GameController::State, GameState::Settings) << "the button's tap does not start the run";
-    EXPECT_TRUE(canvas->transform().Find("Settings/Panel")->gameObject().activeSelf());
+    EXPECT_TRUE(Active("PlayerPanel/Panel"));
+    EXPECT_FALSE(Active("Settings/Panel")) << "not the developer panel";
     EXPECT_EQ(eng::Time::timeScale(), 0);
-    TapAt(At("Settings/Panel/Card/Clear"));
+    Frames(1);  // the panel opened after this frame's layout: the next one places its switches
+    const bool sound = game::PlayerSettings::Sound();
+    TapAt(At("PlayerPanel/Panel/Card/PlayerSettings/Sound"));
+    EXPECT_EQ(game::PlayerSettings::Sound(), !sound) << "the panel's switch stores the setting";
     EXPECT_EQ(GameController::State, GameState::Settings) << "taps on the panel stay on the panel";
-    TapAt(At("Settings/Panel/Card/Done"));
+    TapAt(At("PlayerPanel/Panel/Card/Done"));
     EXPECT_EQ(GameController::State, GameState::Starting);
     EXPECT_EQ(eng::Time::timeScale(), 1);
-    EXPECT_FALSE(canvas->transform().Find("Settings/Panel")->gameObject().activeSelf());
+    EXPECT_FALSE(Active("PlayerPanel/Panel"));
     TapAt({270, 200});
     EXPECT_EQ(GameController::State, GameState::Playing);
+}
+
+TEST_F(MenuPanelTest, EscapeAndPPauseAndResume) {
+    TapAt({270, 200});
+    ASSERT_EQ(GameController::State, GameState::Playing);
+    eng::Input::InjectKey(eng::Key::Escape);
+    Frames(3);
+    EXPECT_EQ(GameController::State, GameState::Pause);
+    eng::Input::InjectKey(eng::Key::P);
+    Frames(3);
+    EXPECT_EQ(GameController::State, GameState::Playing);
+    eng::Input::InjectKey(eng::Key::P);
+    Frames(3);
+    EXPECT_EQ(GameController::State, GameState::Pause);
+}
+
+TEST_F(DevMenuPanelTest, TheDevButtonOpensTheDeveloperPanelWhoseClearAsksFirst) {
+    eng::Prefs::SetInt("Level", 7);
+    TapAt(At("Menu/DevButton"));
+    EXPECT_EQ(GameController::State, GameState::Settings);
+    EXPECT_TRUE(Active("Settings/Panel"));
+    Frames(1);
+    TapAt(At("Settings/Panel/Card/Clear"));
+    EXPECT_EQ(eng::Prefs::GetInt("Level"), 7) << "one tap only asks";
+    EXPECT_EQ(canvas->transform()
+                  .Find("Settings/Panel/Card/Clear/Label")
+                  ->gameObject()
+                  .GetComponent<eng::Text>()
+                  ->text,
+              "TAP AGAIN TO ERASE");
+    TapAt(At("Settings/Panel/Card/Clear"));
+    EXPECT_FALSE(eng::Prefs::HasKey("Level")) << "the second tap erases";
+    TapAt(At("Settings/Panel/Card/Done"));
+    EXPECT_EQ(GameController::State, GameState::Starting);
+    EXPECT_FALSE(Active("Settings/Panel"));
 }
 
 TEST_F(MenuPanelTest, EveryRowOfThePanelHasItsControl) {

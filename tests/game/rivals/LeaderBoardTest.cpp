@@ -94,6 +94,16 @@ TEST_F(Board, FullModeShowsTheLiveRecordsAndShrinksToTheRowsUsed) {
     EXPECT_FLOAT_EQ(rt->sizeDelta.y, 32);
 }
 
+TEST_F(Board, AFollowerCountBelowZeroShowsAsNone) {
+    game::LeaderBoard& b = Make(4, false);
+    b.scoreFormat = "(score)k";
+    LeaderBoardDatas d = Field(2, 3);
+    d.front()->score = -200;  // the player's losses past her total
+    b.Data(d);
+    EXPECT_EQ(b.places[2].scoreTxt->text, "0k");
+    EXPECT_EQ(d.front()->score, -200) << "only the shown figure is clamped, not the record";
+}
+
 TEST_F(Board, ABoardWithoutSlotsIsLeftAlone) {
     game::LeaderBoard& b = Make(0, false, 300);
     b.Data(Field(3, 1));

@@ -191,3 +191,22 @@ TEST_F(Fans, CheeringParticlesThatHitTheGirlRaiseTheMeterAndBooingLowersIt) {
     EXPECT_LT(meter.followersCount, afterCheer);
     EXPECT_GE(meter.followersCount, 0);
 }
+
+namespace {
+
+TEST_F(Fans, TheMeterNumberIsTheBarsOwnCountAndNeverBelowNone) {
+    game::FollowersShow& show = Meter();
+    Frames(1);
+    show.SetFollower(120);
+    EXPECT_EQ(show.countTxt->text, "120");
+    show.SetFollower(-500);
+    EXPECT_EQ(show.countTxt->text, "0");
+}
+
+TEST(FollowersShowBanner, ADemotionSaysSo) {
+    EXPECT_EQ(game::FollowersShow::BannerText(2, 1), "Macro Influencer");
+    EXPECT_EQ(game::FollowersShow::BannerText(1, 2), "Down to Micro Influencer");
+    EXPECT_EQ(game::FollowersShow::BannerText(0, 0), "Nano Influencer");
+}
+
+}  // namespace

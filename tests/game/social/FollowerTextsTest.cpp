@@ -49,14 +49,14 @@ protected:
 
 }  // namespace
 
-TEST_F(TextGroup, ThePulseGoesUpToOneAndBackTo07) {
+TEST_F(TextGroup, ThePulseGoesUpToOneDownTo07AndRestsAtOne) {
     group->ChangeScale = true;
     std::vector<float> shown;
-    for (int i = 0; i < 9 && group->ChangeScale; ++i) {
+    for (int i = 0; i < 20 && group->ChangeScale; ++i) {
         group->AnimateTextFollowers();
         shown.push_back(followers->transform().localScale().x);
     }
-    std::vector<float> expected = {0.7f, 0.8f, 0.9f, 1, 0.9f, 0.8f, 0.7f, 0.7f};
+    std::vector<float> expected = {0.7f, 0.8f, 0.9f, 1, 0.9f, 0.8f, 0.7f, 0.7f, 0.8f, 0.9f, 1};
     ASSERT_EQ(shown.size(), expected.size());
     for (size_t i = 0; i < shown.size(); ++i) EXPECT_NEAR(shown[i], expected[i], 1e-5f) << i;
     EXPECT_FALSE(group->ChangeScale);
@@ -74,7 +74,7 @@ TEST_F(TextGroup, ASecondGainWhileTheFirstHasNotMovedIsMergedIntoIt) {
         Frames(3);
         ASSERT_EQ(Gains().childCount(), 1) << kind;
         EXPECT_EQ(&Gains().GetChild(0)->gameObject(), first);
-        EXPECT_EQ(TextOf(Gains().GetChild(0)), std::string(kind) == "*" ? "+300k" : "+200k") << kind;
+        EXPECT_EQ(TextOf(Gains().GetChild(0)), std::string(kind) == "*" ? "+600k" : "+400k") << kind;
     }
 }
 
@@ -85,7 +85,7 @@ TEST_F(TextGroup, AGainArrivingAfterTheFirstRoseReplacesItAndAddsOnItsFirstStep)
     Frames(3);
     ASSERT_EQ(Gains().childCount(), 1);
     EXPECT_EQ(&Gains().GetChild(0)->gameObject(), second);
-    EXPECT_EQ(TextOf(Gains().GetChild(0)), "+200k");
+    EXPECT_EQ(TextOf(Gains().GetChild(0)), "+400k");
 }
 
 TEST_F(TextGroup, UnknownKindsAddNoLabelAndLossesGoToTheLossContainer) {
@@ -112,7 +112,7 @@ TEST_F(TextGroup, ALabelArrivingAloneShowsItsOwnAmount) {
     struct Case {
         const char* kind;
         const char* text;
-    } cases[] = {{"+", "+100k"}, {"*", "+100k"}, {"-", "-300k"}, {"/", "-900k"}, {"H", "-1m"}};
+    } cases[] = {{"+", "+200k"}, {"*", "+400k"}, {"-", "-600k"}, {"/", "-1m"}, {"H", "-5k"}};
     for (const Case& c : cases) {
         eng::SceneObject* label = group->AddLabel(c.kind);
         ASSERT_NE(label, nullptr);
@@ -129,5 +129,5 @@ TEST_F(TextGroup, TwoLossesMergedAtOnceShowTheirSum) {
     Frames(3);
     eng::Transform& losses = *group->transform().GetChild(4);
     ASSERT_EQ(losses.childCount(), 1);
-    EXPECT_EQ(TextOf(losses.GetChild(0)), "-600k");
+    EXPECT_EQ(TextOf(losses.GetChild(0)), "-1.2m") << "two small bad pickups of 600k each";
 }

@@ -90,5 +90,6 @@ TEST_F(Meter, TheCountIsCappedAt1000AndFloorsAtZero) {
     EXPECT_EQ(show->followersCount, 0);
     EXPECT_EQ(show->typeTxt->text, "Nano");
     EXPECT_EQ(girl->currentModelIndex(), 0);
-    EXPECT_EQ(Banner(), "Nano Influencer");
+    EXPECT_EQ(Banner(), "Down to Nano Influencer") << "a demotion does not read as a promotion";
+    EXPECT_EQ(show->countTxt->text, "0");
 }

@@ -1,0 +1,254 @@
+#include "engine/ui/UiDump.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Input.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiSystem.h"
+
+namespace eng {
+
+namespace {
+
+constexpr float kInvisibleAlpha = 0.01f;
+
+// Grows a box of screen points (origin bottom-left) one corner at a time.
+struct Bounds {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    bool ok = true;
+    void Add(float x, float y) {
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+    }
+};
+
+// The screen box of a rectangle in an element's local frame: on a screen-space canvas world space is
+// screen pixels; on a world-space canvas (or for a text mesh) the corners go through the main camera,
+// and a box with a corner behind it is not on the screen.
+Bounds ScreenBox(const Transform& t, bool world, const Rect& local, float* depth = nullptr) {
+    Bounds b;
+    Matrix4x4 m = t.localToWorldMatrix();
+    Camera* cam = world ? Camera::main() : nullptr;
+    if (world && !cam) {
+        b.ok = false;
+        return b;
+    }
+    for (Vector2 c : {Vector2{local.x, local.y}, Vector2{local.x, local.yMax()},
+                      Vector2{local.xMax(), local.yMax()}, Vector2{local.xMax(), local.y}}) {
+        Vector3 p = m.MultiplyPoint3x4({c.x, c.y, 0});
+        if (world) {
+            p = cam->WorldToScreenPoint(p);
+            if (p.z <= 0) b.ok = false;
+            if (depth) *depth = std::max(*depth, p.z);
+        }
+        b.Add(p.x, p.y);
+    }
+    return b;
+}
+
+bool OnScreen(const Rect& r) {
+    return r.width > 0 && r.height > 0 && r.xMax() > 0 && r.yMax() > 0 && r.x < float(Screen::width()) &&
+           r.y < float(Screen::height());
+}
+
+const char* WidgetKind(const Selectable& s) {
+    if (dynamic_cast<const InputField*>(&s)) return "input";
+    if (dynamic_cast<const Toggle*>(&s)) return "toggle";
+    if (dynamic_cast<const Slider*>(&s)) return "slider";
+    if (dynamic_cast<const Dropdown*>(&s)) return "dropdown";
+    return "button";
+}
+
+// The first non-empty, enabled text on the widget's object or under it (an input field's own text).
+std::string WidgetText(const Selectable& s) {
+    if (auto* field = dynamic_cast<const InputField*>(&s)) return field->text;
+    std::vector<const Transform*> open{&s.transform()};
+    while (!open.empty()) {
+        const Transform* t = open.front();
+        open.erase(open.begin());
+        if (!t->gameObject().activeInHierarchy()) continue;
+        if (auto* text = t->gameObject().GetComponent<Text>(); text && text->enabled() && !text->text.empty())
+            return text->text;
+        for (Transform* c : t->children()) open.push_back(c);
+    }
+    return "";
+}
+
+bool Transparent(const Graphic& g, Selectable* sel) {
+    Color tint = (sel && sel->target() == &g) ? sel->stateTint() : Color::white();
+    if (g.drawColor(tint).a <= kInvisibleAlpha) return true;
+    if (auto* image = dynamic_cast<const Image*>(&g); image && image->type == ImageType::Filled)
+        return image->fillAmount <= 0;
+    return false;
+}
+
+Rect BottomLeft(const Bounds& b) {
+    return {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+}
+
+Rect TopLeftOf(const Rect& r) {
+    return {r.x, float(Screen::height()) - r.yMax(), r.width, r.height};
+}
+
+// A screen graphic that hides what lies under it: an image drawn (nearly) opaque.
+constexpr float kOpaqueAlpha = 0.9f;
+
+bool Contains(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.xMax() <= outer.xMax() &&
+           inner.yMax() <= outer.yMax();
+}
+
+struct Cover {
+    size_t index;  // in drawing order: it hides the screen elements listed before it
+    Rect rect;
+};
+
+void AddGraphic(Graphic& g, Selectable* sel, bool world, std::vector<UiDumpElement>& out,
+                std::vector<Cover>& covers) {
+    if (!g.rectTransform() || Transparent(g, sel)) return;
+    UiDumpElement e;
+    e.path = g.gameObject().Path();
+    if (auto* text = dynamic_cast<Text*>(&g)) {
+        if (text->text.empty()) return;
+        e.kind = world ? "world label" : "text";
+        e.text = text->text;
+    } else if (sel && sel->target() == &g) {
+        e.kind = WidgetKind(*sel);
+        e.text = WidgetText(*sel);
+        e.taps = sel->interactable && g.raycastTarget;
+    } else {
+        e.kind = "image";
+    }
+    Rect r;
+    if (!UiDump::GraphicRect(g, world, r)) return;
+    e.rect = TopLeftOf(r);
+    if (!OnScreen(e.rect)) return;
+    if (!world && !dynamic_cast<Text*>(&g) && dynamic_cast<Image*>(&g) &&
+        g.drawColor(Color::white()).a >= kOpaqueAlpha)
+        covers.push_back({out.size(), e.rect});
+    out.push_back(std::move(e));
+}
+
+// Drops what an opaque image drawn later covers whole: screen elements under a card, and every world
+// label under one (the 3D scene is drawn before the screen's canvases).
+void DropCovered(std::vector<UiDumpElement>& out, const std::vector<Cover>& covers, size_t screenCount) {
+    std::vector<UiDumpElement> kept;
+    for (size_t i = 0; i < out.size(); ++i) {
+        bool covered = false;
+        for (const Cover& c : covers)
+            if ((i >= screenCount || c.index > i) && Contains(c.rect, out[i].rect)) covered = true;
+        if (!covered) kept.push_back(std::move(out[i]));
+    }
+    out = std::move(kept);
+}
+
+void AddTextMeshes(std::vector<UiDumpElement>& out) {
+    for (TextMesh* t : World::Get().FindObjectsOfType<TextMesh>()) {
+        if (!t->enabled() || t->text.empty() || t->color.a * t->layoutFade <= kInvisibleAlpha) continue;
+        Rect r;
+        if (!UiDump::TextMeshRect(*t, r)) continue;
+        UiDumpElement e{t->gameObject().Path(), "world label", t->text, TopLeftOf(r), false};
+        if (OnScreen(e.rect)) out.push_back(std::move(e));
+    }
+}
+
+double Round1(float v) {
+    return std::round(double(v) * 10) / 10;
+}
+
+nlohmann::json RectJson(const Rect& r) {
+    return {{"x", Round1(r.x)}, {"y", Round1(r.y)}, {"width", Round1(r.width)}, {"height", Round1(r.height)}};
+}
+
+}  // namespace
+
+bool UiDump::GraphicRect(Graphic& g, bool worldSpace, Rect& out) {
+    RectTransform* rt = g.rectTransform();
+    if (!rt) return false;
+    Rect local = rt->rect();
+    if (auto* text = dynamic_cast<Text*>(&g)) {
+        Rect ink;
+        if (text->text.empty() || !text->layout(local.size()).InkBounds(ink)) return false;
+        local = {local.x + ink.x, local.y + ink.y, ink.width, ink.height};
+    }
+    Bounds b = ScreenBox(g.transform(), worldSpace, local);
+    if (!b.ok) return false;
+    out = BottomLeft(b);
+    return true;
+}
+
+bool UiDump::TextMeshRect(TextMesh& t, Rect& out, float* depth) {
+    Rect ink;
+    if (t.text.empty() || !t.layout().InkBounds(ink)) return false;
+    Vector2 o = t.blockOrigin();
+    float d = 0;
+    Bounds b = ScreenBox(t.transform(), true, {o.x + ink.x, o.y + ink.y, ink.width, ink.height}, &d);
+    if (!b.ok) return false;
+    out = BottomLeft(b);
+    if (depth) *depth = d;
+    return true;
+}
+
+std::vector<UiDumpElement> UiDump::Collect(UiSystem& ui) {
+    std::vector<UiDumpElement> out;
+    std::vector<Cover> covers;
+    // The screen canvases first (they draw over the world), then the world's labels; OnGUI's drawing
+    // comes over everything.
+    ui.ForEachElement([&](Graphic& g, Selectable* sel, bool world) {
+        if (!world) AddGraphic(g, sel, false, out, covers);
+    });
+    size_t screenCount = out.size();
+    ui.ForEachElement([&](Graphic& g, Selectable* sel, bool world) {
+        if (world) AddGraphic(g, sel, true, out, covers);
+    });
+    AddTextMeshes(out);
+    DropCovered(out, covers, screenCount);
+    for (const GUIRecord& r : ui.ImmediateModeRecord()) {
+        UiDumpElement e{r.owner ? r.owner->gameObject().Path() : "", r.isLabel ? "text" : "image", r.text,
+                        TopLeftOf(r.screen), false};
+        if (OnScreen(e.rect)) out.push_back(std::move(e));
+    }
+    return out;
+}
+
+nlohmann::json UiDump::ToJson(const std::vector<UiDumpElement>& elements) {
+    Rect safe = Screen::safeArea();
+    Rect safeTopLeft{safe.x, float(Screen::height()) - safe.yMax(), safe.width, safe.height};
+    nlohmann::json list = nlohmann::json::array();
+    for (const UiDumpElement& e : elements)
+        list.push_back({{"path", e.path},
+                        {"kind", e.kind},
+                        {"text", e.text},
+                        {"rect", RectJson(e.rect)},
+                        {"taps", e.taps}});
+    return {{"frame", World::Exists() ? World::Get().clock().frameCount : 0},
+            {"screen",
+             {{"width", Screen::width()},
+              {"height", Screen::height()},
+              {"pixelRatio", Screen::pixelRatio()},
+              {"safeArea", RectJson(safeTopLeft)}}},
+            {"elements", std::move(list)}};
+}
+
+nlohmann::json UiDump::Current() {
+    UiSystem* ui = UiSystem::Current();
+    return ToJson(ui ? Collect(*ui) : std::vector<UiDumpElement>{});
+}
+
+}  // namespace eng

@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""The screen test: seeded levels run headless at phone sizes (and a landscape window, and with a
+notch's safe-area insets), UI dumps taken during play, on the level-completed card after its count-up,
+on the game-over card and on each panel. Fails on two visible texts that overlap, a tap target under
+44 CSS px or within 8 px of the edge (on every screen a player sees: not the developer panel), a control inside the safe-area inset, and a card figure that is
+not the stored figure it names.
+
+Usage: screen_test.py BINARY
+"""
+import concurrent.futures
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import screens  # noqa: E402
+
+BINARY = None
+SIZES = [(360, 640), (390, 844), (412, 915), (1200, 700)]
+INSETS = [None, (47, 0, 34, 0)]
+PLAY_FRAMES = [500, 900, 1300]
+
+
+def moments(size, insets):
+    """(name, dump, summary) of every moment at one size."""
+    w, h = size
+    out = []
+
+    def go(name, *args, **kw):
+        d, ev, s = screens.run(BINARY, size, args, insets=insets, **kw)
+        out.append((name, d, ev, s))
+        return d, ev, s
+
+    menu, _, _ = go("menu", frames=200)
+    for f in PLAY_FRAMES:
+        play, _, _ = go("play at frame %d" % f, "--autoplay", "good", frames=f)
+    # The level card after its count-up (the frame it opened, from a first run).
+    _, ev, _ = screens.run(BINARY, size, ["--autoplay", "good"], until="LevelCompleted", insets=insets)
+    done = next(e["frame"] for e in ev if e["type"] == "state" and e["state"] == "LevelCompleted")
+    go("level card", "--autoplay", "good", frames=done + 300)
+    # The game-over card: hold the runner to the right until she walks off the track.
+    fall = [{"frame": 150, "action": "down", "x": w * 0.75, "y": h * 0.8},
+            {"frame": 170, "action": "move", "x": w * 2, "y": h * 0.8}]
+    _, ev, _ = screens.run(BINARY, size, [], until="GameOver", inputs=fall, insets=insets)
+    over = next(e["frame"] for e in ev if e["type"] == "state" and e["state"] == "GameOver")
+    go("game-over card", frames=over + 150, inputs=fall + [{"frame": over + 10, "action": "up", "x": w * 2,
+                                                            "y": h * 0.8}])
+    # The pause panel: a tap starts the run, then the HUD's pause button (the bot would take the taps).
+    pause = screens.centre(play, "/Canvas/Hud/PauseButton")
+    go("pause panel", frames=460, inputs=screens.tap(150, (w / 2, h / 2)) + screens.tap(420, pause))
+    # The player's settings from the menu's gear, and the developer panel (--dev only).
+    gear = screens.centre(menu, "/Canvas/Menu/SettingsButton")
+    go("settings panel", frames=240, inputs=screens.tap(200, gear))
+    dev_menu, _, _ = screens.run(BINARY, size, ["--dev"], frames=200, insets=insets)
+    dev = screens.centre(dev_menu, "/Canvas/Menu/DevButton")
+    go("developer panel", "--dev", frames=240, inputs=screens.tap(200, dev))
+    return out
+
+
+class Screens(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cases = [(size, insets) for size in SIZES for insets in INSETS]
+        with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+            cls.results = dict(zip(cases, pool.map(lambda c: moments(*c), cases)))
+
+    def each(self):
+        for (size, insets), found in self.results.items():
+            for name, dump, events, summary in found:
+                yield "%dx%d%s, %s" % (size + (" with insets %s" % (insets,) if insets else "", name)), \
+                    dump, events, summary
+
+    def test_no_text_on_text_small_target_or_control_in_the_inset(self):
+        problems = []
+        for label, dump, _, _ in self.each():
+            # The developer panel is a tool, not a player's screen: its rows are dense on purpose.
+            targets = not label.endswith("developer panel")
+            problems += ["%s: %s" % (label, f) for f in screens.faults(dump, targets)]
+        self.assertEqual(problems, [])
+
+    def test_every_moment_shows_what_it_names(self):
+        states = {"menu": "Starting", "level card": "LevelCompleted", "game-over card": "GameOver",
+                  "pause panel": "Pause", "settings panel": "Settings", "developer panel": "Settings"}
+        for label, dump, _, _ in self.each():
+            name = label.rsplit(", ", 1)[1]
+            self.assertEqual(dump["state"], states.get(name, "Playing"), label)
+
+    def test_card_figures_are_the_stored_figures(self):
+        for label, dump, events, summary in self.each():
+            stored = summary["prefs"].get("Followers", 0)
+            if label.endswith("level card"):
+                self.assertEqual(screens.text_of(dump, "/Canvas/LevelCompleted/Total/Value"),
+                                 screens.short_number(stored), label)
+            if label.endswith("game-over card"):
+                shown = [screens.text_of(dump, "/Canvas/%s/Followers" % p)
+                         for p in ("GameOverComplete", "GameOverUnCompleted")]
+                self.assertIn(screens.short_number(stored), shown, label)
+
+    def test_the_developer_panel_needs_dev(self):
+        for label, dump, _, _ in self.each():
+            if label.endswith("menu"):
+                self.assertIsNone(screens.text_of(dump, "/Canvas/Menu/DevButton"), label)
+
+
+class ShortForm(unittest.TestCase):
+    def test_the_test_rounds_as_the_game_does(self):
+        for n, text in [(999, "999"), (1050, "1.1k"), (599950, "600k"), (999950, "1m"), (1199999, "1.2m")]:
+            self.assertEqual(screens.short_number(n), text)
+
+
+if __name__ == "__main__":
+    BINARY = sys.argv.pop(1)
+    unittest.main(verbosity=2)

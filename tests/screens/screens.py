@@ -1,0 +1,107 @@
+"""Runs the game headless at phone sizes and checks the UI dumps (shared by the screen test and tools)."""
+import json
+import os
+import subprocess
+import tempfile
+
+READABLE_CSS_PX = 6  # texts smaller than this (far gate titles) are not read, only seen
+TAP_CSS_PX = 44
+EDGE_PX = 8
+TEXT_KINDS = ("text", "world label")
+
+
+def run(binary, size, args, frames=None, until=None, insets=None, prefs=None, inputs=None, workdir=None):
+    """One headless run; returns (dump, events, summary)."""
+    workdir = workdir or tempfile.mkdtemp(prefix="sr-screens-")
+    dump = os.path.join(workdir, "dump.json")
+    events = os.path.join(workdir, "events.jsonl")
+    cmd = [binary, "--headless", "--seed", "1", "--size", "%dx%d" % size, "--ui-dump", dump, "--events", events,
+           "--prefs", prefs or os.path.join(workdir, "prefs.json")]
+    if frames:
+        cmd += ["--frames", str(frames)]
+    if until:
+        cmd += ["--until-state", until]
+    if insets:
+        cmd += ["--insets", ",".join(str(i) for i in insets)]
+    if inputs:
+        path = os.path.join(workdir, "input.json")
+        with open(path, "w") as f:
+            json.dump(inputs, f)
+        cmd += ["--input", path]
+    out = subprocess.run(cmd + list(args), capture_output=True, text=True, check=True).stdout
+    summary = json.loads(out.strip().splitlines()[-1])
+    with open(dump) as f:
+        d = json.load(f)
+    with open(events) as f:
+        ev = [json.loads(line) for line in f if line.strip()]
+    return d, ev, summary
+
+
+def overlap(a, b):
+    ax, ay, aw, ah = a["x"], a["y"], a["width"], a["height"]
+    bx, by, bw, bh = b["x"], b["y"], b["width"], b["height"]
+    return min(ax + aw, bx + bw) - max(ax, bx) > 1 and min(ay + ah, by + bh) - max(ay, by) > 1
+
+
+def readable(e, ratio):
+    return e["kind"] in TEXT_KINDS and e["rect"]["height"] / ratio >= READABLE_CSS_PX and e["text"].strip()
+
+
+def faults(dump, targets=True):
+    """Overlapping readable texts, small or edge-hugging tap targets (unless `targets` is false: the
+    developer panel's dense rows), controls inside the safe-area inset."""
+    out = []
+    ratio = dump["screen"]["pixelRatio"]
+    w, h = dump["screen"]["width"], dump["screen"]["height"]
+    safe = dump["screen"]["safeArea"]
+    texts = [e for e in dump["elements"] if readable(e, ratio)]
+    for i, a in enumerate(texts):
+        for b in texts[i + 1:]:
+            if overlap(a["rect"], b["rect"]):
+                out.append("text on text: %s %r and %s %r" % (a["path"], a["text"], b["path"], b["text"]))
+    for e in dump["elements"]:
+        if not e["taps"]:
+            continue
+        r = e["rect"]
+        if targets and (r["width"] / ratio < TAP_CSS_PX - 0.5 or r["height"] / ratio < TAP_CSS_PX - 0.5):
+            out.append("small target: %s %.1fx%.1f CSS px" % (e["path"], r["width"] / ratio, r["height"] / ratio))
+        if r["x"] < EDGE_PX or r["y"] < EDGE_PX or r["x"] + r["width"] > w - EDGE_PX or r["y"] + r["height"] > h - EDGE_PX:
+            out.append("target at the edge: %s %s" % (e["path"], r))
+        if (r["x"] < safe["x"] or r["y"] < safe["y"] or r["x"] + r["width"] > safe["x"] + safe["width"] + 0.05
+                or r["y"] + r["height"] > safe["y"] + safe["height"] + 0.05):
+            out.append("control in the inset: %s %s" % (e["path"], r))
+    return out
+
+
+def short_number(n):
+    """The game's short form of a follower count (rounded to the tenth it shows)."""
+    if n <= 0:
+        return "0"
+    if n < 1000:
+        return str(n)
+    for unit, suffix, limit in ((1000, "k", 10**7), (10**6, "m", 10**10), (10**9, "b", None)):
+        if limit is None or n * 10 + unit // 2 < limit:
+            tenths = (n * 10 + unit // 2) // unit
+            whole, d = divmod(tenths, 10)
+            return str(whole) + ("." + str(d) if d else "") + suffix
+
+
+def centre(dump, path):
+    """The centre of an element in the input script's frame (pixels from the bottom-left)."""
+    for e in dump["elements"]:
+        if e["path"] == path:
+            r = e["rect"]
+            return r["x"] + r["width"] / 2, dump["screen"]["height"] - (r["y"] + r["height"] / 2)
+    raise LookupError("%s is not on the screen" % path)
+
+
+def tap(frame, at):
+    return [{"frame": frame, "action": "down", "x": at[0], "y": at[1]},
+            {"frame": frame + 2, "action": "up", "x": at[0], "y": at[1]}]
+
+
+def text_of(dump, path):
+    for e in dump["elements"]:
+        if e["path"] == path:
+            return e["text"]
+    return None
