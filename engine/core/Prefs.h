@@ -49,6 +49,22 @@ private:
     std::string path_;
 };
 
+/// Another storage read as it is and never written: a run that must leave the stored values alone
+/// (a designer's `--level N`) keeps its changes in memory.
+class ReadOnlyPrefsStorage final : public PrefsStorage {
+public:
+    explicit ReadOnlyPrefsStorage(std::unique_ptr<PrefsStorage> inner) : inner_(std::move(inner)) {}
+    std::optional<std::string> Read(std::string& error) override { return inner_->Read(error); }
+    bool Write(const std::string&, std::string&) override { return true; }
+    std::string MoveAside() override { return ""; }
+    std::string KeepCopy(const std::string&) override { return ""; }
+    std::string Describe() const override { return inner_->Describe() + " (read only)"; }
+    std::string Refusal() const override { return inner_->Refusal(); }
+
+private:
+    std::unique_ptr<PrefsStorage> inner_;
+};
+
 /// The preference store: integer, float and text values under string keys. A value of another kind
 /// under the same key (a text or a fraction where a whole number is asked, a number where a text is)
 /// reads as the default, and so does a stored number that the asked type cannot hold (an integer outside

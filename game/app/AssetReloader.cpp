@@ -17,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "game/level/LevelPlan.h"
 #include "game/ui/ExceptionHandler.h"
 
 namespace app {
@@ -53,6 +54,11 @@ void CheckJson(const std::string& path) {
     (void)eng::SceneFile::ReadFile(path);
 }
 
+// A level plan is read as the spawner reads it, with every rule of the plan checked.
+void CheckLevelPlan(const std::string& path) {
+    (void)game::LevelPlan::Parse(eng::SceneFile::ReadFile(path), path);
+}
+
 void CheckImage(const std::string& path) {
     std::string error;
     const std::optional<std::string> data = eng::ReadWholeFile(path, eng::FileLimit::kPicture, &error);
@@ -70,7 +76,7 @@ struct AssetKind {
 
 constexpr AssetKind kKinds[] = {
     {"scenes/", ".json", CheckScene},    {"templates/", ".json", CheckTemplate},
-    {"anims/", ".json", CheckAnimation}, {"levels/", ".json", CheckJson},
+    {"anims/", ".json", CheckAnimation}, {"levels/", ".json", CheckLevelPlan},
     {"materials/", ".json", CheckJson},  {"textures/", ".png", CheckImage},
 };
 

@@ -64,7 +64,8 @@ const char* CommandLine::Usage() {
            "                     [--input FILE] [--prefs FILE] [--events FILE] [--screenshot FILE]\n"
            "                     [--autoplay good|bad|random|thumb] [--remote-config FILE] [--assets DIR]\n"
            "                     [--size WxH] [--fps N] [--debug-lines] [--insets TOP,RIGHT,BOTTOM,LEFT]\n"
-           "                     [--ui-dump FILE] [--dev] [--watch] [--record FILE]\n";
+           "                     [--ui-dump FILE] [--dev] [--watch] [--record FILE] [--level N]\n"
+           "                     [--plan-report N]\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -124,6 +125,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             c.fps = Number<int>(a, value(), 1);
             if (c.fps > 1000)
                 throw CommandLineError("--fps expects at most 1000, got " + std::to_string(c.fps));
+        } else if (a == "--level") {
+            c.level = Number<int>(a, value(), 1);
+        } else if (a == "--plan-report") {
+            c.planReport = Number<int>(a, value(), 1);
         } else if (a == "--size") {
             const std::string& s = value();
             size_t x = s.find('x');

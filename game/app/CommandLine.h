@@ -36,6 +36,8 @@ struct CommandLine {
     bool sizeGiven = false;  // --size was on the command line (a recorded play's own size gives way)
     bool watch = false;      // live reload: a changed asset file restarts the scene with it
     std::string recordFile;  // the play's pointer, written as a replayable script when the run ends
+    int level = 0;           // --level N: play level N, the stored progress left alone (0: the stored level)
+    int planReport = 0;      // --plan-report N: print levels 1..N of the level plan and exit
 
     static CommandLine Parse(const std::vector<std::string>& args);
     static const char* Usage();

@@ -244,6 +244,9 @@ int RunGameWith(const CommandLine& options, InputScript script, const std::strin
     if (!options.assetsDir.empty()) eng::Resources::SetRoot(options.assetsDir);
     if (script.start().prefs)
         eng::Prefs::UseStorage(std::make_unique<RecordedStore>(*script.start().prefs));
+    else if (options.level > 0)
+        eng::Prefs::UseStorage(
+            std::make_unique<eng::ReadOnlyPrefsStorage>(std::make_unique<eng::FilePrefsStorage>(prefsPath)));
     else
         eng::Prefs::UseFile(prefsPath);
     const std::string startingStore = eng::Prefs::All().dump();
@@ -254,6 +257,7 @@ int RunGameWith(const CommandLine& options, InputScript script, const std::strin
     eng::Input::Reset();
 
     game::RunOptions::autoplay = options.autoplay;
+    game::RunOptions::level = options.level;
     game::RunOptions::remoteConfigFile = options.remoteConfigFile;
     game::RunOptions::headless = options.headless;
     game::RunOptions::dev = options.dev;

@@ -143,13 +143,17 @@ nlohmann::json GateAhead() {
 int RunWeb(const std::vector<std::string>& args) {
     CommandLine options;
     sr_web_parse_args(&args, &options);
-    eng::Prefs::UseStorage(
-        std::make_unique<eng::WebPrefsStorage>(std::string(GameSetup::kDataFolder) + "/prefs"));
+    auto store = std::make_unique<eng::WebPrefsStorage>(std::string(GameSetup::kDataFolder) + "/prefs");
+    if (options.level > 0)
+        eng::Prefs::UseStorage(std::make_unique<eng::ReadOnlyPrefsStorage>(std::move(store)));
+    else
+        eng::Prefs::UseStorage(std::move(store));
     const std::string startingStore = eng::Prefs::All().dump();
     const uint64_t seed =
         options.seed ? *options.seed : uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
     eng::Random::InitState(seed);
     game::RunOptions::autoplay = options.autoplay;
+    game::RunOptions::level = options.level;
     game::RunOptions::headless = false;
     game::RunOptions::dev = options.dev;
     GameSetup::RegisterTypes();

@@ -7,6 +7,7 @@
 #include "game/app/CommandLine.h"
 #include "game/app/GameRunner.h"
 #include "game/app/GameSetup.h"
+#include "game/app/PlanReport.h"
 #include "game/app/WebRunner.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
         std::fputs(app::CommandLine::Usage(), stdout);
         return 0;
     }
+    if (options.planReport > 0) return app::PrintPlanReport(options);
 #ifndef SR_HAS_WINDOW
     if (!options.headless) {
         std::fprintf(stderr, "spotlight-run: this build has no window; running headless\n");

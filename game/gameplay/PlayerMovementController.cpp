@@ -98,9 +98,9 @@ void PlayerMovementController::LevelCompletedMove() {
     float t = std::clamp(1.5f * eng::Time::deltaTime(), 0.0f, 1.0f);
     eng::Vector3 pos = tf().position();
     pos.x += (0 - pos.x) * t;
-    pos.z += (kFinishZ - pos.z) * t;
+    pos.z += (finishZ - pos.z) * t;
     tf().position(pos);
-    if (eng::Vector3::Distance(pos, {0, pos.y, kFinishZ}) < 1.5f) IsFinishPos = true;
+    if (eng::Vector3::Distance(pos, {0, pos.y, finishZ}) < 1.5f) IsFinishPos = true;
 }
 
 void PlayerMovementController::StopAfterGameOver() {

@@ -13,7 +13,7 @@ class PlayerCollissionController;
 /// Moves the runner: forward through the rigid body's z velocity, sideways by the player's horizontal
 /// drag (relative, in proportion to the finger's sideways movement: 0.02 × leftSpeed per screen width
 /// / 500 pixels), with a small turn of the body
-/// towards its sideways motion, and after a completed level a glide to the finish spot (0, y, 235).
+/// towards its sideways motion, and after a completed level a glide to the finish spot (0, y, finishZ).
 /// Runs in the physics step.
 class PlayerMovementController : public MB {
 public:
@@ -39,11 +39,13 @@ public:
     float speedingLef = 0;
     /// Steering and the turn of the body apply only while set.
     bool HorizontalContolAble = true;
+    /// z of the finish spot of this level's track (the level spawner sets it; kFinishZ by default).
+    float finishZ = kFinishZ;
 
+    /// z of the first level's finish spot, where its track ends.
+    static constexpr float kFinishZ = 235;
     /// Half width of the steering range in world units.
     static constexpr float kSteerLimit = 7;
-    /// z of the finish spot the runner glides to after a completed level.
-    static constexpr float kFinishZ = 235;
 
     void Start() override;
     void Update() override;

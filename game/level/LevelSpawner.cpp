@@ -1,7 +1,12 @@
 #include "game/level/LevelSpawner.h"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Events.h"
 #include "engine/core/ExpectedChildren.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -9,10 +14,15 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderEnvironment.h"
 #include "game/gameplay/Girl.h"
 #include "game/gameplay/PickAbleClothes.h"
 #include "game/gameplay/Player.h"
 #include "game/gameplay/PlayerCollissionController.h"
+#include "game/gameplay/PlayerMovementController.h"
+#include "game/gameplay/RandMatChooser.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
 #include "game/main/LeaderBoardData.h"
@@ -87,31 +97,166 @@ void LevelSpawner::Init() {
     SocialRandom::Seed(eng::Random::seed() * 31 + uint64_t(GameController::Level));
     LoadTemplates();
     if (!player) player = eng::FindObjectOfType<Player>();
+    LoadPlan();
+    recordIdx_ = GetLevelIdx();
+    current_ = plan_.For(GameController::Level, recordIdx_);
     LoadLevel();
+    built_ = true;
     LeaderBoardData::SetDatas();
 }
 
+void LevelSpawner::LoadPlan() {
+    // A plan that cannot be read is one error in the log; the game goes on with the scene's records (or
+    // the first level's defaults), so a typo in the plan never leaves the player without a level.
+    try {
+        plan_ = LevelPlan::Load();
+        levels = plan_.levels;
+    } catch (const std::exception& e) {
+        eng::Log::Error(std::string("The level plan cannot be used: ") + e.what());
+        plan_ = LevelPlan{};
+        if (!levels.empty()) plan_.levels = levels;
+        levels = plan_.levels;
+    }
+}
+
 void LevelSpawner::LoadLevel() {
-    for (int i = 0; i < 4; ++i) {
+    const Level& l = current_;
+    // The draws come in the first level's order (tiles, gates, ice, zones, crowds, hackers), so its
+    // seeded runs are the same as ever; the kinds it lacks follow.
+    size_t strip = 0;
+    for (int t = 0; t < l.tiles; ++t) {
         CreateTile(kTile, TileSpawn);
         TileSpawn += 30;
+        for (; strip < l.narrowAfter.size() && l.narrowAfter[strip] == t + 1; ++strip) {
+            CreateTile(kNarrowTile, TileSpawn - 10);
+            TileSpawn += 10;
+        }
     }
-    CreateTile(kNarrowTile, TileSpawn - 10);
-    TileSpawn += 10;
-    for (int i = 0; i < 4; ++i) {
-        CreateTile(kTile, TileSpawn);
-        TileSpawn += 30;
-    }
-    for (float z : {60.0f, 120.0f, 180.0f}) CreateGates(z);
+    for (float z : l.gates) CreateGates(z);
     SpawnIce();
     SpawnBudrehMod();
-    if (GameController::Crowd) CreateCrowds();
-    for (float z : {30.0f, 85.0f, 150.0f, 210.0f}) {
-        if (Coin())
+    if (GameController::Crowd && l.crowds) CreateCrowds();
+    counts_ = {};
+    for (float z : l.hackers) {
+        if (eng::Random::Value() < l.walkers)
             CreateWalkingHacker(z);
         else
             CreateStandingHacker(z);
     }
+    for (float z : l.goodGroups) PlaceGroup(1, float(RangeInclusive(-4, 4)), z);
+    for (float z : l.mixedGroups) PlaceGroup(RangeInclusive(2, 4), 0, z);
+    for (size_t i = 0; i < l.clothes.size(); ++i) {
+        eng::SceneObject* pickup = Place(kClothes, {float(RangeInclusive(-5, 5)), 0.51f, l.clothes[i]});
+        if (PickAbleClothes* c = pickup ? pickup->GetComponent<PickAbleClothes>() : nullptr)
+            c->SetCurrentClothesIndex(l.outfits[i % l.outfits.size()]);
+    }
+    for (float z : l.travel) Extra(0, {0, 0, z}, true);
+    for (float z : l.makeUp) Extra(2, {0, 0, z}, true);
+    ApplyTheme();
+    PlaceFinish();
+    // The scene's limit (GameController.gameTime, set at the run's start) is the longest any level gets.
+    GameController::GameTime = std::min(GameController::GameTime, l.timeLimit);
+    ReportLevel();
+}
+
+void LevelSpawner::PlaceGroup(int index, float x, float z) {
+    eng::SceneObject* group = Place(index, {x, 0, z});
+    if (!group) return;
+    for (eng::Transform* item : group->transform().children())
+        for (eng::Transform* part : item->children()) {
+            if (part->gameObject().CompareTag("PositiveCollectible")) ++counts_.good;
+            if (part->gameObject().CompareTag("NegativeCollectible")) ++counts_.bad;
+        }
+}
+
+void LevelSpawner::ApplyTheme() {
+    const LevelTheme& theme = plan_.Theme(current_.theme);
+    // One material per part and colour, shared by every tile that has the part.
+    std::vector<std::pair<std::string, std::shared_ptr<eng::Material>>> made;
+    auto paint = [&made](eng::Transform& t, const char* name, eng::Color c) {
+        eng::Transform* part = t.Find(name);
+        auto* r = part ? part->gameObject().GetComponent<eng::MeshRenderer>() : nullptr;
+        if (!r) return;
+        auto it = std::find_if(made.begin(), made.end(), [&](const auto& m) { return m.first == name; });
+        if (it == made.end()) {
+            auto m = std::make_shared<eng::Material>(*r->sharedMaterial());
+            m->color = c;
+            it = made.insert(made.end(), {name, std::move(m)});
+        }
+        r->color = c;
+        r->sharedMaterial(it->second);
+    };
+    for (eng::Transform* c : transform().children()) {
+        const std::string& n = c->gameObject().name();
+        if (n == "TIlePrefab") {
+            // The plan's first look is the scene's own, where the road keeps its variant (RandMatChooser,
+            // which picks it a frame later); another look gives the road its own colour.
+            if (&theme != &plan_.themes.front()) {
+                if (auto* chooser = c->gameObject().GetComponent<RandMatChooser>())
+                    chooser->SetEnabled(false);
+                paint(*c, "Road", theme.road);
+            }
+            paint(*c, "EdgeL", theme.edge);
+            paint(*c, "EdgeR", theme.edge);
+            paint(*c, "Stripe", theme.stripe);
+            paint(*c, "Stripe2", theme.stripe);
+            paint(*c, "Under", theme.under);
+        } else if (n == "TileNarrow") {
+            paint(*c, "Strip", theme.narrow);
+            paint(*c, "Under", theme.under);
+        }
+    }
+    if (auto* env = eng::FindObjectOfType<eng::RenderEnvironment>(true)) {
+        env->skyTopColor = theme.skyTop;
+        env->skyHorizonColor = theme.skyHorizon;
+        env->fogColor = theme.fog;
+        env->ambientColor = theme.ambient;
+    }
+    if (eng::SceneObject* sea = eng::World::Get().Find("Sea")) {
+        sea->transform().position({0, sea->transform().position().y, current_.Length() / 2});
+        if (eng::Transform* water = sea->transform().Find("Water")) {
+            if (auto* r = water->gameObject().GetComponent<eng::MeshRenderer>()) {
+                r->color = theme.sea;
+                r->material().color = theme.sea;
+            }
+            float across = std::max(40.0f, (current_.Length() + 160) / 10);
+            water->localScale({40, 1, across});
+        }
+    }
+}
+
+void LevelSpawner::PlaceFinish() {
+    // The scene's finish area (line, arch, stage) stands at the end of the first level's track; a
+    // longer track carries it along, and the runner glides to the new finish spot.
+    const float shift = TileSpawn - PlayerMovementController::kFinishZ;
+    if (eng::SceneObject* finish = eng::World::Get().Find("FinishArea")) {
+        if (!finishPlaced_) finishBase_ = finish->transform().position().z;
+        finish->transform().position({0, finish->transform().position().y, finishBase_ + shift});
+        finishPlaced_ = true;
+    }
+    if (auto* pmc = eng::FindObjectOfType<PlayerMovementController>(true)) pmc->finishZ = TileSpawn;
+}
+
+void LevelSpawner::ReportLevel() const {
+    if (!eng::Events::enabled()) return;
+    const Level& l = current_;
+    nlohmann::json hazards = {{"ice", l.ice.size()},
+                              {"zones", l.zones.size()},
+                              {"narrow", l.narrowAfter.size()},
+                              {"walkingHackers", counts_.walking},
+                              {"standingHackers", counts_.standing},
+                              {"badCollectables", counts_.bad}};
+    eng::Events::Emit(
+        "level", {{"level", GameController::Level},
+                  {"name", l.name},
+                  {"length", TileSpawn},
+                  {"gates", l.gates.size()},
+                  {"hazards", std::move(hazards)},
+                  {"collectables", {{"good", counts_.good}, {"bad", counts_.bad}}},
+                  {"pickups",
+                   {{"clothes", l.clothes.size()}, {"travel", l.travel.size()}, {"makeUp", l.makeUp.size()}}},
+                  {"theme", l.theme},
+                  {"timeLimit", l.timeLimit}});
 }
 
 eng::SceneObject* LevelSpawner::Place(int index, eng::Vector3 pos) {
@@ -129,9 +274,17 @@ int LevelSpawner::NextGateIndex(int draw, int previous) {
     return draw == kGateFirst ? kGateFirst + 1 : draw - 1;
 }
 
+int LevelSpawner::NextGatePair(const std::vector<int>& pool, int k, int previous) {
+    // The first level's rule over its five templates (5 becomes 6, any other the one before), for any
+    // list of templates.
+    if (pool.size() < 2 || pool[size_t(k)] != previous) return pool[size_t(k)];
+    return k == 0 ? pool[1] : pool[size_t(k - 1)];
+}
+
 void LevelSpawner::CreateGates(float z) {
     bool red = Coin();
-    int g = NextGateIndex(RangeInclusive(kGateFirst, kGateLast), preavousGateIndex);
+    const std::vector<int>& pool = current_.gatePairs;
+    int g = NextGatePair(pool, RangeInclusive(0, int(pool.size()) - 1), preavousGateIndex);
     if (eng::SceneObject* pair = Place(g, {0, 0, z})) {
         eng::Transform& t = pair->transform();
         eng::Transform* gates = t.childCount() > 0 ? t.GetChild(0) : nullptr;
@@ -156,13 +309,9 @@ void LevelSpawner::AddEmoji(eng::Transform* gate, const char* name) {
 }
 
 void LevelSpawner::SpawnIce() {
-    for (int i = -3; i <= 3; ++i) {
-        if (i != 0) {
-            Place(kIce, {float(RangeInclusive(-6, 6)), 0.51f, IceSpawn});
-            IceSpawn += 30;
-        } else {
-            IceSpawn += 20;
-        }
+    for (float z : current_.ice) {
+        Place(kIce, {float(RangeInclusive(-6, 6)), 0.51f, z});
+        IceSpawn = z + 30;
     }
 }
 
@@ -173,13 +322,9 @@ eng::SceneObject* LevelSpawner::Extra(int index, eng::Vector3 pos, bool asChild)
 }
 
 void LevelSpawner::SpawnBudrehMod() {
-    for (int n = 6; n >= 1; --n) {
-        if (n != 2) {
-            Extra(1, {float(RangeInclusive(-6, 6)), 0.51f, BudrehModSpawn}, true);
-            BudrehModSpawn += 35;
-        } else {
-            BudrehModSpawn += 20;
-        }
+    for (float z : current_.zones) {
+        Extra(1, {float(RangeInclusive(-6, 6)), 0.51f, z}, true);
+        BudrehModSpawn = z + 35;
     }
 }
 
@@ -196,8 +341,11 @@ void LevelSpawner::CreateCrowds() {
     struct Row {
         float x, y;
     };
+    // Both sides every 20 units from z = 0 to 15 before the track's end (24 crowds a row on the first
+    // level's track).
+    const int perRow = 2 * (int(std::floor((TileSpawn - 15) / 20)) + 1);
     for (Row row : {Row{9, 0}, Row{11, 2}}) {
-        for (int i = 0; i < 24; ++i) {
+        for (int i = 0; i < perRow; ++i) {
             bool right = i % 2 == 0;
             eng::Vector3 pos{right ? row.x : -row.x, row.y, float(i / 2) * 20};
             eng::Quaternion rot = right ? eng::Quaternion::Euler({0, 180, 0}) : pf->transform().rotation();
@@ -210,10 +358,12 @@ void LevelSpawner::CreateCrowds() {
 
 void LevelSpawner::CreateWalkingHacker(float s) {
     if (eng::SceneObject* h = Place(kHacker, {0, 0, s})) h->name("WalkingHacker");
+    ++counts_.walking;
 }
 
 void LevelSpawner::randomHackerX() {
-    Hacker = HackerX(RangeInclusive(0, 4));
+    const std::vector<int>& rows = current_.hackerRows;
+    Hacker = HackerX(rows[size_t(RangeInclusive(0, int(rows.size()) - 1))]);
     auto xs = HackerPattern(Hacker);
     HackX = xs[0];
     hackX1 = xs[1];
@@ -224,6 +374,7 @@ void LevelSpawner::CreateStandingHacker(float s) {
     randomHackerX();
     for (float x : {HackX, hackX1, hackX2})
         if (eng::SceneObject* h = Place(kHacker, {x, 0, s})) h->name("StandingHacker");
+    counts_.standing += 3;
 }
 
 eng::SceneObject* LevelSpawner::SpawnTravelCollect(eng::Vector3 pos) {

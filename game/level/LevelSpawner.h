@@ -6,6 +6,7 @@
 #include "engine/math/Vector3.h"
 #include "game/level/HackerX.h"
 #include "game/level/Level.h"
+#include "game/level/LevelPlan.h"
 #include "game/main/Singleton.h"
 
 namespace game {
@@ -16,9 +17,11 @@ class Girl;
 class Player;
 class PlayerCollissionController;
 
-/// Builds the level when the game starts (tiles, three gate pairs, ice patches, "Budreh" zones,
-/// crowds, hackers, at fixed distances with a few random choices), removes what the runner leaves 23
-/// units behind, and is the scene's registry of shared objects and templates (A.LS).
+/// Builds the level when the game starts from the level plan (assets/levels/Plan.json, LevelPlan): the
+/// track tiles and narrow strips, gate pairs, ice patches, "Budreh" zones, crowds, hackers, collectable
+/// groups and pickups at the plan's distances with a few random choices, in the plan's look; removes
+/// what the runner leaves 23 units behind, and is the scene's registry of shared objects and templates
+/// (A.LS). Each build is reported as a "level" event.
 class LevelSpawner : public Singleton<LevelSpawner> {
 public:
     /// Resource paths of tilePfs, in index order.
@@ -26,7 +29,7 @@ public:
     static constexpr int kTile = 0, kGateFirst = 5, kGateLast = 9, kFinishModel = 10, kHacker = 11,
                          kNarrowTile = 12, kIce = 13, kClothes = 14;
 
-    /// Level records; only their number counts (GetLevelIdx).
+    /// The written levels of the plan (read at Init); GetLevelIdx picks among them past the plan.
     std::vector<Level> levels;
     std::vector<eng::Ref<eng::SceneObject>> tilePfs;
     float TileSpawn = -15;
@@ -83,6 +86,15 @@ public:
     static int GetCrowdNumber(int i);
     /// The gate template to use for a draw from [5, 9] after `previous`: never the same twice in a row.
     static int NextGateIndex(int draw, int previous);
+    /// The same rule over a level's list of gate templates: the k-th of `pool`, or its neighbour
+    /// before it (after it for the first) when that was used last; a one-template pool repeats.
+    static int NextGatePair(const std::vector<int>& pool, int k, int previous);
+    /// The level plan read at Init, and the level built from it.
+    const LevelPlan& Plan() const { return plan_; }
+    const Level& Current() const { return current_; }
+    /// Whether Init has built the level, and the record of `levels` it was built from.
+    bool Built() const { return built_; }
+    int RecordIdx() const { return recordIdx_; }
     /// Draws a standing-hacker pattern into Hacker, HackX, hackX1, hackX2.
     void randomHackerX();
 
@@ -101,7 +113,25 @@ private:
     void CreateWalkingHacker(float s);
     void CreateStandingHacker(float s);
     eng::SceneObject* Extra(int index, eng::Vector3 pos, bool asChild);
+    void LoadPlan();
+    /// A collectable group (tilePfs index 1..4) at (x, 0, z), its good and bad items counted.
+    void PlaceGroup(int index, float x, float z);
+    /// The plan's look on the tiles, the sky, the fog and the sea.
+    void ApplyTheme();
+    /// Moves the scene's finish area to the track's end and tells the runner where to stop.
+    void PlaceFinish();
+    void ReportLevel() const;
 
+    struct Counts {
+        int walking = 0, standing = 0, good = 0, bad = 0;
+    };
+    LevelPlan plan_;
+    Level current_;
+    Counts counts_;
+    bool built_ = false;
+    int recordIdx_ = 0;
+    float finishBase_ = 0;
+    bool finishPlaced_ = false;
     eng::Ref<Player> player;
     bool loaded_ = false;
 };

@@ -15,6 +15,7 @@
 #include "game/main/A.h"
 #include "game/main/CanvasController.h"
 #include "game/main/ExtensionData.h"
+#include "game/main/RunOptions.h"
 #include "game/platform/Analytics.h"
 #include "game/toolkit/M.h"
 #include "game/ui/LevelCompleted.h"
@@ -103,7 +104,7 @@ void GameController::Start() {
     Score = ExtensionData::F(Data::Score);
     Coin = ExtensionData::I(Data::Coin);
     Diamond = ExtensionData::I(Data::Diamond);
-    Level = StoredAtLeast(Data::Level, 1);
+    Level = RunOptions::level > 0 ? RunOptions::level : StoredAtLeast(Data::Level, 1);
     IsVibration = ExtensionData::B(Data::IsVibration);
     PlayerSkinIdx = ExtensionData::I(Data::PlayerSkinIdx);
     Kills = 0;
@@ -210,6 +211,8 @@ void GameController::LevelCompleted(const LeaderBoardDatas& datas) {
     // a scene without a level-completed screen keeps its followers out of the store.
     CanvasController& cc = CanvasController::Instance();
     ExtensionData::Set(Data::Level, NextLevel(Level));
+    // A level chosen on the command line goes on to the next one (the store, read only, keeps its own).
+    if (RunOptions::level > 0) RunOptions::level = NextLevel(Level);
     if (cc.levelCompleted) ExtensionData::Set(Data::Followers, Followers);
     cc.LevelCompleted(levelCompletedWaitTime, Level, datas);
 }

@@ -4,9 +4,14 @@
 #include <cmath>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Events.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneFile.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
@@ -14,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/Player.h"
+#include "game/gameplay/PlayerMovementController.h"
 #include "game/main/GameController.h"
 #include "game/main/MB.h"
 #include "game/social/EmojiArt.h"
@@ -77,6 +83,7 @@ eng::SceneObject* CommentManager::Feed() {
 }
 
 void CommentManager::Start() {
+    LoadMoods();
     eng::SceneObject* panel = Feed();
     if (eng::SceneObject* pf = panel ? ChildAt(*panel, 0) : nullptr) {
         personPf = pf;
@@ -92,6 +99,7 @@ void CommentManager::Start() {
 }
 
 void CommentManager::Update() {
+    WatchTheFinish();
     const int ticks = MB::Ticks60(ticks_);
     watchCounter =
         int(std::min<long long>(std::numeric_limits<int>::max(), (long long)watchCounter + 4 * ticks));
@@ -114,6 +122,10 @@ int CommentManager::PickAvatar(int count) {
 }
 
 void CommentManager::AddComment() {
+    if (!moods_.empty()) {
+        AddMoodComment();
+        return;
+    }
     const char* phase = laughComms ? "laughing" : greetingComms ? "greeting" : "nice";
     std::string text;
     eng::SceneObject* row = NewRow();
@@ -190,7 +202,12 @@ void CommentManager::AttachReaction(eng::SceneObject& row, bool nice) {
     if (!pf) return;
     eng::SceneObject& reaction = eng::Instantiate(*pf, &row.transform());
     const auto& xs = nice ? space() : spaceBad();
-    if (eng::RectTransform* rt = RectOf(reaction)) rt->anchoredPosition = {float(xs[size_t(txtCount)]), 0};
+    float x = txtCount < int(xs.size()) ? float(xs[size_t(txtCount)]) : 0;
+    // The feed that follows the play sets its reaction just past the text's backing.
+    if (!moods_.empty())
+        if (eng::SceneObject* bubble = ChildAt(row, 0))
+            if (eng::RectTransform* b = RectOf(*bubble)) x = b->anchoredPosition.x + b->sizeDelta.x + 50;
+    if (eng::RectTransform* rt = RectOf(reaction)) rt->anchoredPosition = {x, 0};
     if (!reaction.GetComponent<ReactionCount>()) reaction.AddComponent<ReactionCount>();
 }
 
@@ -265,8 +282,179 @@ std::string CommentManager::LiveClock(float seconds) {
     return twoDigits(total / 60) + ":" + twoDigits(total % 60);
 }
 
+// ---- The feed that follows the play ------------------------------------------------------------------
+
+const std::vector<std::string>& CommentManager::Moods() {
+    static const std::vector<std::string> moods = {"greeting", "laughing",   "hacked", "newTier",
+                                                   "bigGain",  "nearFinish", "mean",   "nice"};
+    return moods;
+}
+
+namespace {
+
+int MoodIndex(const std::string& mood) {
+    const auto& moods = CommentManager::Moods();
+    return int(std::find(moods.begin(), moods.end(), mood) - moods.begin());
+}
+
+// A follower change this large in one step (a big collectable, a doubling gate) is worth a comment.
+constexpr int kBigGain = 300000;
+// The last stretch: this many units before the finish spot.
+constexpr float kNearFinish = 45;
+
+}  // namespace
+
+std::vector<std::vector<std::string>> CommentManager::ReadMoods(const nlohmann::json& doc,
+                                                                const std::string& file) {
+    auto fail = [&](const std::string& at, const std::string& what) {
+        throw eng::SceneFileError(file + ": at " + at + ": " + what);
+    };
+    if (!doc.is_object()) fail("/", std::string("expected an object of moods, got ") + doc.type_name());
+    std::vector<std::vector<std::string>> moods(Moods().size());
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        const std::string at = "/" + it.key();
+        int m = MoodIndex(it.key());
+        if (m == int(Moods().size())) {
+            std::string known;
+            for (const std::string& k : Moods()) known += (known.empty() ? "" : ", ") + k;
+            fail(at, "unknown mood (known: " + known + ")");
+        }
+        if (!it->is_array()) fail(at, std::string("expected a list of texts, got ") + it->type_name());
+        for (size_t i = 0; i < it->size(); ++i) {
+            const nlohmann::json& t = (*it)[i];
+            if (!t.is_string() || t.get<std::string>().empty())
+                fail(at + "/" + std::to_string(i), "expected a text that is not empty");
+            moods[size_t(m)].push_back(t.get<std::string>());
+        }
+    }
+    return moods;
+}
+
+void CommentManager::LoadMoods() {
+    moods_.clear();
+    if (texts.empty()) return;
+    std::vector<std::vector<std::string>> extra;
+    try {
+        extra = ReadMoods(eng::Resources::LoadJson(texts), eng::Resources::PathOf(texts));
+    } catch (const std::exception& e) {
+        eng::Log::Error(std::string("The feed's texts cannot be used (the built-in ones run): ") + e.what());
+        return;
+    }
+    // The built-in texts first, then the file's (each once).
+    const std::vector<const std::vector<std::string>*> builtIn = {
+        &greetTxts(), &laughingTxts(), nullptr, nullptr, nullptr, nullptr, &badTexts(), &niceTexts()};
+    moods_.resize(Moods().size());
+    for (size_t m = 0; m < moods_.size(); ++m) {
+        if (builtIn[m]) moods_[m] = *builtIn[m];
+        for (const std::string& t : extra[m])
+            if (std::find(moods_[m].begin(), moods_[m].end(), t) == moods_[m].end()) moods_[m].push_back(t);
+        // A mood the file leaves empty speaks with the nice or mean texts.
+        if (moods_[m].empty()) moods_[m] = m == size_t(MoodIndex("hacked")) ? badTexts() : niceTexts();
+    }
+    lastFollowers_ = 0;
+    lastTier_ = 0;
+    finishAsked_ = false;
+    if (!observer_.id)
+        observer_.id = eng::Events::AddObserver(
+            [this](std::string_view type, const nlohmann::json& fields) { Observe(type, fields); });
+}
+
+void CommentManager::OnDestroy() {
+    if (observer_.id) eng::Events::RemoveObserver(observer_.id);
+    observer_.id = 0;
+}
+
+CommentManager::~CommentManager() {
+    if (observer_.id) eng::Events::RemoveObserver(observer_.id);
+}
+
+void CommentManager::Ask(const std::string& mood) {
+    if (asked_.empty() || MoodIndex(mood) < MoodIndex(asked_)) asked_ = mood;
+    // What just happened is said at once, not after the interval.
+    time = std::max(time, timer);
+}
+
+void CommentManager::Observe(std::string_view type, const nlohmann::json& fields) {
+    if (!MB::IsPlaying()) return;
+    if (type == "gate") {
+        Ask(fields.value("good", false) ? "nice" : "mean");
+    } else if (type == "hacker") {
+        if (fields.value("phase", "") == "start") Ask("hacked");
+    } else if (type == "tier") {
+        // Only a rise is news (the meter also drops a tier when a hacker drains her).
+        int tier = fields.value("tier", 0);
+        if (tier > lastTier_) Ask("newTier");
+        lastTier_ = tier;
+    } else if (type == "followers") {
+        int now = fields.value("followers", 0);
+        if (now - lastFollowers_ >= kBigGain) Ask("bigGain");
+        lastFollowers_ = now;
+    }
+}
+
+void CommentManager::WatchTheFinish() {
+    if (moods_.empty() || finishAsked_ || !MB::IsPlaying()) return;
+    const Player* p = eng::FindObjectOfType<Player>();
+    const auto* pmc = p ? p->GetComponent<PlayerMovementController>() : nullptr;
+    if (!pmc || p->transform().position().z < pmc->finishZ - kNearFinish) return;
+    finishAsked_ = true;
+    Ask("nearFinish");
+}
+
+const std::string& CommentManager::PickOther(const std::vector<std::string>& pool, const std::string& last) {
+    if (pool.size() < 2) return pool.front();
+    // One draw over the texts other than the last: never the same text twice in a row.
+    int skip = int(std::find(pool.begin(), pool.end(), last) - pool.begin());
+    int options = skip < int(pool.size()) ? int(pool.size()) - 1 : int(pool.size());
+    int k = SocialRandom::Range(0, options);
+    if (skip < int(pool.size()) && k >= skip) ++k;
+    return pool[size_t(k)];
+}
+
+void CommentManager::AddMoodComment() {
+    // The phases stay: four greetings, the laughing run the ice asks for, then nice-or-mean, where what
+    // just happened chooses the mood.
+    std::string mood;
+    if (laughComms) {
+        mood = "laughing";
+        if (txtCount >= int(laughingTxts().size()) - 1) {
+            laughComms = false;
+            txtCount = 0;
+        } else {
+            ++txtCount;
+        }
+    } else if (greetingComms) {
+        mood = "greeting";
+        if (txtCount < int(greetTxts().size()) - 1)
+            ++txtCount;
+        else
+            greetingComms = false;
+    } else if (!asked_.empty()) {
+        mood = asked_;
+    } else {
+        isNiceCommenter = SocialRandom::Value() < 0.5f;
+        if (!isNiceCommenter) isNiceCommenter = SocialRandom::Value() < 0.5f;
+        mood = isNiceCommenter ? "nice" : "mean";
+    }
+    if (mood != "greeting" && mood != "laughing") asked_.clear();
+    const std::string text = PickOther(moods_[size_t(MoodIndex(mood))], lastText_);
+    lastText_ = text;
+    isNiceCommenter = mood != "mean" && mood != "hacked";
+    eng::SceneObject* row = NewRow();
+    if (row) SetRow(*row, text);
+    isCommentReaction = mood != "greeting" && SocialRandom::Value() < 0.5f;
+    if (isCommentReaction && row) AttachReaction(*row, isNiceCommenter);
+    if (row) {
+        eng::RectTransform* rt = RectOf(*row);
+        positions.push_back(rt ? rt->anchoredPosition : eng::Vector2{});
+        Retarget();
+    }
+    Report(mood.c_str(), text);
+}
+
 void CommentManager::Bind(eng::TypeBuilder<CommentManager>& t) {
-    t.field("timer", &CommentManager::timer)
+    t.field("texts", &CommentManager::texts)
+        .field("timer", &CommentManager::timer)
         .field("watchCounter", &CommentManager::watchCounter)
         .field("liveTimer", &CommentManager::liveTimer)
         .field("liveTimerTxt", &CommentManager::liveTimerTxt)

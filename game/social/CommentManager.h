@@ -1,5 +1,8 @@
 #pragma once
 #include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -21,8 +24,19 @@ namespace game {
 /// `laughComms` (the ice does) runs the laughing comments. There is one in the scene; the level spawner holds
 /// it as `commManager`, the collision rules as `comm`. Each comment is reported as a "comment" event (phase,
 /// text, reaction).
+///
+/// With a texts file (`texts`, assets/social/Comments.json) the feed follows the play: each mood's texts
+/// are the built-in ones and the file's, chosen at random and never the same text twice in a row; the
+/// greeting and laughing phases run as before, and in the nice-or-mean phase what just happened picks
+/// the next comment's mood (a good or bad gate: "nice" or "mean"; a hacker's attack: "hacked"; a big
+/// follower gain: "bigGain"; a new tier: "newTier"; the last stretch before the finish: "nearFinish"),
+/// which then comes at once. Without one it shows the built-in texts in their fixed order.
 class CommentManager : public eng::Behaviour {
 public:
+    /// The moods, in the order of their weight when several things happen before the next comment.
+    static const std::vector<std::string>& Moods();
+    /// Resource path of the texts file; "" for the built-in texts in their fixed order.
+    std::string texts;
     /// Seconds between comments; set every frame from the viewer count (see CommSpeed).
     float timer = 2;
     /// Seconds since the last comment.
@@ -69,6 +83,20 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
+    /// Stops listening to the game's events (also when the world is torn down without OnDestroy).
+    ~CommentManager() override;
+
+    /// Reads a texts file's moods: {"greeting": [text, ...], ...}, each mood one of Moods(). A fault
+    /// throws eng::SceneFileError naming the file and the place.
+    static std::vector<std::vector<std::string>> ReadMoods(const nlohmann::json& doc,
+                                                           const std::string& file);
+    /// Asks for a comment of `mood` next (it keeps the weightiest asked since the last comment).
+    void Ask(const std::string& mood);
+    /// The mood asked for, "" when none.
+    const std::string& Asked() const { return asked_; }
+    /// A text of `pool` other than `last` (any when the pool has one), drawn from the feed's generator.
+    static const std::string& PickOther(const std::vector<std::string>& pool, const std::string& last);
 
     /// The interval table: sets `timer` from `watchCounter` (counts of exactly 5000, 10000, 15000,
     /// 20000, 30000 and 50000 leave it as it is).
@@ -103,8 +131,25 @@ private:
     void ShowViewers();
     void ReportViewers();
     void Report(const char* phase, const std::string& text) const;
+    void LoadMoods();
+    void AddMoodComment();
+    void Observe(std::string_view type, const nlohmann::json& fields);
+    void WatchTheFinish();
+
+    // An observer id that a copy of the feed does not share.
+    struct ObserverId {
+        int id = 0;
+        ObserverId() = default;
+        ObserverId(const ObserverId&) {}
+        ObserverId& operator=(const ObserverId&) { return *this; }
+    };
 
     eng::Ref<eng::SceneObject> personPf;
+    std::vector<std::vector<std::string>> moods_;  // per Moods() entry; empty: the fixed order
+    std::string asked_, lastText_;
+    int lastFollowers_ = 0, lastTier_ = 0;
+    bool finishAsked_ = false;
+    ObserverId observer_;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
+#include "engine/ui/Text.h"
 #include "game/gameplay/Player.h"
 #include "game/gameplay/Vis.h"
 #include "game/level/LevelSpawner.h"
@@ -15,6 +16,8 @@ namespace game {
 void LevelCompleted::Data(int levelValue, const LeaderBoardDatas& datas) {
     ShowResult(GameController::LastResult);
     if (level) level->Data(float(levelValue));
+    if (LevelSpawner* ls = next ? eng::FindObjectOfType<LevelSpawner>() : nullptr)
+        next->text = ls->Plan().NextLine(levelValue);
     if (leaderBoard) leaderBoard->Data(datas);
     ShowViewers();
     if (time > 0) A::Replay(time);
@@ -50,7 +53,8 @@ void LevelCompleted::Bind(eng::TypeBuilder<LevelCompleted>& t) {
         .field("time", &LevelCompleted::time)
         .field("title", &LevelCompleted::title)
         .field("gainCaption", &LevelCompleted::gainCaption)
-        .field("viewers", &LevelCompleted::viewers);
+        .field("viewers", &LevelCompleted::viewers)
+        .field("next", &LevelCompleted::next);
 }
 
 }  // namespace game

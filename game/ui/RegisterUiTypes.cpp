@@ -12,6 +12,7 @@
 #include "game/ui/HudTime.h"
 #include "game/ui/LevelBar.h"
 #include "game/ui/LevelCompleted.h"
+#include "game/ui/LevelStrip.h"
 #include "game/ui/NewBest.h"
 #include "game/ui/Stage.h"
 #include "game/ui/TutorialHand.h"
@@ -31,6 +32,7 @@ void RegisterUiTypes() {
     r.Add<GameOver, MB>("GameOver");
     r.Add<NewBest, MB>("NewBest");
     r.Add<LevelCompleted, MB>("LevelCompleted");
+    r.Add<LevelStrip, MB>("LevelStrip");
     r.Add<ColorPicker, MB>("ColorPicker");
     r.Add<ExceptionHandler, MB>("ExceptionHandler");
     r.Add<TutorialHand, MB>("TutorialHand");

@@ -132,7 +132,7 @@ class Reader(unittest.TestCase):
     def test_members_with_specifiers_attributes_and_tricky_parameters_are_read(self):
         got = self.members(TRICKY_RIGIDBODY)
         self.assertEqual(list(got), ["Sleeping", "Speed", "Separator", "Moving", "Each", "Pick"])
-        self.assertEqual(got["Sleeping"].spec, "noexcept")
+        self.assertEqual(got["Sleeping"].noexcept_clause, "noexcept")
         self.assertEqual((got["Speed"].ret, got["Speed"].trailing), ("auto", "float"))
         self.assertEqual(got["Separator"].params, ['std::string_view sep = ", "', "char c = ','"])
         self.assertEqual(got["Separator"].arg_names, ["sep", "c"])

@@ -102,7 +102,7 @@ def forward_member(m, receiver, target, name=None):
     params = ", ".join([receiver] + m.params)
     attrs = "".join(a + " " for a in m.attrs)
     head = f"template <{m.template}>\n{attrs}" if m.template else f"{attrs}inline "
-    tail = (f" {m.spec}" if m.spec else "") + (f" -> {m.trailing}" if m.trailing else "")
+    tail = (f" {m.noexcept_clause}" if m.noexcept_clause else "") + (f" -> {m.trailing}" if m.trailing else "")
     return "\n".join(m.docs + [f"{head}{m.ret} {name or m.name}({params}){tail} {{ {body} }}"])
 
 

@@ -25,7 +25,7 @@ class Member:
     name: str
     params: list  # every parameter after the receiver, as written (with its default)
     attrs: list = field(default_factory=list)  # ["[[nodiscard]]"], written in front of the member
-    spec: str = ""  # "noexcept" or "noexcept(...)" as written, else ""
+    noexcept_clause: str = ""  # "noexcept" or "noexcept(...)" as written, else ""
     trailing: str = ""  # the trailing return type ("-> T" gives "T"), else ""
 
     @property
@@ -179,23 +179,23 @@ def _function_parts(text):
 
 
 def _read_after(after):
-    """(spec, trailing) from what follows the parameter list; ValueError for anything else."""
-    spec, trailing = "", ""
+    """(noexcept_clause, trailing) from what follows the parameter list; ValueError for anything else."""
+    noexcept_clause, trailing = "", ""
     m = re.match(r"^noexcept\b\s*", after)
     if m:
         after = after[m.end() :]
         if after.startswith("("):
             close = _close_of(after, 0)
-            spec, after = "noexcept" + after[: close + 1], after[close + 1 :].strip()
+            noexcept_clause, after = "noexcept" + after[: close + 1], after[close + 1 :].strip()
         else:
-            spec = "noexcept"
+            noexcept_clause = "noexcept"
     if after.startswith("->"):
         trailing, after = after[2:].strip(), ""
         if re.search(r"\brequires\b", trailing):
             raise ValueError("a requires clause is not read")
     if after:
         raise ValueError(f"{after!r} after the parameters is not read")
-    return spec, trailing
+    return noexcept_clause, trailing
 
 
 def read_member(head, receiver, docs=()):
@@ -220,11 +220,11 @@ def read_member(head, receiver, docs=()):
             return None
         if re.search(r"\brequires\b", text):
             raise ValueError("a requires clause is not read")
-        spec, trailing = _read_after(after)
+        noexcept_clause, trailing = _read_after(after)
         ret = re.sub(r"\b(inline|static|constexpr)\s+", "", ret).strip()
         if not ret:
             raise ValueError("no return type")
-        member = Member(list(docs), template, ret, name, params[1:], attrs, spec, trailing)
+        member = Member(list(docs), template, ret, name, params[1:], attrs, noexcept_clause, trailing)
         _ = member.arg_names, member.template_args  # every parameter must have a name to pass on
         return member
     except ValueError as e:

@@ -137,6 +137,7 @@ TEST_F(LiveReload, AFileThatNoLongerLoadsKeepsTheSceneAndShowsTheErrorUntilFixed
         {"anims/girl/Idle.json", R"({"tracks": 5})", "Idle.json"},
         {"anims/girl/Girl.json", R"({"parameters": [{"name": 3}]})", "Girl.json"},
         {"levels/Plan.json", "[1, 2", "Plan.json:1"},
+        {"levels/Plan.json", R"({"levels": "every one"})", "Plan.json"},
         {"materials/Tiles/RoadA.json", "{", "RoadA.json"},
         {"textures/Checker.png", "not a picture", "Checker.png"},
     };

@@ -21,10 +21,12 @@ struct LevelPlayed {
 
 class FrameRate : public testsupport::HeadlessRun {
 protected:
-    // The bad bot runs into every hacker and bad gate, so drain and viewers are both exercised.
+    // The bad bot runs into every hacker and bad gate, so drain and viewers are both exercised. Each run
+    // plays the first level (--level 1 keeps the store as it is: a completed run would store level 2,
+    // which the level plan builds differently).
     LevelPlayed PlayAt(int fps) {
-        nlohmann::json summary =
-            Play("--seed 3 --autoplay bad --until-state LevelCompleted --fps " + std::to_string(fps));
+        nlohmann::json summary = Play(
+            "--seed 3 --level 1 --autoplay bad --until-state LevelCompleted --fps " + std::to_string(fps));
         LevelPlayed l;
         for (const nlohmann::json& g : Of("gate")) {
             l.gates.push_back(g["title"].get<std::string>() + "/" + g["side"].get<std::string>() +

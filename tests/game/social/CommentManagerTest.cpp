@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "engine/core/Events.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SceneFile.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -149,6 +151,7 @@ protected:
         eng::Random::InitState(5);  // the feed seeds its own draws from the run's seed
         eng::SceneObject& panel = eng::Instantiate(eng::Resources::Require("UI/Feed"));
         feed = panel.GetComponent<CommentManager>();
+        feed->texts = TextsFile();
         eng::Events::SetSink([this](const std::string& line) {
             nlohmann::json e = nlohmann::json::parse(line);
             if (e["type"] == "comment") comments.push_back({e["phase"], e["text"]});
@@ -157,6 +160,8 @@ protected:
         feed->SetEnabled(false);  // comments come only when the test asks
     }
     void TearDown() override { eng::Events::ClearSink(); }
+    // The built-in texts in their fixed order: a feed without a texts file.
+    virtual std::string TextsFile() const { return ""; }
     std::vector<std::string> Add(int n) {
         std::vector<std::string> texts;
         for (int i = 0; i < n; ++i) {
@@ -266,4 +271,97 @@ TEST_F(Feed, WithoutARowTemplateTheFeedStillCountsAndReports) {
     Frames(200);
     EXPECT_EQ(feed->watchCounter, 800);
     EXPECT_EQ(seen.front(), "Hi pretty") << "the phases run even with nothing to show them on";
+}
+
+namespace {
+
+// The feed with the game's texts file: moods follow what happens.
+class MoodStream : public Stream {
+protected:
+    std::string TextsFile() const override { return "social/Comments.json"; }
+    void TearDown() override {
+        game::GameController::State = game::GameState::Starting;
+        Stream::TearDown();
+    }
+    // Greets, then plays: the feed listens only while the game plays.
+    void Greeted() {
+        Add(4);
+        game::GameController::State = game::GameState::Playing;
+    }
+};
+
+}  // namespace
+
+TEST_F(MoodStream, WhatJustHappenedPicksTheNextMood) {
+    struct Case {
+        std::vector<std::pair<const char*, nlohmann::json>> events;
+        const char* mood;
+    } cases[] = {
+        {{{"gate", {{"good", true}}}}, "nice"},
+        {{{"gate", {{"good", false}}}}, "mean"},
+        {{{"hacker", {{"phase", "start"}}}}, "hacked"},
+        {{{"tier", {{"tier", 1}}}}, "newTier"},
+        {{{"followers", {{"followers", 400000}}}}, "bigGain"},
+        // Several before one comment: the weightiest is said.
+        {{{"gate", {{"good", true}}}, {"hacker", {{"phase", "start"}}}, {"gate", {{"good", false}}}},
+         "hacked"},
+    };
+    Greeted();
+    for (const Case& c : cases) {
+        for (const auto& [type, fields] : c.events) eng::Events::Emit(type, fields);
+        EXPECT_GE(feed->time, feed->timer) << c.mood << ": said at once";
+        Add(1);
+        EXPECT_EQ(comments.back().phase, c.mood);
+        EXPECT_EQ(feed->Asked(), "") << "asked once";
+        eng::Events::Emit("followers", {{"followers", 0}});  // the next case's gain starts from 0
+        eng::Events::Emit("tier", {{"tier", 0}});
+        Add(1);
+    }
+}
+
+TEST_F(MoodStream, NeverTheSameTextTwiceInARowAndTheBuiltInTextsStay) {
+    Greeted();
+    Add(600);
+    std::set<std::string> nice;
+    for (size_t i = 1; i < comments.size(); ++i) {
+        EXPECT_NE(comments[i].text, comments[i - 1].text) << i;
+        if (comments[i].phase == "nice") nice.insert(comments[i].text);
+    }
+    for (const std::string& t : CommentManager::niceTexts()) EXPECT_TRUE(nice.count(t)) << t;
+    EXPECT_GT(nice.size(), CommentManager::niceTexts().size()) << "the file adds texts";
+}
+
+TEST_F(MoodStream, GreetingAndLaughingPhasesRunAsBefore) {
+    Add(4);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(comments[size_t(i)].phase, "greeting");
+    EXPECT_FALSE(feed->greetingComms);
+    feed->txtCount = 1;
+    feed->laughComms = true;
+    Add(4);
+    for (int i = 4; i < 7; ++i)
+        EXPECT_EQ(comments[size_t(i)].phase, "laughing") << "from text 1: three laughs";
+    EXPECT_NE(comments[7].phase, "laughing");
+}
+
+TEST(ReadMoods, AFaultNamesTheFileAndThePlace) {
+    struct Case {
+        const char* json;
+        const char* message;
+    } cases[] = {
+        {R"([])", "c.json: at /: expected an object of moods, got array"},
+        {R"({"cheers": []})", "c.json: at /cheers: unknown mood (known: greeting, laughing, hacked"},
+        {R"({"nice": "Slay"})", "c.json: at /nice: expected a list of texts, got string"},
+        {R"({"nice": ["Slay", ""]})", "c.json: at /nice/1: expected a text that is not empty"},
+        {R"({"mean": [3]})", "c.json: at /mean/0: expected a text that is not empty"},
+    };
+    for (const Case& c : cases) {
+        try {
+            CommentManager::ReadMoods(nlohmann::json::parse(c.json), "c.json");
+            ADD_FAILURE() << c.json << " was read";
+        } catch (const eng::SceneFileError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
+        }
+    }
+    auto moods = CommentManager::ReadMoods(nlohmann::json::parse(R"({"hacked": ["Oh no"]})"), "c.json");
+    EXPECT_EQ(moods[2], (std::vector<std::string>{"Oh no"}));
 }

@@ -1,5 +1,6 @@
 // The live feed, the finish stage and the post in whole runs of the real executable: the feed greets
-// first, mixes nice and mean comments, laughs only after ice; at the finish the stage wakes once, the
+// first, then follows the play (a comment right after each gate, never the same text twice in a row),
+// laughs only after ice; at the finish the stage wakes once, the
 // flash fires and the post counts its likes; the same seed gives the same stream.
 #include <gtest/gtest.h>
 
@@ -15,9 +16,7 @@ using nlohmann::json;
 
 namespace {
 
-const std::vector<std::string> kGreetings = {"Hi pretty", "Your finally here", "Good morning", "Hello there"};
-const std::vector<std::string> kLaughs = {"LOL", "You fail haha", "This live so funny xD",
-                                          "Steam fail 2021 lmao"};
+constexpr size_t kGreetings = 4;
 
 class FeedHeadless : public testsupport::HeadlessRun {
 protected:
@@ -41,17 +40,29 @@ TEST_F(FeedHeadless, AGoodRunGreetsThenMixesThenTheStageWakesAndThePostCounts) {
     Play("--seed 7 --frames 1800 --autoplay good");
     std::vector<json> comments = Of("comment");
     ASSERT_GT(comments.size(), 10u);
-    for (size_t i = 0; i < kGreetings.size(); ++i) {
-        EXPECT_EQ(comments[i]["phase"], "greeting") << i;
-        EXPECT_EQ(comments[i]["text"], kGreetings[i]) << i;
-    }
+    for (size_t i = 0; i < kGreetings; ++i) EXPECT_EQ(comments[i]["phase"], "greeting") << i;
     int nice = 0;
-    for (size_t i = kGreetings.size(); i < comments.size(); ++i) {
+    for (size_t i = 1; i < comments.size(); ++i) {
+        EXPECT_NE(comments[i]["text"], comments[i - 1]["text"]) << i;
+        if (i < kGreetings) continue;
         const std::string phase = comments[i]["phase"];
-        EXPECT_TRUE(phase == "nice" || phase == "mean") << comments[i].dump() << ": no ice on a good run";
+        EXPECT_NE(phase, "laughing") << comments[i].dump() << ": no ice on a good run";
+        EXPECT_NE(phase, "greeting") << comments[i].dump();
         nice += phase == "nice";
     }
     EXPECT_GT(nice, 0);
+    // Once the greetings are over, a gate is talked about at once.
+    int greeted = comments[kGreetings - 1]["frame"];
+    for (const json& g : Of("gate")) {
+        if (g["frame"].get<int>() <= greeted) continue;
+        auto next = std::find_if(comments.begin(), comments.end(), [&](const json& c) {
+            return c["frame"].get<int>() >= g["frame"].get<int>();
+        });
+        ASSERT_NE(next, comments.end());
+        EXPECT_LE((*next)["frame"].get<int>() - g["frame"].get<int>(), 1) << g.dump();
+    }
+    EXPECT_TRUE(std::any_of(comments.begin(), comments.end(),
+                            [](const json& c) { return c["phase"] == "nearFinish"; }));
     // The comments come faster as the viewers grow: the last gap is shorter than the first.
     int firstGap = comments[1]["frame"].get<int>() - comments[0]["frame"].get<int>();
     int lastGap = comments.back()["frame"].get<int>() - comments[comments.size() - 2]["frame"].get<int>();
@@ -72,7 +83,7 @@ TEST_F(FeedHeadless, AGoodRunGreetsThenMixesThenTheStageWakesAndThePostCounts) {
     EXPECT_NEAR(posts[1]["frame"].get<int>() - posts[0]["frame"].get<int>(), 77, 3);
 }
 
-TEST_F(FeedHeadless, TheFeedLaughsOnlyAfterIceAndInTheListsOrder) {
+TEST_F(FeedHeadless, TheFeedLaughsOnlyAfterIceAndNeverTheSameTwice) {
     Play("--seed 7 --frames 1600 --autoplay bad");
     std::vector<json> ice;
     for (const json& z : Of("zone"))
@@ -86,13 +97,8 @@ TEST_F(FeedHeadless, TheFeedLaughsOnlyAfterIceAndInTheListsOrder) {
         bool afterIce = false;
         for (const json& z : ice) afterIce = afterIce || z["frame"].get<int>() <= frame;
         EXPECT_TRUE(afterIce) << comments[i].dump();
-        // Back to back, laughs follow the list (a new patch right after the last laugh starts it again).
-        if (lastLaugh >= 0 && size_t(lastLaugh) == i - 1) {
-            auto at = [&](const json& c) {
-                return std::find(kLaughs.begin(), kLaughs.end(), c["text"].get<std::string>()) -
-                       kLaughs.begin();
-            };
-            EXPECT_EQ(at(comments[i]), (at(comments[i - 1]) + 1) % 4) << comments[i].dump();
+        if (i > 0) {
+            EXPECT_NE(comments[i]["text"], comments[i - 1]["text"]) << comments[i].dump();
         }
         lastLaugh = int(i);
     }
