@@ -52,7 +52,7 @@ def moments(size, insets):
     gain = [{"frame": 150, "action": "down", "x": w * 0.5, "y": h * 0.8},
             {"frame": 170, "action": "move", "x": w * 0.385, "y": h * 0.8},
             {"frame": 1150, "action": "move", "x": w * 2, "y": h * 0.8}]
-    saved = {"Followers": 590000, "Level": 2, "Best": 900000}  # a best above the gain: no new-best screen
+    saved = {"Followers": 590000, "Level": 2, "Best": 10**8}  # a best above any gain: no new-best screen
 
     def saved_prefs():
         path = os.path.join(tempfile.mkdtemp(prefix="sr-screens-"), "prefs.json")
@@ -115,8 +115,9 @@ class Screens(unittest.TestCase):
                                  screens.short_number(stored), label)
                 board = "/Canvas/LevelCompleted"
             elif "game-over card" in label:
-                panel = next(p for p in ("/Canvas/GameOverComplete", "/Canvas/GameOverUnCompleted")
-                             if screens.text_of(dump, p + "/Followers") is not None)
+                panel = next((p for p in ("/Canvas/GameOverComplete", "/Canvas/GameOverUnCompleted")
+                              if screens.text_of(dump, p + "/Followers") is not None), None)
+                self.assertIsNotNone(panel, "%s: no game-over panel (a new best?)" % label)
                 self.assertEqual(screens.text_of(dump, panel + "/FollowersCaption"), "TOTAL FOLLOWERS", label)
                 self.assertEqual(screens.text_of(dump, panel + "/Followers"), screens.short_number(stored), label)
                 board = panel
