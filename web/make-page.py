@@ -44,9 +44,9 @@ MANIFEST = {
 
 def repack_png(data):
     """The PNG stored again with the row filter that compresses best (web/pack-assets.py's)."""
-    spec = importlib.util.spec_from_file_location("pack_assets", os.path.join(HERE, "pack-assets.py"))
-    packer = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(packer)
+    packer_loader = importlib.util.spec_from_file_location("pack_assets", os.path.join(HERE, "pack-assets.py"))
+    packer = importlib.util.module_from_spec(packer_loader)
+    packer_loader.loader.exec_module(packer)
     return packer.repack_png(data)
 
 
