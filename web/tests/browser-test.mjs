@@ -237,6 +237,40 @@ async function badInput(page, url) {
   const copy = await stored(key + '.corrupt.2');
   if (copy !== colour) fail(`the store with the bad colour should be kept beside, got ${copy}`);
   console.log(`a stored colour "x": still playing at frame ${after.frame}, the store kept as prefs.corrupt.2`);
+
+  // A lone UTF-16 surrogate typed into the name box (a broken paste, some input methods) is typed as
+  // U+FFFD: the name is stored as valid text and the page plays on (once the next save threw and the
+  // page froze).
+  await page.evaluate(() => localStorage.removeItem('spotlight-run/prefs'));
+  await page.goto(url);
+  await waitFor(page, 'the menu before typing a surrogate', (s) => s.screen && s.screen.name === 'menu' && s.frame > 5, 60000);
+  const dump = await uiDump(page);
+  const field = dump.elements.find((e) => e.path === '/Canvas/Menu/PlayerName');
+  if (!field) fail('the name field is not in the UI dump');
+  const css = await page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return { x: r.x, y: r.y };
+  });
+  const ratio = dump.screen.pixelRatio;
+  await page.tap(css.x + (field.rect.x + field.rect.width / 2) / ratio, css.y + (field.rect.y + field.rect.height / 2) / ratio);
+  await sleep(300);
+  const typed = await page.evaluate(() => {
+    const box = document.activeElement;
+    if (!box || box.tagName !== 'INPUT') return false;
+    box.value = 'Mia\uD800';
+    box.dispatchEvent(new InputEvent('input', { inputType: 'insertText', data: box.value }));
+    box.blur();
+    return true;
+  });
+  if (!typed) fail('a tap on the name field did not give the page\'s text box the keys');
+  const before = await query(page);
+  await page.tap(css.x + 180, css.y + 400);
+  const started = await waitFor(page, 'a run with a surrogate in the name', (s) => s.state && s.state.state === 'Playing', 10000);
+  const named = await waitFor(page, 'frames after the surrogate', (s) => s.frame > started.frame + 30, 10000);
+  const savedName = JSON.parse((await stored(key)) || '{}').PlayerName;
+  if (named.prefs.PlayerName !== 'Mia\uFFFD' || savedName !== 'Mia\uFFFD')
+    fail(`a lone surrogate should be typed as U+FFFD, got ${JSON.stringify(named.prefs.PlayerName)} (stored ${JSON.stringify(savedName)}) after ${JSON.stringify(before.prefs && before.prefs.PlayerName)}`);
+  console.log(`a lone surrogate in the name: stored as "Mia\uFFFD", still playing at frame ${named.frame}`);
 }
 
 // Taps the canvas as soon as the page can take a touch and goes on tapping until the run starts, as an
