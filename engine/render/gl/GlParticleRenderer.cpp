@@ -1,6 +1,8 @@
 #include "engine/render/gl/GlParticleRenderer_internal.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <string>
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -9,7 +11,10 @@
 namespace eng {
 
 bool GlParticleRenderer::Init(std::string& error) {
-    if (!program_.Build(kParticleVertexShader, kParticleFragmentShader,
+    const std::string vertex =
+        std::string(kGlslVersion) + "#define PARTICLES " + std::to_string(kParticlesPerDraw) + "\n" +
+        kParticleVertexShader;
+    if (!program_.Build(vertex.c_str(), kParticleFragmentShader,
                         {{"uViewProj", &loc_.viewProj},
                          {"uCamRight", &loc_.camRight},
                          {"uCamUp", &loc_.camUp},
@@ -19,31 +24,22 @@ bool GlParticleRenderer::Init(std::string& error) {
                          {"uFogRange", &loc_.fogRange}},
                         error))
         return false;
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    constexpr GLsizei s = sizeof(ParticleInstance);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, s,
-                          reinterpret_cast<void*>(offsetof(ParticleInstance, position)));
-    glVertexAttribDivisor(0, 1);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, s,
-                          reinterpret_cast<void*>(offsetof(ParticleInstance, color)));
-    glVertexAttribDivisor(1, 1);
-    glBindVertexArray(0);
+    program_.BindBlock("Particles", kParticleBlockBinding);
+    glGenVertexArrays(1, &vao_);  // no attributes: the vertices read the block
+    glGenBuffers(1, &ubo_);
     return true;
 }
 
 void GlParticleRenderer::Draw(const Camera& camera, const ParticleBatch& batch) {
     const auto& inst = batch.instances();
     if (inst.empty() || !program_.id) return;
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    // A fresh store each frame (orphaning) so the driver need not wait for the last frame's draw. One
+    // block more than the particles: every draw binds a whole block, the last one past their end.
     if (inst.size() > capacity_) capacity_ = inst.size() + inst.size() / 2;
-    // A fresh store each frame (orphaning) so the driver need not wait for the last frame's draw.
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_ * sizeof(ParticleInstance)), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(inst.size() * sizeof(ParticleInstance)), inst.data());
+    glBindBuffer(GL_UNIFORM_BUFFER, ubo_);
+    glBufferData(GL_UNIFORM_BUFFER, GLsizeiptr(capacity_ * sizeof(ParticleInstance)) + kInstanceBlockBytes,
+                 nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_UNIFORM_BUFFER, 0, GLsizeiptr(inst.size() * sizeof(ParticleInstance)), inst.data());
 
     glUseProgram(program_.id);
     Matrix4x4 vp = camera.viewProjection();
@@ -65,7 +61,13 @@ void GlParticleRenderer::Draw(const Camera& camera, const ParticleBatch& batch) 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(vao_);
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(inst.size()));
+    // A block of particles a draw; a block's bytes are a multiple of any offset alignment a GL asks.
+    for (size_t first = 0; first < inst.size(); first += kParticlesPerDraw) {
+        const size_t n = std::min(inst.size() - first, kParticlesPerDraw);
+        glBindBufferRange(GL_UNIFORM_BUFFER, kParticleBlockBinding, ubo_,
+                          GLintptr(first * sizeof(ParticleInstance)), kInstanceBlockBytes);
+        glDrawArrays(GL_TRIANGLES, 0, GLsizei(n * 6));
+    }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
 }

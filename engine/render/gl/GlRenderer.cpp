@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -31,10 +32,14 @@ namespace {
 
 GlRenderer* g_current = nullptr;
 
+// A mesh on the GL as `copies` copies of its vertices, each vertex with its copy's number, and each
+// index range (the sub-meshes, then the whole mesh) as that many copies in a row: a draw of n of its
+// instances is one plain draw of n copies of a range, the instances' records in the uniform block.
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
     uint64_t version = 0;
-    bool hasColors = false;
+    uint32_t copies = 0;
+    std::vector<uint32_t> rangeStart;  // where each range's first copy begins in the index buffer
 };
 
 struct GpuTexture {
@@ -45,7 +50,29 @@ struct GpuTexture {
 
 struct MeshVertex {
     float pos[3], normal[3], uv[2], color[4];
+    float copy;
 };
+
+// Instances one mesh draw holds (a uniform block of their records), and the most vertices the copies
+// of one mesh may add up to (a mesh larger than that is drawn one instance a draw).
+constexpr uint32_t kInstancesPerDraw = uint32_t(kInstanceBlockBytes / sizeof(DrawInstance));
+constexpr uint32_t kMaxCopiedVertices = 16384;
+constexpr GLuint kInstanceBlockBinding = 0;
+static_assert(sizeof(DrawInstance) == 24 * sizeof(float), "an instance's record is the block's six vec4");
+
+// The copies a mesh needs for batches of `instances`: a power of two (so that a mesh seen with a few
+// more instances is not copied again), within the block and the vertex budget.
+uint32_t CopiesFor(const Mesh& m, uint32_t instances) {
+    const uint32_t byVertices = std::max<uint32_t>(1, kMaxCopiedVertices / std::max<uint32_t>(1, uint32_t(m.vertices.size())));
+    const uint32_t most = std::min(kInstancesPerDraw, byVertices);
+    uint32_t copies = 1;
+    while (copies < instances && copies < most) copies *= 2;
+    return std::min(copies, most);
+}
+
+GLintptr AlignUp(GLintptr bytes, GLintptr alignment) {
+    return (bytes + alignment - 1) / alignment * alignment;
+}
 
 void SetBlend(BlendMode b) {
     switch (b) {
@@ -99,6 +126,8 @@ struct MeshProgram {
     bool failed = false;
     uint64_t pass = 0;  // the last pass whose camera, light and fog it was given
     bool Build(unsigned features, std::string& err);
+    /// The mesh vertex shader with its block's size.
+    static const std::string& VertexSource();
     /// The pass's camera, light and fog (the same for every batch); the program must be in use.
     void SetPassUniforms(const Camera& cam) const;
 };
@@ -110,7 +139,7 @@ bool MeshProgram::Build(unsigned features, std::string& err) {
         if (features & bit) fragment += std::string("#define ") + define + "\n";
     fragment += kMeshFragmentShader;
     MeshUniforms& m = loc;
-    return program.Build(kMeshVertexShader, fragment.c_str(),
+    const bool built = program.Build(VertexSource().c_str(), fragment.c_str(),
                          {{"uViewProj", &m.viewProj},
                           {"uToLight", &m.toLight},
                           {"uLightColor", &m.lightColor},
@@ -121,6 +150,14 @@ bool MeshProgram::Build(unsigned features, std::string& err) {
                           {"uTex", &m.tex},
                           {"uCutoff", &m.cutoff}},
                          err);
+    if (built) program.BindBlock("Instances", kInstanceBlockBinding);
+    return built;
+}
+
+const std::string& MeshProgram::VertexSource() {
+    static const std::string source = std::string(kGlslVersion) + "#define INSTANCES " +
+                                      std::to_string(kInstancesPerDraw) + "\n" + kMeshVertexShader;
+    return source;
 }
 
 void MeshProgram::SetPassUniforms(const Camera& cam) const {
@@ -149,13 +186,19 @@ struct GlRenderer::Impl {
     LineUniforms lineLoc;
     std::unordered_map<const Mesh*, GpuMesh> meshes;
     std::unordered_map<const Texture*, GpuTexture> textures;
-    GLuint instanceVbo = 0, uiVao = 0, uiVbo = 0, uiIbo = 0, skyVao = 0, lineVao = 0, lineVbo = 0;
+    GLuint instanceUbo = 0, uiVao = 0, uiVbo = 0, uiIbo = 0, skyVao = 0, lineVao = 0, lineVbo = 0;
     RenderList list;
     ParticleBatch particles;
     GlParticleRenderer particleGl;
     DrawList2D worldTexts;
     std::vector<float> lineData;
     std::vector<MeshVertex> scratch;
+    std::vector<uint32_t> indexScratch;
+    // The pass's instance records as the uniform buffer gets them: each batch's from its own offset
+    // (batchBlock), in blocks of its mesh's copies, each block at an offset the GL accepts.
+    std::vector<uint8_t> instanceBytes;
+    std::vector<GLintptr> batchBlock;
+    GLintptr blockAlignment = 256;
     std::vector<uint32_t> batchOrder;  // the batches of a pass in the order they are drawn
     std::vector<float> batchDistance;
     // The smaller target the scene is drawn into when the screen has more texels than allowed.
@@ -166,7 +209,12 @@ struct GlRenderer::Impl {
     bool Init();
     /// A colour and depth target of w x h for the scene; false when the GL cannot make one.
     bool SceneTarget(int w, int h);
-    const GpuMesh& MeshFor(const Mesh& m);
+    /// The mesh on the GL with at least the copies a batch of `instances` needs.
+    const GpuMesh& MeshFor(const Mesh& m, uint32_t instances);
+    /// Bytes between two blocks of a batch of this mesh.
+    GLintptr BlockStride(const GpuMesh& g) const;
+    /// Lays the list's instance records out in blocks and hands them to the uniform buffer.
+    void UploadInstances();
     GLuint TextureFor(const Texture* t);
     /// The mesh build with these features, in use and given this pass's uniforms; nullptr when it
     /// does not compile (reported once).
@@ -202,7 +250,10 @@ bool GlRenderer::Impl::Init() {
         Log::Error("Renderer shaders failed: " + err);
         return false;
     }
-    glGenBuffers(1, &instanceVbo);
+    glGenBuffers(1, &instanceUbo);
+    GLint alignment = 0;
+    glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &alignment);
+    if (alignment > 0) blockAlignment = alignment;
     glGenVertexArrays(1, &uiVao);
     glGenBuffers(1, &uiVbo);
     glGenBuffers(1, &uiIbo);
@@ -234,16 +285,19 @@ bool GlRenderer::Impl::Init() {
     return true;
 }
 
-const GpuMesh& GlRenderer::Impl::MeshFor(const Mesh& m) {
+const GpuMesh& GlRenderer::Impl::MeshFor(const Mesh& m, uint32_t instances) {
     GpuMesh& g = meshes[&m];
-    if (g.version == m.version()) return g;
+    const uint32_t copies = CopiesFor(m, instances);
+    if (g.version == m.version() && g.copies >= copies) return g;
     if (!g.vao) {
         glGenVertexArrays(1, &g.vao);
         glGenBuffers(1, &g.vbo);
         glGenBuffers(1, &g.ibo);
     }
-    size_t n = m.vertices.size();
-    scratch.resize(n);
+    // A mesh that changed keeps the copies it had (within the budget of its new size).
+    g.copies = g.version == m.version() ? copies : std::max(copies, std::min(g.copies, CopiesFor(m, g.copies)));
+    const size_t n = m.vertices.size();
+    scratch.resize(n * g.copies);
     for (size_t i = 0; i < n; ++i) {
         MeshVertex& v = scratch[i];
         v.pos[0] = m.vertices[i].x, v.pos[1] = m.vertices[i].y, v.pos[2] = m.vertices[i].z;
@@ -253,12 +307,28 @@ const GpuMesh& GlRenderer::Impl::MeshFor(const Mesh& m) {
         v.uv[0] = uv.x, v.uv[1] = uv.y;
         Color c = i < m.colors.size() ? m.colors[i] : Color::white();
         v.color[0] = c.r, v.color[1] = c.g, v.color[2] = c.b, v.color[3] = c.a;
+        v.copy = 0;
     }
+    for (uint32_t k = 1; k < g.copies; ++k)
+        for (size_t i = 0; i < n; ++i) {
+            scratch[k * n + i] = scratch[i];
+            scratch[k * n + i].copy = float(k);
+        }
+    // Each sub-mesh's indices, then the whole mesh's, each repeated for every copy.
+    indexScratch.clear();
+    g.rangeStart.clear();
+    auto addRange = [&](uint32_t start, uint32_t count) {
+        g.rangeStart.push_back(uint32_t(indexScratch.size()));
+        for (uint32_t k = 0; k < g.copies; ++k)
+            for (uint32_t i = start; i < start + count; ++i) indexScratch.push_back(m.indices[i] + uint32_t(k * n));
+    };
+    for (const Mesh::SubMesh& sm : m.subMeshes) addRange(sm.start, sm.count);
+    addRange(0, uint32_t(m.indices.size()));
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(n * sizeof(MeshVertex)), scratch.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scratch.size() * sizeof(MeshVertex)), scratch.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m.indices.size() * sizeof(uint32_t)), m.indices.data(),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indexScratch.size() * sizeof(uint32_t)), indexScratch.data(),
                  GL_STATIC_DRAW);
     constexpr GLsizei s = sizeof(MeshVertex);
     glEnableVertexAttribArray(0);
@@ -269,15 +339,44 @@ const GpuMesh& GlRenderer::Impl::MeshFor(const Mesh& m) {
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, s, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, s, reinterpret_cast<void*>(offsetof(MeshVertex, color)));
-    // Per-instance attributes come from the shared instance buffer; pointers are set per batch.
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
-    for (GLuint a = 4; a < 10; ++a) {
-        glEnableVertexAttribArray(a);
-        glVertexAttribDivisor(a, 1);
-    }
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, s, reinterpret_cast<void*>(offsetof(MeshVertex, copy)));
     glBindVertexArray(0);
     g.version = m.version();
     return g;
+}
+
+GLintptr GlRenderer::Impl::BlockStride(const GpuMesh& g) const {
+    return AlignUp(GLintptr(g.copies * sizeof(DrawInstance)), blockAlignment);
+}
+
+void GlRenderer::Impl::UploadInstances() {
+    const auto& batches = list.batches();
+    const auto& inst = list.instances();
+    batchBlock.resize(batches.size());
+    GLintptr end = 0;
+    for (size_t i = 0; i < batches.size(); ++i) {
+        const DrawBatch& b = batches[i];
+        const GpuMesh& g = MeshFor(*b.mesh, b.instanceCount);
+        batchBlock[i] = AlignUp(end, blockAlignment);
+        if (b.instanceCount == 0) continue;
+        const uint32_t full = (b.instanceCount - 1) / g.copies;  // blocks before the last one
+        end = batchBlock[i] + GLintptr(full) * BlockStride(g) +
+              GLintptr((b.instanceCount - full * g.copies) * sizeof(DrawInstance));
+    }
+    // A draw binds a whole block: the last one reaches past the records.
+    instanceBytes.resize(size_t(end + kInstanceBlockBytes));
+    for (size_t i = 0; i < batches.size(); ++i) {
+        const DrawBatch& b = batches[i];
+        const GpuMesh& g = meshes[b.mesh];
+        for (uint32_t k = 0; k < b.instanceCount; ++k) {
+            const GLintptr at = batchBlock[i] + GLintptr(k / g.copies) * BlockStride(g) +
+                                GLintptr((k % g.copies) * sizeof(DrawInstance));
+            std::memcpy(&instanceBytes[size_t(at)], &inst[b.firstInstance + k], sizeof(DrawInstance));
+        }
+    }
+    glBindBuffer(GL_UNIFORM_BUFFER, instanceUbo);
+    glBufferData(GL_UNIFORM_BUFFER, GLsizeiptr(instanceBytes.size()), instanceBytes.data(), GL_STREAM_DRAW);
 }
 
 GLuint GlRenderer::Impl::TextureFor(const Texture* t) {
@@ -401,12 +500,8 @@ void GlRenderer::Impl::OrderBatches(const Camera& cam, bool blended) {
 }
 
 void GlRenderer::Impl::DrawBatches(const Camera& cam, bool blended) {
-    const auto& inst = list.instances();
-    if (inst.empty()) return;
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
-    if (!blended)
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(inst.size() * sizeof(DrawInstance)), inst.data(),
-                     GL_STREAM_DRAW);
+    if (list.instances().empty()) return;
+    if (!blended) UploadInstances();  // both passes draw from the same list
     ++meshPass;
     const unsigned fog = RenderEnvironment::Current().fog ? kFog : 0;
     const MeshProgram* current = nullptr;
@@ -416,17 +511,7 @@ void GlRenderer::Impl::DrawBatches(const Camera& cam, bool blended) {
     OrderBatches(cam, blended);
     for (uint32_t index : batchOrder) {
         const DrawBatch& b = list.batches()[index];
-        const GpuMesh& g = MeshFor(*b.mesh);
-        glBindVertexArray(g.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
-        constexpr GLsizei s = sizeof(DrawInstance);
-        size_t base = size_t(b.firstInstance) * sizeof(DrawInstance);
-        for (GLuint c = 0; c < 4; ++c)
-            glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, s, reinterpret_cast<void*>(base + c * 16));
-        glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, s,
-                              reinterpret_cast<void*>(base + offsetof(DrawInstance, color)));
-        glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, s,
-                              reinterpret_cast<void*>(base + offsetof(DrawInstance, emission)));
+        const GpuMesh& g = MeshFor(*b.mesh, b.instanceCount);
         const unsigned features = (b.texture ? kTextured : 0) | (b.blend == BlendMode::Cutout ? kCutout : 0) |
                                   (b.lit ? kLit : 0) | fog;
         if (current != &meshPrograms[features]) {
@@ -442,14 +527,17 @@ void GlRenderer::Impl::DrawBatches(const Camera& cam, bool blended) {
         }
         if (features & kCutout) glUniform1f(current->loc.cutoff, b.cutoff);
         if (features & kTextured) glBindTexture(GL_TEXTURE_2D, TextureFor(b.texture));
-        uint32_t start = 0, count = uint32_t(b.mesh->indices.size());
-        if (b.subMesh < b.mesh->subMeshes.size()) {
-            start = b.mesh->subMeshes[b.subMesh].start;
-            count = b.mesh->subMeshes[b.subMesh].count;
+        const bool sub = b.subMesh < b.mesh->subMeshes.size();
+        const uint32_t count = sub ? b.mesh->subMeshes[b.subMesh].count : uint32_t(b.mesh->indices.size());
+        const uint32_t start = g.rangeStart[sub ? b.subMesh : b.mesh->subMeshes.size()];
+        glBindVertexArray(g.vao);
+        for (uint32_t first = 0; first < b.instanceCount; first += g.copies) {
+            const uint32_t n = std::min(g.copies, b.instanceCount - first);
+            glBindBufferRange(GL_UNIFORM_BUFFER, kInstanceBlockBinding, instanceUbo,
+                              batchBlock[index] + GLintptr(first / g.copies) * BlockStride(g), kInstanceBlockBytes);
+            glDrawElements(GL_TRIANGLES, GLsizei(count * n), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(size_t(start) * sizeof(uint32_t)));
         }
-        glDrawElementsInstanced(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
-                                reinterpret_cast<void*>(size_t(start) * sizeof(uint32_t)),
-                                GLsizei(b.instanceCount));
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);

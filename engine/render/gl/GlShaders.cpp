@@ -48,19 +48,25 @@ bool GlProgram::Build(const char* vs, const char* fs, std::initializer_list<GlUn
     return true;
 }
 
+void GlProgram::BindBlock(const char* name, GLuint binding) const {
+    const GLuint index = glGetUniformBlockIndex(id, name);
+    if (index != GL_INVALID_INDEX) glUniformBlockBinding(id, index, binding);
+}
+
 const char* const kGlslVersion = "#version 300 es\n";
 
-const char* const kMeshVertexShader = R"(#version 300 es
+// After kGlslVersion and "#define INSTANCES n": the instances of a draw are copies of the mesh, each
+// vertex knowing its copy, and read their data from the block (no instanced draw: a software GL, as
+// Chromium's SwiftShader, sets up every instance of one like a draw call of its own, about 5 us each).
+const char* const kMeshVertexShader = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-layout(location = 4) in vec4 iM0;
-layout(location = 5) in vec4 iM1;
-layout(location = 6) in vec4 iM2;
-layout(location = 7) in vec4 iM3;
-layout(location = 8) in vec4 iColor;
-layout(location = 9) in vec4 iEmission;
+layout(location = 4) in float aCopy;
+layout(std140) uniform Instances {
+    vec4 uInstances[INSTANCES * 6];  // each: the model matrix's four columns, the colour, the emission
+};
 uniform mat4 uViewProj;
 uniform vec3 uCamPos;
 out vec3 vNormal;
@@ -69,13 +75,14 @@ out vec4 vColor;
 out vec3 vFromEye;  // the fog's distance is its length
 flat out vec3 vEmission;  // the instance's own: the same at every vertex
 void main() {
-    mat4 m = mat4(iM0, iM1, iM2, iM3);
+    int i = int(aCopy) * 6;
+    mat4 m = mat4(uInstances[i], uInstances[i + 1], uInstances[i + 2], uInstances[i + 3]);
     vec4 w = m * vec4(aPos, 1.0);
     vFromEye = w.xyz - uCamPos;
     vNormal = mat3(m) * aNormal;
     vUv = aUv;
-    vColor = aColor * iColor;
-    vEmission = iEmission.rgb;
+    vColor = aColor * uInstances[i + 4];
+    vEmission = uInstances[i + 5].rgb;
     gl_Position = uViewProj * w;
 }
 )";
@@ -213,11 +220,13 @@ out vec4 oColor;
 void main() { oColor = vColor; }
 )";
 
-// Particles: one instance per particle, four vertices from gl_VertexID (a strip), expanded along the
-// camera's right and up so every quad faces the viewer. A negative size marks an additive particle.
-const char* const kParticleVertexShader = R"(#version 300 es
-layout(location = 0) in vec4 iPosSize;
-layout(location = 1) in vec4 iColor;
+// Particles: after kGlslVersion and "#define PARTICLES n", six vertices a particle (the two triangles
+// of a strip of four corners), its data from the block by gl_VertexID, expanded along the camera's
+// right and up so every quad faces the viewer. A negative size marks an additive particle.
+const char* const kParticleVertexShader = R"(
+layout(std140) uniform Particles {
+    vec4 uParticles[PARTICLES * 2];  // each: the position and size, the colour
+};
 uniform mat4 uViewProj;
 uniform vec3 uCamRight;
 uniform vec3 uCamUp;
@@ -225,14 +234,17 @@ out vec2 vCorner;
 out vec4 vColor;
 out vec3 vWorld;
 flat out float vAdditive;
+const int kCorner[6] = int[6](0, 1, 2, 2, 1, 3);
 void main() {
-    vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1)) - 0.5;
-    float size = abs(iPosSize.w);
-    vec3 w = iPosSize.xyz + (uCamRight * corner.x + uCamUp * corner.y) * size;
+    int particle = gl_VertexID / 6, c = kCorner[gl_VertexID - particle * 6];
+    vec4 posSize = uParticles[particle * 2];
+    vec2 corner = vec2(float(c & 1), float(c >> 1)) - 0.5;
+    float size = abs(posSize.w);
+    vec3 w = posSize.xyz + (uCamRight * corner.x + uCamUp * corner.y) * size;
     vCorner = corner * 2.0;
-    vColor = iColor;
+    vColor = uParticles[particle * 2 + 1];
     vWorld = w;
-    vAdditive = iPosSize.w < 0.0 ? 1.0 : 0.0;
+    vAdditive = posSize.w < 0.0 ? 1.0 : 0.0;
     gl_Position = uViewProj * vec4(w, 1.0);
 }
 )";

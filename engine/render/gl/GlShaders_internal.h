@@ -21,8 +21,16 @@ struct GlProgram {
     /// appended to error, when a stage does not compile or the program does not link.
     bool Build(const char* vertexSource, const char* fragmentSource,
                std::initializer_list<GlUniform> uniforms, std::string& error);
+    /// Has the linked program read its uniform block `name` from binding point `binding`.
+    void BindBlock(const char* name, GLuint binding) const;
 };
 
+/// The bytes of the uniform blocks that carry a draw's instances (the meshes' and the particles'):
+/// 12 KB, within the 16 KB every GL ES 3 allows a block.
+constexpr GLsizeiptr kInstanceBlockBytes = 12 * 1024;
+
+/// The mesh vertex shader without its version line: kGlslVersion, "#define INSTANCES n" (the
+/// instances a draw holds), then this. Its uniform block "Instances" holds n DrawInstance records.
 extern const char* const kMeshVertexShader;
 /// The mesh fragment shader without its version line: kGlslVersion, then a #define for each of
 /// TEXTURED, CUTOUT, LIT and FOG that the build needs, then this.
@@ -35,6 +43,8 @@ extern const char* const kSkyVertexShader;
 extern const char* const kSkyFragmentShader;
 extern const char* const kLineVertexShader;
 extern const char* const kLineFragmentShader;
+/// Without its version line: kGlslVersion, "#define PARTICLES n", then this; its uniform block
+/// "Particles" holds n ParticleInstance records.
 extern const char* const kParticleVertexShader;
 extern const char* const kParticleFragmentShader;
 
