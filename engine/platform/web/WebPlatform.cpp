@@ -96,9 +96,11 @@ void WebPlatform::Install(GlfwBackend&) {
 void WebPlatform::FitCanvas(GlfwBackend& backend, double maxBackingPixels) {
     double cssW = 0, cssH = 0;
     emscripten_get_element_css_size("#canvas", &cssW, &cssH);
-    double ratio = sr_device_pixel_ratio();
+    const double device = sr_device_pixel_ratio();
+    double ratio = device;
     if (cssW * cssH * ratio * ratio > maxBackingPixels)
-        ratio = std::max(std::min(ratio, 1.0), std::sqrt(maxBackingPixels / (cssW * cssH)));
+        ratio = std::max({std::min(device, 1.0), std::sqrt(maxBackingPixels / (cssW * cssH)),
+                          kMinTexelsPerDevicePixel * device});
     int w = int(cssW * ratio + 0.5), h = int(cssH * ratio + 0.5);
     if (w < 16 || h < 16) return;
     int fw = 0, fh = 0;

@@ -26,13 +26,19 @@ public:
     /// 1.5. A sharper phone's browser scales the canvas up; its texts stay crisp to the eye, and
     /// software GL (and a phone's GPU) fills 44 % fewer texels than at ratio 2.
     static constexpr double kDefaultMaxBackingPixels = 540.0 * 960.0;
+    /// The fewest texels of the backing store per device pixel (in each direction), whatever the
+    /// budget: the 540 x 960 store of a ratio-2 phone. Below it (a ratio-3 phone would get half a
+    /// texel per pixel) texts and the HUD turn soft; the 3D scene keeps its own cap
+    /// (`GlRenderer::maxScenePixels`) and is scaled up to the store.
+    static constexpr double kMinTexelsPerDevicePixel = 0.75;
 
     /// Takes the page's touch and visibility events for the backend's world. Call once, after the
     /// backend's window exists.
     static void Install(GlfwBackend& backend);
     /// Sizes the canvas's backing store to its CSS size times the device pixel ratio, within
     /// `maxBackingPixels` texels, but never below one texel per CSS pixel (a large window at ratio 1
-    /// stays sharp). Cheap when nothing changed: call it before every frame.
+    /// stays sharp) nor below kMinTexelsPerDevicePixel of the device's (a ratio-3 phone's HUD stays
+    /// sharp). Cheap when nothing changed: call it before every frame.
     static void FitCanvas(GlfwBackend& backend, double maxBackingPixels = kDefaultMaxBackingPixels);
 };
 

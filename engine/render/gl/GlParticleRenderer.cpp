@@ -11,9 +11,8 @@
 namespace eng {
 
 bool GlParticleRenderer::Init(std::string& error) {
-    const std::string vertex =
-        std::string(kGlslVersion) + "#define PARTICLES " + std::to_string(kParticlesPerDraw) + "\n" +
-        kParticleVertexShader;
+    const std::string vertex = std::string(kGlslVersion) + "#define PARTICLES " +
+                               std::to_string(kParticlesPerDraw) + "\n" + kParticleVertexShader;
     if (!program_.Build(vertex.c_str(), kParticleFragmentShader,
                         {{"uViewProj", &loc_.viewProj},
                          {"uCamRight", &loc_.camRight},

@@ -63,7 +63,8 @@ static_assert(sizeof(DrawInstance) == 24 * sizeof(float), "an instance's record 
 // The copies a mesh needs for batches of `instances`: a power of two (so that a mesh seen with a few
 // more instances is not copied again), within the block and the vertex budget.
 uint32_t CopiesFor(const Mesh& m, uint32_t instances) {
-    const uint32_t byVertices = std::max<uint32_t>(1, kMaxCopiedVertices / std::max<uint32_t>(1, uint32_t(m.vertices.size())));
+    const uint32_t byVertices =
+        std::max<uint32_t>(1, kMaxCopiedVertices / std::max<uint32_t>(1, uint32_t(m.vertices.size())));
     const uint32_t most = std::min(kInstancesPerDraw, byVertices);
     uint32_t copies = 1;
     while (copies < instances && copies < most) copies *= 2;
@@ -107,8 +108,12 @@ struct MeshUniforms {
           tex = -1, cutoff = -1;
 };
 struct UiUniforms {
-    GLint mvp = -1, tex = -1;
+    GLint mvp = -1, tex = -1, sceneDepth = -1, sceneScale = -1;
 };
+
+// How a 2D list meets the scene's depth: not at all (the screen's), through the GL's depth test (drawn
+// into the scene's target), or against the depth texture of a scene drawn smaller (drawn after its copy).
+enum class UiDepth { None, Test, SceneTexture };
 struct SkyUniforms {
     GLint invViewProj = -1, camPos = -1, top = -1, horizon = -1;
 };
@@ -140,16 +145,16 @@ bool MeshProgram::Build(unsigned features, std::string& err) {
     fragment += kMeshFragmentShader;
     MeshUniforms& m = loc;
     const bool built = program.Build(VertexSource().c_str(), fragment.c_str(),
-                         {{"uViewProj", &m.viewProj},
-                          {"uToLight", &m.toLight},
-                          {"uLightColor", &m.lightColor},
-                          {"uAmbient", &m.ambient},
-                          {"uCamPos", &m.camPos},
-                          {"uFogColor", &m.fogColor},
-                          {"uFog", &m.fog},
-                          {"uTex", &m.tex},
-                          {"uCutoff", &m.cutoff}},
-                         err);
+                                     {{"uViewProj", &m.viewProj},
+                                      {"uToLight", &m.toLight},
+                                      {"uLightColor", &m.lightColor},
+                                      {"uAmbient", &m.ambient},
+                                      {"uCamPos", &m.camPos},
+                                      {"uFogColor", &m.fogColor},
+                                      {"uFog", &m.fog},
+                                      {"uTex", &m.tex},
+                                      {"uCutoff", &m.cutoff}},
+                                     err);
     if (built) program.BindBlock("Instances", kInstanceBlockBinding);
     return built;
 }
@@ -178,10 +183,10 @@ void MeshProgram::SetPassUniforms(const Camera& cam) const {
 }
 
 struct GlRenderer::Impl {
-    GlProgram ui, sky, lines;
+    GlProgram ui, uiSceneDepth, sky, lines;
     std::array<MeshProgram, kMeshVariants> meshPrograms;  // by the feature bits above
     uint64_t meshPass = 0;
-    UiUniforms uiLoc;
+    UiUniforms uiLoc, uiSceneDepthLoc;
     SkyUniforms skyLoc;
     LineUniforms lineLoc;
     std::unordered_map<const Mesh*, GpuMesh> meshes;
@@ -202,7 +207,7 @@ struct GlRenderer::Impl {
     std::vector<uint32_t> batchOrder;  // the batches of a pass in the order they are drawn
     std::vector<float> batchDistance;
     // The smaller target the scene is drawn into when the screen has more texels than allowed.
-    GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;
+    GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;  // sceneDepth is a texture
     int sceneW = 0, sceneH = 0;
     bool ok = false;
 
@@ -229,7 +234,9 @@ struct GlRenderer::Impl {
     /// depth go nearest first within each queue (by their instances' mean squared distance), so that
     /// texels behind them fail the depth test before they are shaded.
     void OrderBatches(const Camera& cam, bool blended);
-    void DrawUiList(const DrawList2D& l, const Matrix4x4& mvp, bool depthTest);
+    void DrawUiList(const DrawList2D& l, const Matrix4x4& mvp, UiDepth depth);
+    /// The world texts and the world-space 2D list as the camera sees them.
+    void DrawWorldTexts(const Camera& cam, const DrawList2D* world, UiDepth depth);
     void DrawDebugLines(const Camera& cam);
 };
 
@@ -237,7 +244,15 @@ bool GlRenderer::Impl::Init() {
     std::string err;
     bool built =
         meshPrograms[kLit | kFog].Build(kLit | kFog, err) &&
-        ui.Build(kUiVertexShader, kUiFragmentShader, {{"uMVP", &uiLoc.mvp}, {"uTex", &uiLoc.tex}}, err) &&
+        ui.Build(kUiVertexShader, (std::string(kGlslVersion) + kUiFragmentShader).c_str(),
+                 {{"uMVP", &uiLoc.mvp}, {"uTex", &uiLoc.tex}}, err) &&
+        uiSceneDepth.Build(kUiVertexShader,
+                           (std::string(kGlslVersion) + "#define SCENE_DEPTH\n" + kUiFragmentShader).c_str(),
+                           {{"uMVP", &uiSceneDepthLoc.mvp},
+                            {"uTex", &uiSceneDepthLoc.tex},
+                            {"uSceneDepth", &uiSceneDepthLoc.sceneDepth},
+                            {"uSceneScale", &uiSceneDepthLoc.sceneScale}},
+                           err) &&
         sky.Build(kSkyVertexShader, kSkyFragmentShader,
                   {{"uInvViewProj", &skyLoc.invViewProj},
                    {"uCamPos", &skyLoc.camPos},
@@ -295,7 +310,8 @@ const GpuMesh& GlRenderer::Impl::MeshFor(const Mesh& m, uint32_t instances) {
         glGenBuffers(1, &g.ibo);
     }
     // A mesh that changed keeps the copies it had (within the budget of its new size).
-    g.copies = g.version == m.version() ? copies : std::max(copies, std::min(g.copies, CopiesFor(m, g.copies)));
+    g.copies =
+        g.version == m.version() ? copies : std::max(copies, std::min(g.copies, CopiesFor(m, g.copies)));
     const size_t n = m.vertices.size();
     scratch.resize(n * g.copies);
     for (size_t i = 0; i < n; ++i) {
@@ -320,16 +336,18 @@ const GpuMesh& GlRenderer::Impl::MeshFor(const Mesh& m, uint32_t instances) {
     auto addRange = [&](uint32_t start, uint32_t count) {
         g.rangeStart.push_back(uint32_t(indexScratch.size()));
         for (uint32_t k = 0; k < g.copies; ++k)
-            for (uint32_t i = start; i < start + count; ++i) indexScratch.push_back(m.indices[i] + uint32_t(k * n));
+            for (uint32_t i = start; i < start + count; ++i)
+                indexScratch.push_back(m.indices[i] + uint32_t(k * n));
     };
     for (const Mesh::SubMesh& sm : m.subMeshes) addRange(sm.start, sm.count);
     addRange(0, uint32_t(m.indices.size()));
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scratch.size() * sizeof(MeshVertex)), scratch.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indexScratch.size() * sizeof(uint32_t)), indexScratch.data(),
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scratch.size() * sizeof(MeshVertex)), scratch.data(),
                  GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indexScratch.size() * sizeof(uint32_t)),
+                 indexScratch.data(), GL_STATIC_DRAW);
     constexpr GLsizei s = sizeof(MeshVertex);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, s, reinterpret_cast<void*>(offsetof(MeshVertex, pos)));
@@ -427,16 +445,23 @@ bool GlRenderer::Impl::SceneTarget(int w, int h) {
     if (!sceneFbo) {
         glGenFramebuffers(1, &sceneFbo);
         glGenRenderbuffers(1, &sceneColor);
-        glGenRenderbuffers(1, &sceneDepth);
+        glGenTextures(1, &sceneDepth);
     }
     glBindRenderbuffer(GL_RENDERBUFFER, sceneColor);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
-    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
     glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    // Depth as a texture: the world texts, drawn after the scaled copy, read it.
+    glBindTexture(GL_TEXTURE_2D, sceneDepth);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, w, h, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, sceneDepth, 0);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     sceneW = complete ? w : 0;
     sceneH = complete ? h : 0;
@@ -534,7 +559,8 @@ void GlRenderer::Impl::DrawBatches(const Camera& cam, bool blended) {
         for (uint32_t first = 0; first < b.instanceCount; first += g.copies) {
             const uint32_t n = std::min(g.copies, b.instanceCount - first);
             glBindBufferRange(GL_UNIFORM_BUFFER, kInstanceBlockBinding, instanceUbo,
-                              batchBlock[index] + GLintptr(first / g.copies) * BlockStride(g), kInstanceBlockBytes);
+                              batchBlock[index] + GLintptr(first / g.copies) * BlockStride(g),
+                              kInstanceBlockBytes);
             glDrawElements(GL_TRIANGLES, GLsizei(count * n), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(size_t(start) * sizeof(uint32_t)));
         }
@@ -544,11 +570,20 @@ void GlRenderer::Impl::DrawBatches(const Camera& cam, bool blended) {
     glDisable(GL_CULL_FACE);
 }
 
-void GlRenderer::Impl::DrawUiList(const DrawList2D& l, const Matrix4x4& mvp, bool depthTest) {
+void GlRenderer::Impl::DrawUiList(const DrawList2D& l, const Matrix4x4& mvp, UiDepth depth) {
     if (l.empty()) return;
-    glUseProgram(ui.id);
-    Upload(&mvp.m[0][0], uiLoc.mvp);
-    glUniform1i(uiLoc.tex, 0);
+    const bool sceneTexture = depth == UiDepth::SceneTexture;
+    const UiUniforms& loc = sceneTexture ? uiSceneDepthLoc : uiLoc;
+    glUseProgram(sceneTexture ? uiSceneDepth.id : ui.id);
+    Upload(&mvp.m[0][0], loc.mvp);
+    glUniform1i(loc.tex, 0);
+    if (sceneTexture) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, sceneDepth);
+        glUniform1i(loc.sceneDepth, 1);
+        glUniform2f(loc.sceneScale, float(sceneW) / float(std::max(Screen::width(), 1)),
+                    float(sceneH) / float(std::max(Screen::height(), 1)));
+    }
     glBindVertexArray(uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(l.vertices().size() * sizeof(UiVertex)), l.vertices().data(),
@@ -556,7 +591,7 @@ void GlRenderer::Impl::DrawUiList(const DrawList2D& l, const Matrix4x4& mvp, boo
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIbo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(l.indices().size() * sizeof(uint32_t)),
                  l.indices().data(), GL_STREAM_DRAW);
-    if (depthTest)
+    if (depth == UiDepth::Test)
         glEnable(GL_DEPTH_TEST);
     else
         glDisable(GL_DEPTH_TEST);
@@ -570,8 +605,20 @@ void GlRenderer::Impl::DrawUiList(const DrawList2D& l, const Matrix4x4& mvp, boo
         glDrawElements(GL_TRIANGLES, GLsizei(b.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(size_t(b.indexStart) * sizeof(uint32_t)));
     }
+    if (sceneTexture) {  // the scene's next frame draws into it again
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glActiveTexture(GL_TEXTURE0);
+    }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::Impl::DrawWorldTexts(const Camera& cam, const DrawList2D* world, UiDepth depth) {
+    worldTexts.Clear();
+    RenderList::BuildWorldTexts(worldTexts);
+    DrawUiList(worldTexts, cam.viewProjection(), depth);
+    if (world) DrawUiList(*world, cam.viewProjection(), depth);
 }
 
 void GlRenderer::Impl::DrawDebugLines(const Camera& cam) {
@@ -648,6 +695,10 @@ void GlRenderer::Redraw() {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
+    // A scene drawn smaller gets its world texts after the copy, at the screen's resolution (sharp on
+    // a phone of pixel ratio 3), against its depth; with several cameras they stay in the scene, where
+    // each camera's texts meet that camera's depth.
+    const bool textsAfterCopy = scaled && cams.size() == 1;
     for (Camera* cam : cams) {
         Camera::SetCurrent(cam);
         switch (cam->clearFlags) {
@@ -688,13 +739,9 @@ void GlRenderer::Redraw() {
         particleStats_.particles += ps.particles;
         particleStats_.drawCalls += ps.drawCalls;
         stats_.drawCalls += ps.drawCalls;
-        impl_->worldTexts.Clear();
-        RenderList::BuildWorldTexts(impl_->worldTexts);
-        impl_->DrawUiList(impl_->worldTexts, cam->viewProjection(), true);
-        if (lists_) impl_->DrawUiList(lists_->world, cam->viewProjection(), true);
+        if (!textsAfterCopy) impl_->DrawWorldTexts(*cam, lists_ ? &lists_->world : nullptr, UiDepth::Test);
         impl_->DrawDebugLines(*cam);
     }
-    Camera::SetCurrent(nullptr);
     if (scaled) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, impl_->sceneFbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(target));
@@ -702,7 +749,13 @@ void GlRenderer::Redraw() {
         glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
         glViewport(0, 0, w, h);
     }
-    if (lists_) impl_->DrawUiList(lists_->screen, Matrix4x4::Ortho(0, float(w), 0, float(h), -1, 1), false);
+    if (textsAfterCopy) {
+        Camera::SetCurrent(cams.front());
+        impl_->DrawWorldTexts(*cams.front(), lists_ ? &lists_->world : nullptr, UiDepth::SceneTexture);
+    }
+    Camera::SetCurrent(nullptr);
+    if (lists_)
+        impl_->DrawUiList(lists_->screen, Matrix4x4::Ortho(0, float(w), 0, float(h), -1, 1), UiDepth::None);
 }
 
 bool GlRenderer::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const {

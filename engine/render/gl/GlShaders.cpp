@@ -153,14 +153,24 @@ void main() {
 }
 )";
 
-const char* const kUiFragmentShader = R"(#version 300 es
+// SCENE_DEPTH (world texts over a scene drawn smaller and scaled up): a texel shows only where it is
+// no farther than the scene's own depth there, the scene's depth buffer being a texture.
+const char* const kUiFragmentShader = R"(
 precision highp float;
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vParams;
 uniform sampler2D uTex;
+#ifdef SCENE_DEPTH
+uniform highp sampler2D uSceneDepth;
+uniform vec2 uSceneScale;  // scene texels per screen texel
+#endif
 out vec4 oColor;
 void main() {
+#ifdef SCENE_DEPTH
+    // A small margin stands in for the depth buffer's rounding of both depths.
+    if (gl_FragCoord.z > texelFetch(uSceneDepth, ivec2(gl_FragCoord.xy * uSceneScale), 0).r + 1e-6) discard;
+#endif
     vec4 t = texture(uTex, vUv);
     if (vParams.x > 0.5) {
         // Distance-field glyph: coverage from the distance, smoothed over about one pixel.

@@ -38,6 +38,8 @@ extern const char* const kMeshFragmentShader;
 /// The first line of every shader here.
 extern const char* const kGlslVersion;
 extern const char* const kUiVertexShader;
+/// Without its version line: kGlslVersion, "#define SCENE_DEPTH" for the build that tests the depth of
+/// a scene drawn elsewhere (uSceneDepth, uSceneScale), then this.
 extern const char* const kUiFragmentShader;
 extern const char* const kSkyVertexShader;
 extern const char* const kSkyFragmentShader;

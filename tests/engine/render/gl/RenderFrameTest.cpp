@@ -5,6 +5,7 @@
 #include <limits.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -130,6 +131,53 @@ TEST_F(RenderFrame, CappedSceneIsScaledUpUnderTheFullResolutionOverlay) {
     EXPECT_GT(At(19, 19).r, 240);
     EXPECT_LT(At(20, 10).r, 15);
     EXPECT_LT(At(10, 20).r, 15);
+    backend_->renderer().maxScenePixels(0);
+}
+
+// With the scene capped, world texts are drawn after its scaled copy at the screen's resolution: a
+// text over the background comes out as it does uncapped (not smoothed by the scaling), and the part
+// of it behind a cube stays hidden by the scene's depth.
+TEST_F(RenderFrame, WorldTextOverACappedSceneIsSharpAndHiddenBehindNearerMeshes) {
+    Build(R"({"objects": [
+      {"name": "Cam", "tag": "MainCamera", "p": [0, 0, -5],
+       "components": [{"type": "Camera", "clearFlags": "SolidColor", "backgroundColor": [0, 0, 1]}]},
+      {"name": "Sign", "components": [{"type": "TextMesh", "text": "HH", "fontSize": 10, "characterSize": 0.12}]},
+      {"name": "Cube", "p": [0.6, 0, -1], "s": 0.7, "components": [{"type": "MeshFilter", "mesh": "Cube"},
+                                       {"type": "MeshRenderer", "shader": "Unlit", "color": [1, 0, 0]}]}]})");
+    backend_->Frame();
+    Camera* cam = Camera::main();
+    ASSERT_TRUE(cam);
+    // The cube's front face on the screen, less a texel of the scene at each side (the scene's
+    // coarser depth hides the text along its edge), and the screen left of it.
+    const Vector3 lo = cam->WorldToScreenPoint({0.25f, -0.35f, -1.35f}),
+                  hi = cam->WorldToScreenPoint({0.95f, 0.35f, -1.35f});
+    const int x0 = int(lo.x) + 4, x1 = int(hi.x) - 4, y0 = Screen::height() - int(hi.y) + 4,
+              y1 = Screen::height() - int(lo.y) - 4;
+    auto whiteIn = [&](int left, int right, int top, int bottom) {
+        int n = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x) n += At(x, y).g > 200;
+        return n;
+    };
+    const std::vector<uint8_t> sharp = (At(0, 0), pixels_);
+    backend_->renderer().maxScenePixels(Screen::width() * Screen::height() / 4);  // half in each direction
+    SceneObject& cube = *world.Find("Cube");
+    cube.SetActive(false);
+    pixels_.clear();
+    ASSERT_GT(whiteIn(x0, x1, y0, y1), 20) << "no text where the cube will be";
+    cube.SetActive(true);
+    pixels_.clear();
+    EXPECT_EQ(whiteIn(x0, x1, y0, y1), 0) << "the text shows through the cube in front of it";
+    int white = 0, worst = 0;
+    for (int y = 0; y < Screen::height(); ++y)
+        for (int x = 0; x < x0 - 8; ++x) {
+            const size_t i = (size_t(y) * w_ + x) * 4;
+            white += pixels_[i + 1] > 200;
+            for (int k = 0; k < 3; ++k)
+                worst = std::max(worst, std::abs(int(pixels_[i + k]) - int(sharp[i + k])));
+        }
+    EXPECT_GT(white, 100) << "the text was not drawn";
+    EXPECT_LE(worst, 2) << "the text was scaled with the scene";
     backend_->renderer().maxScenePixels(0);
 }
 
