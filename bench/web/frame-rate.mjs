@@ -8,8 +8,11 @@
 //   node bench/web/frame-rate.mjs PAGE_DIR REFERENCE_DIR [ROUNDS] [SHOT_DIR]
 //   node bench/web/frame-rate.mjs build-web/page /work/shared/peers/webgl-limit 3
 //
-// SR_CAPPED=1 leaves vsync on (60 Hz), as the browser test counts.
+// SR_CAPPED=1 leaves vsync on (60 Hz), as the browser test counts. SR_BEFORE=PAGE_DIR adds an older build
+// of the page to each round (before the game, then the reference), for before/after figures from one
+// browser run. SR_RATIOS=1,2,3 picks the pixel ratios (1 and 2 by default).
 import { spawn } from 'node:child_process';
+import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -22,6 +25,7 @@ if (!pageArg || !refArg) {
   process.exit(2);
 }
 const rounds = +(roundsArg || 3);
+const ratios = (process.env.SR_RATIOS || '1,2').split(',').map(Number);
 
 function serve(args, pattern, toUrl) {
   const server = spawn('python3', args, { stdio: ['ignore', 'pipe', 'ignore'] });
@@ -66,20 +70,29 @@ async function gamePage(browser, url, ratio) {
   }
 }
 
+const load = () => fs.readFileSync('/proc/loadavg', 'utf8').split(' ')[0];
 const median = (xs) => [...xs].sort((a, b) => a - b)[xs.length >> 1];
 const round1 = (x) => +x.toFixed(1);
 
 const game = await serve([path.join(here, '..', '..', 'web', 'serve.py'), path.resolve(pageArg), '0'],
                          /http:\/\/\S+/, (m) => m[0]);
+const before = process.env.SR_BEFORE
+  ? await serve([path.join(here, '..', '..', 'web', 'serve.py'), path.resolve(process.env.SR_BEFORE), '0'], /http:\/\/\S+/, (m) => m[0])
+  : null;
 const ref = await serve(['-u', '-m', 'http.server', '--bind', '127.0.0.1', '--directory', path.resolve(refArg), '0'],
                         /port (\d+)/, (m) => `http://127.0.0.1:${m[1]}/`);
 const uncapped = process.env.SR_CAPPED === '1' ? [] : ['--disable-gpu-vsync', '--disable-frame-rate-limit'];
 const browser = await Browser.launch({ executablePath: findChromium(), args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', ...uncapped] });
 try {
   console.log(`${browser.version}, ${uncapped.length ? 'uncapped' : 'capped at 60 Hz'}, ${rounds} rounds of 10 s counts`);
-  for (const ratio of [1, 2]) {
-    const g = [], r = [];
+  for (const ratio of ratios) {
+    const g = [], r = [], b = [], loads = [load()];
     for (let i = 0; i < rounds; ++i) {
+      if (before) {
+        const page = await gamePage(browser, before.url, ratio);
+        b.push((await countFrames(page, 1000, 10000)).fps);
+        await page.close();
+      }
       const page = await gamePage(browser, game.url, ratio);
       g.push((await countFrames(page, 1000, 10000)).fps);
       if (shotArg && i === 0) await page.screenshot(path.join(path.resolve(shotArg), `game-ratio${ratio}.png`));
@@ -88,9 +101,12 @@ try {
       await refPage.goto(`${ref.url}c.html`);
       r.push((await countFrames(refPage, 1000, 10000)).fps);
       await refPage.close();
+      loads.push(load());
     }
+    const beforeFigures = before ? { beforeFps: round1(median(b)), befores: b.map(round1), beforeShare: +(median(b) / median(r)).toFixed(3) } : {};
     console.log(JSON.stringify({ ratio, gameFps: round1(median(g)), games: g.map(round1), referenceFps: round1(median(r)),
-                                 references: r.map(round1), share: +(median(g) / median(r)).toFixed(3) }));
+                                 references: r.map(round1), share: +(median(g) / median(r)).toFixed(3), ...beforeFigures,
+                                 loadAverages: loads.map(Number) }));
   }
   const slow = [];
   for (let i = 0; i < rounds; ++i) {
@@ -101,9 +117,10 @@ try {
   }
   console.log(JSON.stringify({ ratio: 1, cpuThrottle: 4, gameFps: round1(median(slow.map((s) => s.fps))),
                                games: slow.map((s) => round1(s.fps)), medianFrameMs: slow.map((s) => round1(s.medianMs)),
-                               p95FrameMs: slow.map((s) => round1(s.p95Ms)) }));
+                               p95FrameMs: slow.map((s) => round1(s.p95Ms)), loadAverage: Number(load()) }));
 } finally {
   await browser.close();
   game.server.kill();
+  if (before) before.server.kill();
   ref.server.kill();
 }
