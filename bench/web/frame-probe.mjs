@@ -9,8 +9,8 @@
 // A variant is flags joined by '+' ('base': none); 'ref...' opens the reference page, 'other...' the page
 // in SR_OTHER_PAGE (another build, to compare two). The flags:
 //   scissor     every draw and clear clipped to one texel: what the frame costs without filling texels
-//   noKIND      the draws of one kind left out: mesh, sky, particle, other (debug lines; the reference's), worldui (the world texts and
-//               list), screenui (the HUD and the screen's texts)
+//   noKIND      the draws of one kind left out: mesh, sky, particle, worldui (the world texts and
+//               list), screenui (the HUD and the screen's texts), other (debug lines; the reference's)
 //   flatmesh, flatui, flatsky   that kind's fragment shader replaced by one that writes a constant or
 //               the vertex colour
 //   oneinst     every instanced mesh draw drawn with one instance; halftri: half of each mesh draw's
