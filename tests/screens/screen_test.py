@@ -94,7 +94,7 @@ class Screens(unittest.TestCase):
             # The developer panel is a tool, not a player's screen: its rows are dense on purpose.
             targets = not label.endswith("developer panel")
             problems += ["%s: %s" % (label, f) for f in screens.faults(dump, targets)]
-        self.assertEqual(problems, [])
+        self.assertEqual(problems, [], "\n".join(problems))
 
     def test_every_moment_shows_what_it_names(self):
         states = {"menu": "Starting", "level card": "LevelCompleted", "game-over card": "GameOver",

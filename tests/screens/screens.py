@@ -8,6 +8,8 @@ READABLE_CSS_PX = 6  # texts smaller than this (far gate titles) are not read, o
 TAP_CSS_PX = 44
 EDGE_PX = 8
 TEXT_KINDS = ("text", "world label")
+TITLE_PRIORITY = 2  # the layout priority of gate titles
+GIVE_WAY_TO_TITLES = ("/Canvas/Hud/Board/", "/Canvas/Hud/Live")  # the HUD panels that hide for them
 
 
 def run(binary, size, args, frames=None, until=None, insets=None, prefs=None, inputs=None, workdir=None):
@@ -49,7 +51,8 @@ def readable(e, ratio):
 
 def faults(dump, targets=True):
     """Overlapping readable texts, small or edge-hugging tap targets (unless `targets` is false: the
-    developer panel's dense rows), controls inside the safe-area inset."""
+    developer panel's dense rows), controls inside the safe-area inset, and during play a gate title
+    hidden under the rivals board or the live bar instead of the panel giving way."""
     out = []
     ratio = dump["screen"]["pixelRatio"]
     w, h = dump["screen"]["width"], dump["screen"]["height"]
@@ -59,6 +62,13 @@ def faults(dump, targets=True):
         for b in texts[i + 1:]:
             if overlap(a["rect"], b["rect"]):
                 out.append("text on text: %s %r and %s %r" % (a["path"], a["text"], b["path"], b["text"]))
+    if dump.get("state") == "Playing":
+        # The corner panels (the rivals board, the live bar) make way for a gate title, never it for them.
+        hud = [e for e in dump["elements"] if e["path"].startswith(GIVE_WAY_TO_TITLES)]
+        for t in dump.get("yielded", []):
+            if t.get("priority", 0) >= TITLE_PRIORITY and readable(t, ratio):
+                out += ["gate title under the HUD: %s %r under %s" % (t["path"], t["text"], e["path"])
+                        for e in hud if overlap(t["rect"], e["rect"])]
     for e in dump["elements"]:
         if not e["taps"]:
             continue

@@ -1,12 +1,15 @@
 // The UI dump lists what a player sees, where, from the layout alone: known rectangles of a small
-// canvas, the inked box of texts, widgets and their taps, text meshes through the camera, OnGUI's
-// labels, and nothing hidden, transparent, off the screen or under an opaque card.
+// canvas, the inked box of texts, widgets and their taps, text meshes and picture labels through the
+// camera, what the label layout hid, OnGUI's labels, and nothing hidden, transparent, off the screen
+// or under an opaque card.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/WorldLabel.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -152,14 +155,19 @@ namespace eng::test {
 
 namespace {
 
-// Two labels on the camera's axis, one behind the other; a screen text at the top left; a ranking
-// that gives way to titles (priority 2) at the top right, and a title behind it.
+// Two labels on the camera's axis, one behind the other; a screen text at the top left, with a label
+// and a picture (an emoji quad) behind it; a ranking that gives way to titles (priority 2) at the top
+// right, and a title behind it; a picture in the clear.
 const char* kLabelsUi = R"({"objects": [
   {"name": "MainCamera", "tag": "MainCamera", "p": [0, 0, -10], "components": [{"type": "Camera"}]},
   {"name": "Near", "components": [{"type": "TextMesh", "text": "NEAR", "layoutPriority": 0}]},
   {"name": "Far", "p": [0, 0, 2], "components": [{"type": "TextMesh", "text": "FAR", "layoutPriority": 1}]},
   {"name": "UnderHud", "p": [-4, 7.5, 4], "components": [{"type": "TextMesh", "text": "HUD", "characterSize": 0.1}]},
   {"name": "Title", "p": [3.5, 7.5, 4], "components": [{"type": "TextMesh", "text": "TITLE", "characterSize": 0.1, "layoutPriority": 2}]},
+  {"name": "EmojiUnderHud", "p": [-4, 7.5, 4], "components": [{"type": "MeshFilter", "mesh": "Quad"}, {"type": "MeshRenderer"},
+                                                              {"type": "WorldLabel", "text": "Like"}]},
+  {"name": "EmojiInTheClear", "p": [0, -4, 0], "components": [{"type": "MeshFilter", "mesh": "Quad"}, {"type": "MeshRenderer"},
+                                                               {"type": "WorldLabel", "text": "Poop"}]},
   {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
     {"name": "Counter", "components": [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
                                         "anchoredPosition": [0, 0], "sizeDelta": [540, 400]},
@@ -197,6 +205,23 @@ TEST_F(LabelLayoutTest, LabelsGiveWayByPriorityToScreenTextsAndTheRankingToTitle
     ASSERT_TRUE(Cross(title, board)) << "the fixture's title lies under the ranking";
     EXPECT_EQ(fade("Title"), 1);
     EXPECT_EQ(world.Find("Row")->GetComponent<Text>()->layoutFade, 0) << "the ranking hides at once";
+    Rect emoji;
+    ASSERT_TRUE(UiDump::WorldLabelRect(*world.Find("EmojiUnderHud")->GetComponent<WorldLabel>(), emoji));
+    ASSERT_TRUE(Cross(emoji, counter)) << "the fixture's picture lies under the counter";
+    EXPECT_EQ(world.Find("EmojiUnderHud")->GetComponent<MeshRenderer>()->layoutFade, 0)
+        << "a picture label gives way to a screen text too, and its renderer is not drawn";
+    EXPECT_EQ(world.Find("EmojiInTheClear")->GetComponent<MeshRenderer>()->layoutFade, 1);
+    auto listed = [](const std::vector<UiDumpElement>& list, const char* path) {
+        auto it =
+            std::find_if(list.begin(), list.end(), [&](const UiDumpElement& e) { return e.path == path; });
+        return it == list.end() ? std::string("absent") : it->kind + " " + it->text;
+    };
+    const std::vector<UiDumpElement> shown = UiDump::Collect(ui), yielded = UiDump::CollectYielded();
+    EXPECT_EQ(listed(shown, "/EmojiInTheClear"), "world label Poop");
+    EXPECT_EQ(listed(shown, "/EmojiUnderHud"), "absent");
+    EXPECT_EQ(listed(yielded, "/EmojiUnderHud"), "world label Like") << "the dump says what gave way";
+    EXPECT_EQ(listed(yielded, "/UnderHud"), "world label HUD");
+    EXPECT_EQ(listed(yielded, "/Title"), "absent");
     world.Find("Title")->SetActive(false);
     for (int i = 0; i < 30; ++i) world.Frame(1.0f / 60);
     EXPECT_EQ(world.Find("Row")->GetComponent<Text>()->layoutFade, 1)
