@@ -127,6 +127,20 @@ class Screens(unittest.TestCase):
             row = screens.player_row(dump, board, summary["prefs"].get("PlayerName", "Player"))
             shown, precision = screens.read_number(row)
             self.assertLessEqual(abs(shown - max(0, summary["followers"])), precision, "%s: %r" % (label, row))
+        # During play the HUD board's figures are this level's gains beside the counter's total: a caption
+        # says which is which, and the player's row is her gain.
+        boards = 0
+        for label, dump, events, summary in self.each():
+            if dump["state"] != "Playing":
+                continue
+            row = screens.player_row(dump, "/Canvas/Hud/Board", summary["prefs"].get("PlayerName", "Player"))
+            if row is None:
+                continue
+            boards += 1
+            self.assertEqual(screens.text_of(dump, "/Canvas/Hud/Board/Caption"), "FOLLOWERS THIS LEVEL", label)
+            shown, precision = screens.read_number(row)
+            self.assertLessEqual(abs(shown - max(0, summary["followers"])), precision, "%s: %r" % (label, row))
+        self.assertGreater(boards, 0, "some moment of play shows the HUD board")
         gained = [s for label, _, _, s in self.each() if label.endswith("game-over card after a gain")]
         self.assertTrue(gained and all(0 < s["followers"] < s["followersTotal"] for s in gained),
                         "the gain case gains before it falls")

@@ -126,10 +126,11 @@ def board_caption(dump, under):
 
 
 def player_row(dump, under, name):
-    """The figure on the result board's row of the player called `name` (rows read "place. name")."""
+    """The figure on the row of the player called `name` of the board under `under` (a result card's
+    ranking, or the HUD board; rows read "place. name")."""
     rows = {}
     for e in dump["elements"]:
-        if e["path"].startswith(under + "/") and "/Ranking/Rows/" in e["path"]:
+        if e["path"].startswith(under + "/") and ("/Ranking/Rows/" in e["path"] or under.endswith("/Board")):
             row, part = e["path"].rsplit("/", 1)
             rows.setdefault(row, {})[part] = e["text"]
     for row in rows.values():
