@@ -51,7 +51,8 @@ def readable(e, ratio):
 
 def faults(dump, targets=True):
     """Overlapping readable texts, small or edge-hugging tap targets (unless `targets` is false: the
-    developer panel's dense rows), controls inside the safe-area inset, and during play a gate title
+    developer panel's dense rows), a small image drawn over a text, controls inside the safe-area
+    inset, and during play a gate title
     hidden under the rivals board or the live bar instead of the panel giving way."""
     out = []
     ratio = dump["screen"]["pixelRatio"]
@@ -62,6 +63,21 @@ def faults(dump, targets=True):
         for b in texts[i + 1:]:
             if overlap(a["rect"], b["rect"]):
                 out.append("text on text: %s %r and %s %r" % (a["path"], a["text"], b["path"], b["text"]))
+    # A small screen image drawn after a text (over it) must not cross it: the tutorial hand on a
+    # caption. Panels, cards and backdrops (a quarter of the screen or more) cover on purpose, and the
+    # parts of one widget (a hand and its touch mark) go together.
+    # A backdrop (an image over nearly all the screen) puts what was drawn before it behind.
+    screen = [e for e in dump["elements"] if e["kind"] != "world label"]
+    for i, t in enumerate(screen):
+        if not readable(t, ratio):
+            continue
+        for img in screen[i + 1:]:
+            r = img["rect"]
+            if img["kind"] == "image" and r["width"] * r["height"] >= 0.9 * w * h:
+                break
+            if (img["kind"] == "image" and r["width"] * r["height"] < 0.25 * w * h
+                    and not t["path"].startswith(img["path"].rsplit("/", 1)[0] + "/") and overlap(t["rect"], r)):
+                out.append("image on text: %s over %s %r" % (img["path"], t["path"], t["text"]))
     if dump.get("state") == "Playing":
         # The corner panels (the rivals board, the live bar) make way for a gate title, never it for them.
         hud = [e for e in dump["elements"] if e["path"].startswith(GIVE_WAY_TO_TITLES)]
