@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """The screen test: seeded levels run headless at phone sizes (and a landscape window, and with a
 notch's safe-area insets), UI dumps taken during play, on the level-completed card after its count-up,
-on the game-over card and on each panel. Fails on two visible texts that overlap, a tap target under
-44 CSS px or within 8 px of the edge (on every screen a player sees: not the developer panel), a control inside the safe-area inset, and a card figure that is
-not the stored figure it names.
+on the game-over card and on each panel. Fails on two visible texts that overlap (world labels and the
+gates' emoji included), a small image over a text (the tutorial hand), a gate title hidden under the
+rivals board or the live bar, a tap target under 44 CSS px or within 8 px of the edge (the developer
+panel's too), a control inside the safe-area inset, and a follower figure that is not the stored
+figure it names or is not labelled as this level's.
 
 Usage: screen_test.py BINARY
 """
@@ -91,9 +93,7 @@ class Screens(unittest.TestCase):
     def test_no_text_on_text_small_target_or_control_in_the_inset(self):
         problems = []
         for label, dump, _, _ in self.each():
-            # The developer panel is a tool, not a player's screen: its rows are dense on purpose.
-            targets = not label.endswith("developer panel")
-            problems += ["%s: %s" % (label, f) for f in screens.faults(dump, targets)]
+            problems += ["%s: %s" % (label, f) for f in screens.faults(dump)]
         self.assertEqual(problems, [], "\n".join(problems))
 
     def test_every_moment_shows_what_it_names(self):
