@@ -80,11 +80,15 @@ def faults(dump, targets=True):
                 out.append("image on text: %s over %s %r" % (img["path"], t["path"], t["text"]))
     if dump.get("state") == "Playing":
         # The corner panels (the rivals board, the live bar) make way for a gate title, never it for them.
-        hud = [e for e in dump["elements"] if e["path"].startswith(GIVE_WAY_TO_TITLES)]
+        # A title that also lies under the rest of the HUD (the counter) gives way to that.
+        panels = [e for e in screen if e["path"].startswith(GIVE_WAY_TO_TITLES)]
+        fixed = [e for e in screen if not e["path"].startswith(GIVE_WAY_TO_TITLES)]
         for t in dump.get("yielded", []):
-            if t.get("priority", 0) >= TITLE_PRIORITY and readable(t, ratio):
-                out += ["gate title under the HUD: %s %r under %s" % (t["path"], t["text"], e["path"])
-                        for e in hud if overlap(t["rect"], e["rect"])]
+            if (t.get("priority", 0) < TITLE_PRIORITY or not readable(t, ratio)
+                    or any(overlap(t["rect"], e["rect"]) for e in fixed)):
+                continue
+            out += ["gate title under the HUD: %s %r under %s" % (t["path"], t["text"], e["path"])
+                    for e in panels if overlap(t["rect"], e["rect"])]
     for e in dump["elements"]:
         if not e["taps"]:
             continue
