@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 
@@ -22,8 +23,12 @@ public:
     float layoutFade() const { return fade_; }
     /// The label is on and so is its object's renderer (a switched-off renderer shows nothing to place).
     bool drawn() const;
+    /// The labels switched on, in the order they were (kept without a scan of the world each frame).
+    static const std::vector<WorldLabel*>& Active();
+    void OnEnable() override;
     /// A label switched off leaves its renderer shown.
     void OnDisable() override;
+    ~WorldLabel() override;
 
     static void Bind(TypeBuilder<WorldLabel>& t);
 

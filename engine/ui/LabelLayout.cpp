@@ -64,7 +64,7 @@ void LabelLayout::Arrange(const std::vector<Graphic*>& screen, float deltaTime) 
         else
             t->layoutFade = 1;
     }
-    for (WorldLabel* w : World::Get().FindObjectsOfType<WorldLabel>()) {
+    for (WorldLabel* w : WorldLabel::Active()) {
         Rect r;
         float depth = 0;
         if (w->drawn() && UiDump::WorldLabelRect(*w, r, &depth) && OnScreen(r))

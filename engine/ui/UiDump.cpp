@@ -172,7 +172,7 @@ void AddWorldLabels(std::vector<UiDumpElement>& out, bool yielded) {
         if ((t->color.a * t->layoutFade <= kInvisibleAlpha) != yielded) continue;
         if (Rect r; UiDump::TextMeshRect(*t, r)) add(*t, t->text, r, t->layoutPriority);
     }
-    for (WorldLabel* w : World::Get().FindObjectsOfType<WorldLabel>()) {
+    for (WorldLabel* w : WorldLabel::Active()) {
         if (!w->drawn() || (w->layoutFade() <= 0) != yielded) continue;
         if (Rect r; UiDump::WorldLabelRect(*w, r)) add(*w, w->text, r, w->layoutPriority);
     }
