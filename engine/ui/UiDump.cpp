@@ -249,9 +249,23 @@ std::vector<UiDumpElement> UiDump::Collect(UiSystem& ui) {
     std::vector<Cover> covers;
     // The screen canvases first (they draw over the world), then the world's labels; OnGUI's drawing
     // comes over everything.
+    std::vector<Dropdown*> open;
     ui.ForEachElement([&](Graphic& g, Selectable* sel, bool world) {
-        if (!world) AddGraphic(g, sel, false, out, covers);
+        if (world) return;
+        AddGraphic(g, sel, false, out, covers);
+        if (auto* d = dynamic_cast<Dropdown*>(sel); d && d->expanded() && d->target() == &g)
+            open.push_back(d);
     });
+    // An open option list is drawn over every canvas: one tappable row per option, hiding what it covers.
+    for (Dropdown* d : open)
+        for (size_t i = 0; i < d->options.size(); ++i) {
+            Bounds b = ScreenBox(d->transform(), false, d->ItemRect(int(i)));
+            UiDumpElement e{d->gameObject().Path() + "/Option" + std::to_string(i), "button", d->options[i],
+                            TopLeftOf(BottomLeft(b)), d->interactable};
+            if (!OnScreen(e.rect)) continue;
+            covers.push_back({out.size(), e.rect});
+            out.push_back(std::move(e));
+        }
     size_t screenCount = out.size();
     ui.ForEachElement([&](Graphic& g, Selectable* sel, bool world) {
         if (world) AddGraphic(g, sel, true, out, covers);

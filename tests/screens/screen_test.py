@@ -73,7 +73,9 @@ def moments(size, insets):
     go("settings panel", frames=240, inputs=screens.tap(200, gear))
     dev_menu, _, _ = screens.run(BINARY, size, ["--dev"], frames=200, insets=insets)
     dev = screens.centre(dev_menu, "/Canvas/Menu/DevButton")
-    go("developer panel", "--dev", frames=240, inputs=screens.tap(200, dev))
+    panel, _, _ = go("developer panel", "--dev", frames=240, inputs=screens.tap(200, dev))
+    skins = screens.centre(panel, "/Canvas/Settings/Panel/Card/Rows/PlayerSkinIdx/Dropdown")
+    go("developer panel's open list", "--dev", frames=300, inputs=screens.tap(200, dev) + screens.tap(250, skins))
     return out
 
 
@@ -99,7 +101,8 @@ class Screens(unittest.TestCase):
     def test_every_moment_shows_what_it_names(self):
         states = {"menu": "Starting", "level card": "LevelCompleted", "game-over card": "GameOver",
                   "game-over card after a gain": "GameOver",
-                  "pause panel": "Pause", "settings panel": "Settings", "developer panel": "Settings"}
+                  "pause panel": "Pause", "settings panel": "Settings", "developer panel": "Settings",
+                  "developer panel's open list": "Settings"}
         for label, dump, _, _ in self.each():
             name = label.rsplit(", ", 1)[1]
             self.assertEqual(dump["state"], states.get(name, "Playing"), label)

@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/WorldLabel.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -115,6 +116,35 @@ TEST_F(UiDumpTest, ListsWhatIsSeenWhereItIsSeen) {
     for (const char* unseen :
          {"/Canvas/Panel/Ghost", "/Canvas/Panel/Hidden", "/Canvas/Panel/Away", "/Canvas/Panel/Under"})
         EXPECT_EQ(Find(dump, unseen), nullptr) << unseen;
+}
+
+// A dropdown of two options 30 px high on the half-scale canvas (200 x 30 pixels in the middle of the
+// screen), and a caption that its open list covers whole.
+const char* kDropdownUi = R"({"objects": [
+  {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+    {"name": "Pick", "components": [{"type": "RectTransform", "sizeDelta": [400, 60]}, {"type": "Image"},
+                                    {"type": "Dropdown", "options": ["Red", "Blue"], "itemHeight": 60}]},
+    {"name": "Below", "components": [{"type": "RectTransform", "anchoredPosition": [0, -120], "sizeDelta": [300, 40]},
+                                     {"type": "Text", "text": "below", "fontSize": 30, "alignment": "MiddleCenter"}]}
+  ]}]})";
+
+TEST_F(UiDumpTest, AnOpenDropdownListsItsOptionsAsTargetsOverWhatTheyCover) {
+    Build(kDropdownUi);
+    world.Frame(1.0f / 60);
+    EXPECT_EQ(Find(UiDump::Collect(ui), "/Canvas/Pick/Option0"), nullptr) << "closed: no options";
+    EXPECT_NE(Find(UiDump::Collect(ui), "/Canvas/Below"), nullptr);
+    world.Find("Pick")->GetComponent<Dropdown>()->Show();
+    world.Frame(1.0f / 60);
+    const std::vector<UiDumpElement> dump = UiDump::Collect(ui);
+    const UiDumpElement* red = Find(dump, "/Canvas/Pick/Option0");
+    const UiDumpElement* blue = Find(dump, "/Canvas/Pick/Option1");
+    ASSERT_NE(red, nullptr);
+    ASSERT_NE(blue, nullptr);
+    EXPECT_EQ(red->text, "Red");
+    EXPECT_TRUE(red->taps);
+    EXPECT_EQ(red->rect, (Rect{170, 495, 200, 30})) << "the list hangs under the dropdown";
+    EXPECT_EQ(blue->rect, (Rect{170, 525, 200, 30}));
+    EXPECT_EQ(Find(dump, "/Canvas/Below"), nullptr) << "the open list hides the caption under it";
 }
 
 TEST_F(UiDumpTest, TheSameFromTheLayoutWithoutTheFramesDrawData) {
