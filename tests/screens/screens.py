@@ -10,6 +10,7 @@ EDGE_PX = 8
 TEXT_KINDS = ("text", "world label")
 TITLE_PRIORITY = 2  # the layout priority of gate titles
 GIVE_WAY_TO_TITLES = ("/Canvas/Hud/Board/", "/Canvas/Hud/Live")  # the HUD panels that hide for them
+ROUNDED = 0.9  # a 1-pixel crossing as the layout saw it, from the dump's rectangles rounded to 0.1 px
 
 
 def run(binary, size, args, frames=None, until=None, insets=None, prefs=None, inputs=None, workdir=None):
@@ -39,10 +40,11 @@ def run(binary, size, args, frames=None, until=None, insets=None, prefs=None, in
     return d, ev, summary
 
 
-def overlap(a, b):
+def overlap(a, b, more_than=1):
+    """Two rectangles share more than `more_than` pixels each way (as the game's label layout counts)."""
     ax, ay, aw, ah = a["x"], a["y"], a["width"], a["height"]
     bx, by, bw, bh = b["x"], b["y"], b["width"], b["height"]
-    return min(ax + aw, bx + bw) - max(ax, bx) > 1 and min(ay + ah, by + bh) - max(ay, by) > 1
+    return min(ax + aw, bx + bw) - max(ax, bx) > more_than and min(ay + ah, by + bh) - max(ay, by) > more_than
 
 
 def readable(e, ratio):
@@ -85,7 +87,7 @@ def faults(dump, targets=True):
         fixed = [e for e in screen if not e["path"].startswith(GIVE_WAY_TO_TITLES)]
         for t in dump.get("yielded", []):
             if (t.get("priority", 0) < TITLE_PRIORITY or not readable(t, ratio)
-                    or any(overlap(t["rect"], e["rect"]) for e in fixed)):
+                    or any(overlap(t["rect"], e["rect"], ROUNDED) for e in fixed)):
                 continue
             out += ["gate title under the HUD: %s %r under %s" % (t["path"], t["text"], e["path"])
                     for e in panels if overlap(t["rect"], e["rect"])]
