@@ -22,7 +22,7 @@ import screens  # noqa: E402
 BINARY = None
 SIZES = [(360, 640), (390, 844), (412, 915), (1200, 700)]
 INSETS = [None, (47, 0, 34, 0)]
-PLAY_FRAMES = [300, 500, 700, 900, 1100, 1300, 1500]
+PLAY_FRAMES = [300, 500, 700, 900, 1100, 1290, 1300, 1500]  # at 1290 a comment slides into the feed
 
 
 def moments(size, insets):
