@@ -11,8 +11,8 @@ icon-192.png, icon-512.png); PAGE_STAGE is emptied and receives the page:
   spotlight-run.HASH.js (its hash taken after that), icon-192.HASH.png, icon-512.HASH.png and
   manifest.HASH.webmanifest: HASH is the first 12 hex digits of the file's SHA-256, so a file that
   changes changes its name and a browser may keep any of them for a year (web/serve.py, docs/web.md);
-- index.html, rewritten to name those files, with the manifest linked and the service worker
-  registered; it keeps its name and is never kept stale: served "no-cache", fetched network first;
+- index.html, rewritten to name those files and to tell its loader their sizes (for the loading
+  bar), with the manifest linked and the service worker registered; it keeps its name and is never kept stale: served "no-cache", fetched network first;
 - sw.js (web/sw.js with the release's name and file list filled in): caches the page on the first
   visit so that it plays offline, and on the next visit after a new release caches the new files and
   drops the old cache;
@@ -101,6 +101,9 @@ def main():
         page = page.replace(f'"{name}"', f'"{renamed[name]}"').replace(f"'{name}'", f"'{renamed[name]}'")
         if name in page:
             sys.exit(f"make-page.py: index.html names {name} in a way this step does not rewrite")
+    # The loader's sizes of the three (its loading bar counts their bytes as they stream in).
+    sizes = {renamed[n]: len(files[renamed[n]]) for n in ("spotlight-run.js", "spotlight-run.wasm", "spotlight-run.data")}
+    page = replace_once(page, "{/*sizes*/}", json.dumps(sizes, separators=(",", ":")), "index.html")
     head = (f'<link rel="manifest" href="{manifest_name}">\n'
             f'<link rel="apple-touch-icon" href="{renamed["icon-192.png"]}">\n')
     page = replace_once(page, "</head>", head + "</head>", "index.html")
