@@ -22,6 +22,7 @@ import hashlib
 import importlib.util
 import json
 import os
+import re
 import shutil
 import sys
 
@@ -103,7 +104,10 @@ def main():
             sys.exit(f"make-page.py: index.html names {name} in a way this step does not rewrite")
     # The loader's sizes of the three (its loading bar counts their bytes as they stream in).
     sizes = {renamed[n]: len(files[renamed[n]]) for n in ("spotlight-run.js", "spotlight-run.wasm", "spotlight-run.data")}
-    page = replace_once(page, "{/*sizes*/}", json.dumps(sizes, separators=(",", ":")), "index.html")
+    marker = re.findall(r'\{"@sizes@": ?0\}', page)
+    if len(marker) != 1:
+        sys.exit(f"make-page.py: expected the sizes marker once in index.html, found it {len(marker)} times")
+    page = page.replace(marker[0], json.dumps(sizes, separators=(",", ":")))
     head = (f'<link rel="manifest" href="{manifest_name}">\n'
             f'<link rel="apple-touch-icon" href="{renamed["icon-192.png"]}">\n')
     page = replace_once(page, "</head>", head + "</head>", "index.html")
