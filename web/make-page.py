@@ -125,7 +125,9 @@ def main():
     # The worker: its release is named by every file it caches, so any change installs a new one.
     cached = ["./"] + sorted(n for n in files if n not in ("index.html", "DejaVuSans.ttf"))
     release = digest("\n".join(f"{n} {digest(files[n if n != './' else 'index.html'])}" for n in cached).encode())
-    worker = open(os.path.join(HERE, "sw.js"), encoding="utf-8").read()
+    # Without its comment lines and indentation: 0.3 KB less brotli for every first visit.
+    source = open(os.path.join(HERE, "sw.js"), encoding="utf-8").read()
+    worker = "".join(line.strip() + "\n" for line in source.splitlines() if not line.strip().startswith("//"))
     worker = replace_once(worker, "'@RELEASE@'", json.dumps(release), "web/sw.js")
     worker = replace_once(worker, "['@FILES@']", json.dumps(cached), "web/sw.js")
     files["sw.js"] = worker.encode("utf-8")
