@@ -80,7 +80,9 @@ def main():
         files[renamed[name]] = data
     script = read("spotlight-run.js").decode("utf-8")
     for name in ("spotlight-run.wasm", "spotlight-run.data"):
-        script = replace_once(script, f'"{name}"', f'"{renamed[name]}"', "spotlight-run.js")
+        # "name" once minified, 'name' as Emscripten writes it (the web-dev build).
+        quote = '"' if f'"{name}"' in script else "'"
+        script = replace_once(script, f"{quote}{name}{quote}", f"{quote}{renamed[name]}{quote}", "spotlight-run.js")
     script = script.encode("utf-8")
     renamed["spotlight-run.js"] = hashed_name("spotlight-run.js", script)
     files[renamed["spotlight-run.js"]] = script
