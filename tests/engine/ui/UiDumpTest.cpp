@@ -153,7 +153,8 @@ TEST_F(UiDumpTest, TheSameFromTheLayoutWithoutTheFramesDrawData) {
     const std::vector<UiDumpElement> afterFrame = UiDump::Collect(ui);
     // Move the button after the frame: the dump lays out again rather than reading the last draw.
     world.Find("Play")->GetComponent<RectTransform>()->anchoredPosition = {0, -400};
-    const UiDumpElement* moved = Find(UiDump::Collect(ui), "/Canvas/Panel/Play");
+    const std::vector<UiDumpElement> afterMove = UiDump::Collect(ui);  // kept: Find points into it
+    const UiDumpElement* moved = Find(afterMove, "/Canvas/Panel/Play");
     ASSERT_NE(moved, nullptr);
     EXPECT_EQ(moved->rect, (Rect{170, 650, 200, 60}));
     EXPECT_EQ(Find(afterFrame, "/Canvas/Panel/Play")->rect, (Rect{170, 550, 200, 60}));
