@@ -203,4 +203,34 @@ TEST_F(LabelLayoutTest, LabelsGiveWayByPriorityToScreenTextsAndTheRankingToTitle
         << "and comes back once the title is gone";
 }
 
+// Two labels in one place with one priority: the first object created keeps its place, whatever order
+// they were switched on in, and a label switched off neither hides another nor stays hidden.
+TEST_F(LabelLayoutTest, ATieGoesToTheObjectCreatedFirstAndASwitchedOffLabelShows) {
+    Build(R"({"objects": [
+      {"name": "MainCamera", "tag": "MainCamera", "p": [0, 0, -10], "components": [{"type": "Camera"}]},
+      {"name": "First", "components": [{"type": "TextMesh", "text": "SAME"}]},
+      {"name": "Second", "components": [{"type": "TextMesh", "text": "SAME"}]}]})");
+    TextMesh& first = *world.Find("First")->GetComponent<TextMesh>();
+    TextMesh& second = *world.Find("Second")->GetComponent<TextMesh>();
+    first.gameObject().SetActive(false);
+    second.gameObject().SetActive(false);
+    second.gameObject().SetActive(true);
+    first.gameObject().SetActive(true);
+    world.Frame(1.0f / 60);
+    EXPECT_EQ(first.layoutFade, 1);
+    EXPECT_EQ(second.layoutFade, 0);
+    second.SetEnabled(false);
+    world.Frame(1.0f / 60);
+    EXPECT_EQ(second.layoutFade, 1) << "not left hidden while switched off";
+    EXPECT_EQ(first.layoutFade, 1);
+    second.SetEnabled(true);
+    first.SetEnabled(false);
+    world.Frame(1.0f / 60);
+    EXPECT_EQ(second.layoutFade, 1) << "nothing left in its way";
+    first.SetEnabled(true);
+    world.Frame(1.0f / 60);
+    EXPECT_EQ(first.layoutFade, 1);
+    EXPECT_EQ(second.layoutFade, 0);
+}
+
 }  // namespace eng::test
