@@ -1,9 +1,7 @@
 #include "engine/audio/OpenAlAudioDevice.h"
 
-#include <AL/al.h>
-#include <AL/alc.h>
-
 #include "engine/audio/Mixer.h"
+#include "engine/audio/OpenAlApi.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -33,6 +31,7 @@ namespace eng {
 
 bool OpenAlAudioDevice::Open(int sampleRate, std::string& error) {
     sampleRate_ = sampleRate;
+    if (!LoadOpenAlApi(error)) return false;
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) {
         error = "no audio output device";

@@ -1,7 +1,5 @@
 #include "engine/render/gl/GlRenderer.h"
 
-#include <GLES3/gl3.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -22,6 +20,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderEnvironment.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/GlParticleRenderer_internal.h"
 #include "engine/render/gl/GlShaders_internal.h"
 
