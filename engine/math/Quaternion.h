@@ -1,7 +1,7 @@
 #pragma once
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/math/Vector3.h"
 
@@ -30,8 +30,9 @@ struct Quaternion {
         }
         float half = degrees * math::kDeg2Rad * 0.5f;
         HalfAngle& last = LastHalfAngle();
-        if (std::bit_cast<uint32_t>(half) != last.bits)
-            last = {std::bit_cast<uint32_t>(half), std::sin(half), std::cos(half)};
+        uint32_t bits;
+        std::memcpy(&bits, &half, sizeof bits);  // the web's library has no std::bit_cast
+        if (bits != last.bits) last = {bits, std::sin(half), std::cos(half)};
         return {axis.x * last.sin, axis.y * last.sin, axis.z * last.sin, last.cos};
     }
     /// Rotation whose forward (+z) is along forward and whose up is as close to up as possible.
