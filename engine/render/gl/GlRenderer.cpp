@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -508,6 +509,8 @@ void GlRenderer::Impl::DrawDebugLines(const Camera& cam) {
 }
 
 GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()), world_(&World::Get()) {
+    // The window backend loads GL before it makes a renderer; any other maker gets a clear error.
+    if (std::string missing; !LoadGlApi(missing)) throw std::runtime_error("no OpenGL ES: " + missing);
     impl_->Init();
     g_current = this;
     Application::SetScreenshotHandler(&SaveScreenshotPNG);  // lets code without GL take screenshots
