@@ -284,6 +284,7 @@ void CanvasController::Bind(eng::TypeBuilder<CanvasController>& t) {
         .field("hudLife", &CanvasController::hudLife)
         .field("hudLevelBar", &CanvasController::hudLevelBar)
         .field("hudLeaderBoard", &CanvasController::hudLeaderBoard)
+        .field("hudBoard", &CanvasController::hudBoard)
         .field("hide1", &CanvasController::hide1)
         .field("hide2", &CanvasController::hide2)
         .field("hide3", &CanvasController::hide3)

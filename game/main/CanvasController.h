@@ -41,6 +41,8 @@ public:
     eng::Ref<game::LevelBar> hudLevelBar;
     /// The live ranking on the HUD, rebuilt every frame of play.
     eng::Ref<game::LeaderBoard> hudLeaderBoard;
+    /// The HUD ranking's whole panel (its rows and their caption), when it is more than the rows.
+    eng::Ref<eng::SceneObject> hudBoard;
     eng::Ref<eng::SceneObject> hide1, hide2, hide3;  ///< HUD parts hidden under the level-completed screen
     eng::Ref<eng::Text> followerCount;               ///< label: followers at the start of the run
     eng::Ref<eng::Text> newFollowerCount;            ///< label: followers gained in the run

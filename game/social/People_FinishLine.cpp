@@ -90,8 +90,12 @@ void People_FinishLine::MakePost() {
 // full board.
 void People_FinishLine::ClearViewForPost() {
     LeaderBoardData::RemoveNames();
-    if (auto* canvas = eng::FindObjectOfType<CanvasController>())
-        if (LeaderBoard* board = canvas->hudLeaderBoard.get()) board->gameObject().SetActive(false);
+    auto* canvas = eng::FindObjectOfType<CanvasController>();
+    if (!canvas) return;
+    if (eng::SceneObject* panel = canvas->hudBoard.get())
+        panel->SetActive(false);
+    else if (LeaderBoard* board = canvas->hudLeaderBoard.get())
+        board->gameObject().SetActive(false);
 }
 
 void People_FinishLine::Bind(eng::TypeBuilder<People_FinishLine>& t) {
