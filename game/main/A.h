@@ -8,6 +8,7 @@
 #include "game/extensions/AToolkit.h"
 #include "game/main/FollowType.h"
 #include "game/main/LeaderBoardData.h"
+#include "game/main/ProgressionStatus.h"
 
 namespace eng {
 class Camera;
@@ -34,7 +35,7 @@ struct LevelTile;
 /// accessors of the scene services and run-ending shortcuts. The general helpers (Start(n), Format,
 /// TimeStr, list and lookup helpers) come from AToolkit. An accessor of a feature's service is defined
 /// beside the service (game/level/ALevel.cpp, game/rivals/ARivals.cpp, game/gameplay/APlayer.cpp,
-/// game/platform/AVibrate.cpp), as the road and texture-level helpers are, so the spine's sources
+/// game/platform/APlatform.cpp), as the road and texture-level helpers are, so the spine's sources
 /// include nothing of the floors above it.
 struct A : AToolkit {
     // Same definitions as MB's.
@@ -92,6 +93,11 @@ struct A : AToolkit {
     static void LevelCompleted(const LeaderBoardDatas& datas);
     /// Reloads "Main" after `time` seconds of game time (CanvasController::Replay).
     static void Replay(float time);
+
+    /// Records a progression event with the analytics service (Analytics::Progression).
+    static void Progression(ProgressionStatus status, const std::string& name);
+    /// The same with the level's score.
+    static void Progression(ProgressionStatus status, const std::string& name, int score);
 
     /// Vibrates for ms milliseconds, whatever the stored setting.
     static void Vibrate(int64_t ms);

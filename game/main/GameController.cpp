@@ -16,7 +16,6 @@
 #include "game/main/CanvasController.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/RunOptions.h"
-#include "game/platform/Analytics.h"
 #include "game/toolkit/M.h"
 #include "game/ui/LevelCompleted.h"
 
@@ -225,15 +224,15 @@ void GameController::OnApplicationQuit() {
 void GameController::OnGameStarted() {
     if (eng::Prefs::GetInt("LevelZero", 0) == 0) {
         eng::Prefs::SetInt("LevelZero", 1);
-        Analytics::Progression(ProgressionStatus::Start, LevelName(0));
-        Analytics::Progression(ProgressionStatus::Complete, LevelName(0));
+        A::Progression(ProgressionStatus::Start, LevelName(0));
+        A::Progression(ProgressionStatus::Complete, LevelName(0));
     }
-    Analytics::Progression(ProgressionStatus::Start, LevelName(Level));
+    A::Progression(ProgressionStatus::Start, LevelName(Level));
 }
 
 void GameController::OnGameFinished(bool isLevelComplete) {
-    Analytics::Progression(isLevelComplete ? ProgressionStatus::Complete : ProgressionStatus::Fail,
-                           LevelName(Level), M::TruncateInt(Score));
+    A::Progression(isLevelComplete ? ProgressionStatus::Complete : ProgressionStatus::Fail, LevelName(Level),
+                   M::TruncateInt(Score));
 }
 
 void GameController::Bind(eng::TypeBuilder<GameController>& t) {
