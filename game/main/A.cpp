@@ -5,10 +5,10 @@
 #include "engine/render/Camera.h"
 #include "game/extensions/ExtensionTypeCast.h"
 #include "game/extensions/IO.h"
-#include "game/main/CanvasController.h"
 #include "game/main/GameController.h"
-#include "game/main/GameSettings.h"
 #include "game/main/MB.h"
+#include "game/ui/CanvasController.h"
+#include "game/ui/GameSettings.h"
 
 namespace game {
 

@@ -13,10 +13,10 @@
 #include "game/gameplay/Player.h"
 #include "game/level/LevelSpawner.h"
 #include "game/main/A.h"
-#include "game/main/CanvasController.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/RunOptions.h"
 #include "game/toolkit/M.h"
+#include "game/ui/CanvasController.h"
 #include "game/ui/LevelCompleted.h"
 
 namespace game {

@@ -10,7 +10,6 @@
 #include "game/gameplay/PlayerCollissionController.h"
 #include "game/gameplay/PlayerMovementController.h"
 #include "game/main/A.h"
-#include "game/main/CanvasController.h"
 #include "game/main/GameController.h"
 #include "game/main/LeaderBoardData.h"
 #include "game/rivals/LeaderBoard.h"
@@ -18,6 +17,7 @@
 #include "game/social/Flash.h"
 #include "game/social/Post.h"
 #include "game/social/StageLights.h"
+#include "game/ui/CanvasController.h"
 
 namespace game {
 

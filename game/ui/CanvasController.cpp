@@ -1,4 +1,4 @@
-#include "game/main/CanvasController.h"
+#include "game/ui/CanvasController.h"
 
 #include "engine/core/Events.h"
 #include "engine/core/Input.h"
