@@ -12,5 +12,8 @@ CameraController& A::CM() {
 LevelSpawner& A::LS() {
     return LevelSpawner::Instance();
 }
+void A::BuildLevel() {
+    LS().Init();
+}
 
 }  // namespace game

@@ -66,6 +66,8 @@ struct A : AToolkit {
     static CameraController& CM();
     /// Singleton<LevelSpawner>::Instance().
     static LevelSpawner& LS();
+    /// Builds the level to play (LS().Init()): what the game controller does on its first frame.
+    static void BuildLevel();
     /// Singleton<BotSpawner>::Instance(): the contestants' list and the bot template.
     static BotSpawner& BS();
     /// Singleton<EnvSpawner>::Instance().

@@ -11,7 +11,6 @@
 #include "engine/core/Registry.h"
 #include "engine/ui/UiSystem.h"
 #include "game/gameplay/Player.h"
-#include "game/level/LevelSpawner.h"
 #include "game/main/A.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/RunOptions.h"
@@ -125,7 +124,7 @@ void GameController::Start() {
     cc.HudLife(Life);
     cc.HudLevelBar(Level, 0, 0, "", 1);
 
-    A::LS().Init();
+    A::BuildLevel();
     OnGameStarted();
     if (game::Player* player = A::Player()) player->startFollowers = Followers;
 }
