@@ -16,24 +16,13 @@
 #include "game/gameplay/Vis.h"
 #include "game/level/LevelSpawner.h"
 #include "game/main/GameController.h"
+#include "game/main/LevelResult.h"
 #include "game/social/TextParentMoveMent.h"
 
 namespace game {
 
 std::string Player::ShortNumber(int n) {
-    if (n <= 0) return "0";
-    if (n < 1000) return std::to_string(n);
-    // Rounded to the tenth shown (half up), so the form never shows less than a total it reached:
-    // 599,950 and up is "600k", and a carry moves to the next unit (999,950 is "1m").
-    const int64_t v = n;
-    auto form = [v](int64_t unit, const char* suffix) {
-        int64_t tenths = (v * 10 + unit / 2) / unit;
-        int64_t whole = tenths / 10, d = tenths % 10;
-        return std::to_string(whole) + (d != 0 ? "." + std::to_string(d) : "") + suffix;
-    };
-    if (v * 10 + 500 < 10000000) return form(1000, "k");
-    if (v * 10 + 500000 < 10000000000) return form(1000000, "m");
-    return form(1000000000, "b");
+    return LevelResult::ShortNumber(n);
 }
 
 void Player::Awake() {

@@ -80,6 +80,13 @@ struct A : AToolkit {
     /// The scene's player: cached while it lives, else the first Player in the loaded scenes (so a
     /// reload yields the new scene's); nullptr when there is none.
     static game::Player* Player();
+    /// The player's saved follower total when the level started (Player::startFollowers), 0 without
+    /// a player.
+    static int StartFollowers();
+    /// Hands the player the saved follower total the level starts with (nothing without a player).
+    static void StartFollowers(int followers);
+    /// The press that starts play: the player records it as her drag origin (Player::MouseButtonDown).
+    static void PlayerPress();
     /// The scene's main camera, or nullptr.
     static eng::Camera* Cam();
     /// GC().followType.

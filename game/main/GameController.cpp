@@ -10,7 +10,6 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Registry.h"
 #include "engine/ui/UiSystem.h"
-#include "game/gameplay/Player.h"
 #include "game/main/A.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/RunOptions.h"
@@ -126,7 +125,7 @@ void GameController::Start() {
 
     A::BuildLevel();
     OnGameStarted();
-    if (game::Player* player = A::Player()) player->startFollowers = Followers;
+    A::StartFollowers(Followers);
 }
 
 bool GameController::PressForGame() {
@@ -150,7 +149,7 @@ void GameController::Update() {
 
 void GameController::Play() {
     SetState(GameState::Playing);
-    if (game::Player* player = A::Player()) player->MouseButtonDown();
+    A::PlayerPress();
     CanvasController::Instance().ShowHud();
     OnGameStart.Raise(*this);
 }
@@ -160,8 +159,7 @@ void GameController::GameOver(bool isComplete) {
 }
 
 LevelResult GameController::ResultNow(const LeaderBoardDatas& ranking) {
-    const game::Player* player = A::Player();
-    return LevelResult::Of(ranking, player ? player->startFollowers : 0, Followers);
+    return LevelResult::Of(ranking, A::StartFollowers(), Followers);
 }
 
 void GameController::GameOver(bool isComplete, const LeaderBoardDatas& datas) {
