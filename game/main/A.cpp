@@ -7,8 +7,7 @@
 #include "game/extensions/IO.h"
 #include "game/main/GameController.h"
 #include "game/main/MB.h"
-#include "game/ui/CanvasController.h"
-#include "game/ui/GameSettings.h"
+#include "game/main/ScreenFlow.h"
 
 namespace game {
 
@@ -59,12 +58,6 @@ void A::G(eng::Vector3 gravity) {
 GameController& A::GC() {
     return GameController::Instance();
 }
-CanvasController& A::CC() {
-    return CanvasController::Instance();
-}
-GameSettings& A::GS() {
-    return GameSettings::Instance();
-}
 eng::Camera* A::Cam() {
     return eng::Camera::main();
 }
@@ -86,7 +79,7 @@ void A::LevelCompleted(const LeaderBoardDatas& datas) {
     GC().LevelCompleted(datas);
 }
 void A::Replay(float time) {
-    CC().Replay(time);
+    Screens().Replay(time);
 }
 
 void A::SetSprBorder(const std::string& path, eng::Vector4 border) {

@@ -18,6 +18,7 @@ namespace game {
 
 class GameController;
 class CanvasController;
+class ScreenFlow;
 class GameSettings;
 class CameraController;
 class LevelSpawner;
@@ -35,8 +36,8 @@ struct LevelTile;
 /// accessors of the scene services and run-ending shortcuts. The general helpers (Start(n), Format,
 /// TimeStr, list and lookup helpers) come from AToolkit. An accessor of a feature's service is defined
 /// beside the service (game/level/ALevel.cpp, game/rivals/ARivals.cpp, game/gameplay/APlayer.cpp,
-/// game/platform/APlatform.cpp), as the road and texture-level helpers are, so the spine's sources
-/// include nothing of the floors above it.
+/// game/ui/AUi.cpp, game/platform/APlatform.cpp), as the road and texture-level helpers are, so the spine's
+/// sources include nothing of the floors above it.
 struct A : AToolkit {
     // Same definitions as MB's.
     static bool IsStarting();
@@ -60,6 +61,10 @@ struct A : AToolkit {
     static GameController& GC();
     /// Singleton<CanvasController>::Instance().
     static CanvasController& CC();
+    /// The screen flow the controller drives: CC() seen through its ScreenFlow interface.
+    static ScreenFlow& Screens();
+    /// The scene's screen flow if it has one (none is made for the asking), else nullptr.
+    static ScreenFlow* SceneScreens();
     /// Singleton<GameSettings>::Instance(): the developer settings panel.
     static GameSettings& GS();
     /// Singleton<CameraController>::Instance().

@@ -13,9 +13,8 @@
 #include "game/main/A.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/RunOptions.h"
+#include "game/main/ScreenFlow.h"
 #include "game/toolkit/M.h"
-#include "game/ui/CanvasController.h"
-#include "game/ui/LevelCompleted.h"
 
 namespace game {
 
@@ -114,14 +113,14 @@ void GameController::Start() {
     else
         PlayerCol = playerCol;
 
-    CanvasController& cc = CanvasController::Instance();
-    cc.HudScore(Score);
-    cc.HudBest(Best());
-    cc.HudCoin(Coin);
-    cc.HudDiamond(Diamond);
-    cc.HudKills(Kills);
-    cc.HudLife(Life);
-    cc.HudLevelBar(Level, 0, 0, "", 1);
+    ScreenFlow& screens = A::Screens();
+    screens.HudScore(Score);
+    screens.HudBest(Best());
+    screens.HudCoin(Coin);
+    screens.HudDiamond(Diamond);
+    screens.HudKills(Kills);
+    screens.HudLife(Life);
+    screens.HudLevelBar(Level, 0, 0, "", 1);
 
     A::BuildLevel();
     OnGameStarted();
@@ -139,18 +138,18 @@ void GameController::Update() {
     // a button that the run's screen shows under the finger is not pressed by it too.
     if (State == GameState::Starting && !isStartButton && PressForGame()) {
         eng::UI::ClaimPress();
-        CanvasController::Instance().Play();
+        A::Screens().Play();
     }
     if (State == GameState::Pause && !isPauseButton && PressForGame()) {
         eng::UI::ClaimPress();
-        CanvasController::Instance().Resume(0);
+        A::Screens().Resume(0);
     }
 }
 
 void GameController::Play() {
     SetState(GameState::Playing);
     A::PlayerPress();
-    CanvasController::Instance().ShowHud();
+    A::Screens().ShowHud();
     OnGameStart.Raise(*this);
 }
 
@@ -173,15 +172,15 @@ void GameController::GameOver(bool isComplete, const LeaderBoardDatas& datas) {
     SetState(GameState::GameOver);
     ExtensionData::Set(Data::IsWin, false);
     ExtensionData::Set(Data::Score, 0.0f);
-    CanvasController& cc = CanvasController::Instance();
+    ScreenFlow& screens = A::Screens();
     if (Best() < Score) {
         ExtensionData::Set(Data::Best, Score);
         if (isNewBest) {
-            cc.NewBest(gameOverWaitTime, Score, Level, datas);
+            screens.NewBest(gameOverWaitTime, Score, Level, datas);
             return;
         }
     }
-    cc.GameOver(gameOverWaitTime, Score, Best(), Level, datas, isComplete);
+    screens.GameOver(gameOverWaitTime, Score, Best(), Level, datas, isComplete);
 }
 
 void GameController::LevelCompleted() {
@@ -205,12 +204,12 @@ void GameController::LevelCompleted(const LeaderBoardDatas& datas) {
     // in one write: a quit or kill during the result screen's wait keeps both or neither. Gates and
     // pickups stop counting once the state has left Playing, so the total is final here. As before,
     // a scene without a level-completed screen keeps its followers out of the store.
-    CanvasController& cc = CanvasController::Instance();
+    ScreenFlow& screens = A::Screens();
     ExtensionData::Set(Data::Level, NextLevel(Level));
     // A level chosen on the command line goes on to the next one (the store, read only, keeps its own).
     if (RunOptions::level > 0) RunOptions::level = NextLevel(Level);
-    if (cc.levelCompleted) ExtensionData::Set(Data::Followers, Followers);
-    cc.LevelCompleted(levelCompletedWaitTime, Level, datas);
+    if (screens.HasLevelCompletedScreen()) ExtensionData::Set(Data::Followers, Followers);
+    screens.LevelCompleted(levelCompletedWaitTime, Level, datas);
 }
 
 void GameController::OnApplicationQuit() {

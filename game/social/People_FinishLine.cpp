@@ -12,12 +12,11 @@
 #include "game/main/A.h"
 #include "game/main/GameController.h"
 #include "game/main/LeaderBoardData.h"
-#include "game/rivals/LeaderBoard.h"
+#include "game/main/ScreenFlow.h"
 #include "game/social/CommentManager.h"
 #include "game/social/Flash.h"
 #include "game/social/Post.h"
 #include "game/social/StageLights.h"
-#include "game/ui/CanvasController.h"
 
 namespace game {
 
@@ -90,8 +89,7 @@ void People_FinishLine::MakePost() {
 // full board.
 void People_FinishLine::ClearViewForPost() {
     LeaderBoardData::RemoveNames();
-    if (auto* canvas = eng::FindObjectOfType<CanvasController>())
-        if (LeaderBoard* board = canvas->hudLeaderBoard.get()) board->gameObject().SetActive(false);
+    if (ScreenFlow* screens = A::SceneScreens()) screens->HideHudBoard();
 }
 
 void People_FinishLine::Bind(eng::TypeBuilder<People_FinishLine>& t) {

@@ -128,6 +128,14 @@ void CanvasController::Hide(eng::Component* c) {
     if (c) c->gameObject().SetActive(false);
 }
 
+bool CanvasController::HasLevelCompletedScreen() const {
+    return bool(levelCompleted);
+}
+
+void CanvasController::HideHudBoard() {
+    if (LeaderBoard* board = hudLeaderBoard.get()) board->gameObject().SetActive(false);
+}
+
 void CanvasController::HideCounterAndMeter() {
     // Out of sight but alive: the result screens sit where the counter and meter were drawn.
     ShowGraphics(hide1.get(), false);
