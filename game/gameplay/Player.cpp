@@ -15,7 +15,9 @@
 #include "game/gameplay/PlayerMovementController.h"
 #include "game/gameplay/Vis.h"
 #include "game/level/LevelSpawner.h"
+#include "game/main/A.h"
 #include "game/main/GameController.h"
+#include "game/main/LeaderBoardData.h"
 #include "game/main/LevelResult.h"
 #include "game/social/TextParentMoveMent.h"
 
@@ -101,6 +103,35 @@ void Player::Bind(eng::TypeBuilder<Player>& t) {
         .field("startFollowers", &Player::startFollowers)
         .method("SetTotalFollowers", &Player::SetTotalFollowers)
         .method("MouseButtonDown", &Player::MouseButtonDown);
+}
+
+// The facade's accessors of the runner: declared by the spine (game/main/A.h), defined here.
+game::Player* A::Player() {
+    static eng::Ref<game::Player> _Player;
+    if (!_Player) _Player = eng::FindObjectOfType<game::Player>();
+    return _Player.get();
+}
+
+int A::StartFollowers() {
+    const game::Player* player = Player();
+    return player ? player->startFollowers : 0;
+}
+
+void A::StartFollowers(int followers) {
+    if (game::Player* player = Player()) player->startFollowers = followers;
+}
+
+void A::PlayerPress() {
+    if (game::Player* player = Player()) player->MouseButtonDown();
+}
+
+// The player's record: declared with the record by the spine (game/main/LeaderBoardData.h), defined
+// here with the runner that carries it.
+void LeaderBoardData::SetPlayerData(const std::string& playerName) {
+    game::Player* player = A::Player();
+    if (!player) return;
+    player->CreateName(
+        std::make_shared<LeaderBoardData>(playerName, 0.0f, 0.0f, true, true, A::GC().playerCol));
 }
 
 }  // namespace game

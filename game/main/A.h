@@ -35,9 +35,9 @@ struct LevelTile;
 /// The static facade: state predicates and pointer shortcuts for code that does not derive from MB,
 /// accessors of the scene services and run-ending shortcuts. The general helpers (Start(n), Format,
 /// TimeStr, list and lookup helpers) come from AToolkit. An accessor of a feature's service is defined
-/// beside the service (game/level/ALevel.cpp, game/rivals/ARivals.cpp, game/gameplay/APlayer.cpp,
-/// game/ui/AUi.cpp, game/platform/APlatform.cpp), as the road and texture-level helpers are, so the spine's
-/// sources include nothing of the floors above it.
+/// in that service's .cpp (A::LS() in LevelSpawner.cpp, A::Player() in Player.cpp, A::CC() in
+/// CanvasController.cpp ...), as the road and texture-level helpers are defined in the level's files, so
+/// the spine's sources include nothing of the floors above it.
 struct A : AToolkit {
     // Same definitions as MB's.
     static bool IsStarting();

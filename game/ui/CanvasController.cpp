@@ -309,4 +309,17 @@ void CanvasController::OnApplicationPause(bool paused) {
     if (paused && IsPlaying()) Pause(0);
 }
 
+// The facade's accessors of this service: declared by the spine (game/main/A.h), defined here.
+CanvasController& A::CC() {
+    return CanvasController::Instance();
+}
+
+ScreenFlow& A::Screens() {
+    return CanvasController::Instance();
+}
+
+ScreenFlow* A::SceneScreens() {
+    return eng::FindObjectOfType<CanvasController>();
+}
+
 }  // namespace game
