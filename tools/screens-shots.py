@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Screenshots of the screen test's moments in a real window (xvfb-run), for docs/screenshots/screens:
-play, the level card, the game-over card, the pause panel and the player's settings, at the phone
-sizes, a landscape window and a phone with a 47 px notch inset.
+the menu, play, the level card, the game-over card, the pause panel, the player's settings and the
+developer panel, at the phone sizes, a landscape window and a phone with a 47 px notch inset.
 
 Usage: xvfb-run -a -s "-screen 0 1400x1000x24" tools/screens-shots.py build/game/spotlight-run OUTDIR
 """
@@ -54,4 +54,8 @@ for size, insets in CASES:
     shot(tag + "-pause", size, insets, 460, inputs=screens.tap(150, (w / 2, h / 2)) + screens.tap(420, pause))
     gear = screens.centre(menu, "/Canvas/Menu/SettingsButton")
     shot(tag + "-settings", size, insets, 240, inputs=screens.tap(200, gear))
+    shot(tag + "-menu", size, insets, 200)
+    dev_menu, _, _ = screens.run(binary, size, ["--dev"], frames=200, insets=insets)
+    dev = screens.centre(dev_menu, "/Canvas/Menu/DevButton")
+    shot(tag + "-developer", size, insets, 240, ["--dev"], inputs=screens.tap(200, dev))
     print(tag, "done")

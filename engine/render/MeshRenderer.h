@@ -25,6 +25,9 @@ public:
     std::string texture;
     /// Renderers on layers the camera's culling mask leaves out are not drawn.
     bool receiveShadows = true;
+    /// Set by the UI's label layout for a renderer that shows a world label (WorldLabel): 0 while it is
+    /// hidden so as not to cover a text, and then it is not drawn.
+    float layoutFade = 1;
 
     /// The material of sub-mesh 0 as shared with other renderers; never nullptr.
     std::shared_ptr<Material> sharedMaterial() const { return sharedMaterials().front(); }

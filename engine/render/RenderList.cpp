@@ -141,7 +141,7 @@ void RenderList::Build(const Camera& camera) {
     };
 
     for (MeshRenderer* r : ActiveMeshRenderers()) {
-        if (!(camera.cullingMask & (1 << r->gameObject().layer()))) continue;
+        if (!(camera.cullingMask & (1 << r->gameObject().layer())) || r->layoutFade <= 0) continue;
         MeshFilter* f = r->GetComponent<MeshFilter>();
         const Mesh* mesh = f ? f->sharedMesh().get() : nullptr;
         if (!mesh || mesh->indices.empty()) continue;

@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderEnvironment.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/WorldLabel.h"
 
 namespace eng {
 
@@ -43,6 +44,7 @@ void RegisterRenderTypes() {
     r.Add<RenderEnvironment, Behaviour>("RenderEnvironment");
     r.Add<BlobShadow, Behaviour>("BlobShadow");
     r.Add<TextMesh, Behaviour>("TextMesh");
+    r.Add<WorldLabel, Behaviour>("WorldLabel");
 }
 
 }  // namespace eng

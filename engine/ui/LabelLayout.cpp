@@ -5,6 +5,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/World.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/WorldLabel.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDump.h"
@@ -59,13 +60,20 @@ void LabelLayout::Arrange(const std::vector<Graphic*>& screen, float deltaTime) 
         Rect r;
         float depth = 0;
         if (t->enabled() && t->color.a > 0.01f && UiDump::TextMeshRect(*t, r, &depth) && OnScreen(r))
-            labels_.push_back({t, r, depth, true});
+            labels_.push_back({t, nullptr, r, depth, t->layoutPriority, true});
         else
             t->layoutFade = 1;
     }
+    for (WorldLabel* w : WorldLabel::Active()) {
+        Rect r;
+        float depth = 0;
+        if (w->drawn() && UiDump::WorldLabelRect(*w, r, &depth) && OnScreen(r))
+            labels_.push_back({nullptr, w, r, depth, w->layoutPriority, true});
+        else
+            w->SetLayoutFade(1);
+    }
     std::stable_sort(labels_.begin(), labels_.end(), [](const Label& a, const Label& b) {
-        if (a.mesh->layoutPriority != b.mesh->layoutPriority)
-            return a.mesh->layoutPriority > b.mesh->layoutPriority;
+        if (a.priority != b.priority) return a.priority > b.priority;
         return a.depth < b.depth;
     });
     for (size_t i = 0; i < labels_.size(); ++i) {
@@ -79,7 +87,7 @@ void LabelLayout::Arrange(const std::vector<Graphic*>& screen, float deltaTime) 
         YieldToWorldLabels& group = *groups_[i];
         bool covered = false;
         for (const Label& l : labels_) {
-            if (!l.kept || l.mesh->layoutPriority < group.minPriority) continue;
+            if (!l.kept || l.priority < group.minPriority) continue;
             for (const GroupRect& gr : groupRects_)
                 if (gr.group == i && Cross(l.rect, gr.rect)) covered = true;
         }
@@ -89,11 +97,11 @@ void LabelLayout::Arrange(const std::vector<Graphic*>& screen, float deltaTime) 
     for (Label& l : labels_) {
         for (const GroupRect& gr : groupRects_) {
             const YieldToWorldLabels& group = *groups_[gr.group];
-            if (l.kept && group.fade > 0 && l.mesh->layoutPriority < group.minPriority &&
-                Cross(l.rect, gr.rect))
+            if (l.kept && group.fade > 0 && l.priority < group.minPriority && Cross(l.rect, gr.rect))
                 l.kept = false;
         }
-        l.mesh->layoutFade = l.kept ? 1 : 0;
+        if (l.mesh) l.mesh->layoutFade = l.kept ? 1 : 0;
+        if (l.picture) l.picture->SetLayoutFade(l.kept ? 1 : 0);
     }
     for (const auto& [i, g] : groupGraphics_) g->layoutFade = groups_[i]->fade;
 }

@@ -7,14 +7,16 @@ namespace eng {
 
 class Graphic;
 class TextMesh;
+class WorldLabel;
 class YieldToWorldLabels;
 
 /// Keeps texts from being drawn over one another, once a frame after the layout (UiSystem runs it).
-/// Screen texts and the graphics behind them stay where they are. World labels (text meshes) are
-/// placed best first, by their `layoutPriority` and then the nearer: one that would cross a screen
-/// text, a screen graphic of alpha 0.3 or more, or a label already placed is hidden for the frame
-/// (`layoutFade` 0). A screen group marked YieldToWorldLabels is hidden while
-/// a placed label of its priority or more lies under it, and labels below that priority give way to it.
+/// Screen texts and the graphics behind them stay where they are. World labels (text meshes and the
+/// pictures marked WorldLabel) are placed best first, by their `layoutPriority` and then the nearer:
+/// one that would cross a screen text, a screen graphic of alpha 0.3 or more, or a label already
+/// placed is hidden for the frame (`layoutFade` 0). A screen group marked YieldToWorldLabels is hidden
+/// while a placed label of its priority or more lies under it, and labels below that priority give
+/// way to it.
 class LabelLayout {
 public:
     /// `screen` holds the visible graphics of the screen-space canvases as laid out this frame.
@@ -22,9 +24,11 @@ public:
 
 private:
     struct Label {
-        TextMesh* mesh;
+        TextMesh* mesh;       // a text in the world, or
+        WorldLabel* picture;  // a picture that counts as a label
         Rect rect;
         float depth;
+        int priority;
         bool kept;
     };
     struct GroupRect {

@@ -8,7 +8,10 @@
 #include "engine/core/Input.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/WorldLabel.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -158,13 +161,20 @@ void DropCovered(std::vector<UiDumpElement>& out, const std::vector<Cover>& cove
     out = std::move(kept);
 }
 
-void AddTextMeshes(std::vector<UiDumpElement>& out) {
-    for (TextMesh* t : World::Get().FindObjectsOfType<TextMesh>()) {
-        if (!t->enabled() || t->text.empty() || t->color.a * t->layoutFade <= kInvisibleAlpha) continue;
-        Rect r;
-        if (!UiDump::TextMeshRect(*t, r)) continue;
-        UiDumpElement e{t->gameObject().Path(), "world label", t->text, TopLeftOf(r), false};
+// The world's labels, texts then pictures: the shown ones, or (`yielded`) those the layout hid.
+void AddWorldLabels(std::vector<UiDumpElement>& out, bool yielded) {
+    auto add = [&](const Component& c, const std::string& text, const Rect& r, int priority) {
+        UiDumpElement e{c.gameObject().Path(), "world label", text, TopLeftOf(r), false, priority};
         if (OnScreen(e.rect)) out.push_back(std::move(e));
+    };
+    for (TextMesh* t : World::Get().FindObjectsOfType<TextMesh>()) {
+        if (!t->enabled() || t->text.empty() || t->color.a <= kInvisibleAlpha) continue;
+        if ((t->color.a * t->layoutFade <= kInvisibleAlpha) != yielded) continue;
+        if (Rect r; UiDump::TextMeshRect(*t, r)) add(*t, t->text, r, t->layoutPriority);
+    }
+    for (WorldLabel* w : WorldLabel::Active()) {
+        if (!w->drawn() || (w->layoutFade() <= 0) != yielded) continue;
+        if (Rect r; UiDump::WorldLabelRect(*w, r)) add(*w, w->text, r, w->layoutPriority);
     }
 }
 
@@ -205,19 +215,62 @@ bool UiDump::TextMeshRect(TextMesh& t, Rect& out, float* depth) {
     return true;
 }
 
+bool UiDump::WorldLabelRect(WorldLabel& w, Rect& out, float* depth) {
+    auto* filter = w.GetComponent<MeshFilter>();
+    const Mesh* mesh = filter ? filter->sharedMesh().get() : nullptr;
+    Camera* cam = Camera::main();
+    if (!mesh || mesh->vertices.empty() || !cam) return false;
+    const MeshBounds& mb = mesh->bounds();
+    Matrix4x4 m = w.transform().localToWorldMatrix();
+    Bounds b;
+    float d = 0;
+    for (int corner = 0; corner < 8; ++corner) {
+        Vector3 local{mb.center.x + (corner & 1 ? mb.extents.x : -mb.extents.x),
+                      mb.center.y + (corner & 2 ? mb.extents.y : -mb.extents.y),
+                      mb.center.z + (corner & 4 ? mb.extents.z : -mb.extents.z)};
+        Vector3 p = cam->WorldToScreenPoint(m.MultiplyPoint3x4(local));
+        if (p.z <= 0) return false;
+        d = std::max(d, p.z);
+        b.Add(p.x, p.y);
+    }
+    out = BottomLeft(b);
+    if (depth) *depth = d;
+    return true;
+}
+
+std::vector<UiDumpElement> UiDump::CollectYielded() {
+    std::vector<UiDumpElement> out;
+    if (World::Exists()) AddWorldLabels(out, true);
+    return out;
+}
+
 std::vector<UiDumpElement> UiDump::Collect(UiSystem& ui) {
     std::vector<UiDumpElement> out;
     std::vector<Cover> covers;
     // The screen canvases first (they draw over the world), then the world's labels; OnGUI's drawing
     // comes over everything.
+    std::vector<Dropdown*> open;
     ui.ForEachElement([&](Graphic& g, Selectable* sel, bool world) {
-        if (!world) AddGraphic(g, sel, false, out, covers);
+        if (world) return;
+        AddGraphic(g, sel, false, out, covers);
+        if (auto* d = dynamic_cast<Dropdown*>(sel); d && d->expanded() && d->target() == &g)
+            open.push_back(d);
     });
+    // An open option list is drawn over every canvas: one tappable row per option, hiding what it covers.
+    for (Dropdown* d : open)
+        for (size_t i = 0; i < d->options.size(); ++i) {
+            Bounds b = ScreenBox(d->transform(), false, d->ItemRect(int(i)));
+            UiDumpElement e{d->gameObject().Path() + "/Option" + std::to_string(i), "button", d->options[i],
+                            TopLeftOf(BottomLeft(b)), d->interactable};
+            if (!OnScreen(e.rect)) continue;
+            covers.push_back({out.size(), e.rect});
+            out.push_back(std::move(e));
+        }
     size_t screenCount = out.size();
     ui.ForEachElement([&](Graphic& g, Selectable* sel, bool world) {
         if (world) AddGraphic(g, sel, true, out, covers);
     });
-    AddTextMeshes(out);
+    AddWorldLabels(out, false);
     DropCovered(out, covers, screenCount);
     for (const GUIRecord& r : ui.ImmediateModeRecord()) {
         UiDumpElement e{r.owner ? r.owner->gameObject().Path() : "", r.isLabel ? "text" : "image", r.text,
@@ -227,28 +280,36 @@ std::vector<UiDumpElement> UiDump::Collect(UiSystem& ui) {
     return out;
 }
 
-nlohmann::json UiDump::ToJson(const std::vector<UiDumpElement>& elements) {
+nlohmann::json UiDump::ToJson(const std::vector<UiDumpElement>& elements,
+                              const std::vector<UiDumpElement>& yielded) {
     Rect safe = Screen::safeArea();
     Rect safeTopLeft{safe.x, float(Screen::height()) - safe.yMax(), safe.width, safe.height};
-    nlohmann::json list = nlohmann::json::array();
-    for (const UiDumpElement& e : elements)
-        list.push_back({{"path", e.path},
-                        {"kind", e.kind},
-                        {"text", e.text},
-                        {"rect", RectJson(e.rect)},
-                        {"taps", e.taps}});
+    auto listOf = [](const std::vector<UiDumpElement>& from) {
+        nlohmann::json list = nlohmann::json::array();
+        for (const UiDumpElement& e : from) {
+            nlohmann::json j = {{"path", e.path},
+                                {"kind", e.kind},
+                                {"text", e.text},
+                                {"rect", RectJson(e.rect)},
+                                {"taps", e.taps}};
+            if (e.kind == "world label") j["priority"] = e.priority;
+            list.push_back(std::move(j));
+        }
+        return list;
+    };
     return {{"frame", World::Exists() ? World::Get().clock().frameCount : 0},
             {"screen",
              {{"width", Screen::width()},
               {"height", Screen::height()},
               {"pixelRatio", Screen::pixelRatio()},
               {"safeArea", RectJson(safeTopLeft)}}},
-            {"elements", std::move(list)}};
+            {"elements", listOf(elements)},
+            {"yielded", listOf(yielded)}};
 }
 
 nlohmann::json UiDump::Current() {
     UiSystem* ui = UiSystem::Current();
-    return ToJson(ui ? Collect(*ui) : std::vector<UiDumpElement>{});
+    return ToJson(ui ? Collect(*ui) : std::vector<UiDumpElement>{}, CollectYielded());
 }
 
 }  // namespace eng

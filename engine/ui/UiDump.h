@@ -11,6 +11,7 @@ namespace eng {
 class Graphic;
 class TextMesh;
 class UiSystem;
+class WorldLabel;
 
 /// One thing on the screen that a UI dump lists.
 struct UiDumpElement {
@@ -26,6 +27,8 @@ struct UiDumpElement {
     Rect rect;
     /// A press on it reaches an interactable widget.
     bool taps = false;
+    /// For a world label: its layout priority (TextMesh::layoutPriority), which decides who gives way.
+    int priority = 0;
 };
 
 /// What the player sees, listed from the layout as it stands (no draw data is needed, so a headless
@@ -37,9 +40,14 @@ struct UiDumpElement {
 class UiDump {
 public:
     static std::vector<UiDumpElement> Collect(UiSystem& ui);
+    /// The world labels on the screen that the label layout hid this frame so as not to cross a text
+    /// (what a test needs to tell a title that gave way from one that is not there).
+    static std::vector<UiDumpElement> CollectYielded();
     /// {"frame", "screen": {"width", "height", "pixelRatio", "safeArea": {x, y, width, height} (top-left
-    /// origin)}, "elements": [{"path", "kind", "text", "rect": {x, y, width, height}, "taps"}]}.
-    static nlohmann::json ToJson(const std::vector<UiDumpElement>& elements);
+    /// origin)}, "elements": [{"path", "kind", "text", "rect": {x, y, width, height}, "taps"}, and for a
+    /// world label "priority"], "yielded": [the same, for the hidden labels]}.
+    static nlohmann::json ToJson(const std::vector<UiDumpElement>& elements,
+                                 const std::vector<UiDumpElement>& yielded = {});
     /// Collect and ToJson in one step, for the current world's UI (an empty list when there is none).
     static nlohmann::json Current();
 
@@ -49,6 +57,8 @@ public:
     static bool GraphicRect(Graphic& g, bool worldSpace, Rect& out);
     /// A text mesh's inked glyphs through the main camera; `depth` gets its distance along the view.
     static bool TextMeshRect(TextMesh& t, Rect& out, float* depth = nullptr);
+    /// A world label's mesh bounds through the main camera; false without a mesh on its object.
+    static bool WorldLabelRect(WorldLabel& w, Rect& out, float* depth = nullptr);
 };
 
 }  // namespace eng

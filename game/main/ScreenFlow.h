@@ -35,7 +35,8 @@ public:
     /// Whether the scene has a level-completed screen (a scene without one keeps its followers out of
     /// the store).
     virtual bool HasLevelCompletedScreen() const = 0;
-    /// Takes the HUD's live board out of sight (the finish's post covers its place).
+    /// Takes the HUD's live board (its whole panel, when it has one) out of sight: the finish's post
+    /// covers its place.
     virtual void HideHudBoard() = 0;
     /// After `time` seconds: the scene "Main" is loaded again.
     virtual void Replay(float time) = 0;

@@ -170,13 +170,19 @@ void CommentManager::AddComment() {
     Report(phase, text);
 }
 
+namespace {
+constexpr float kEnterBelow = 40;  // canvas units under its resting place that a new row starts from
+}  // namespace
+
 eng::SceneObject* CommentManager::NewRow() {
     eng::SceneObject* pf = personPf.get();
     eng::SceneObject* panel = Feed();
     if (!pf || !panel) return nullptr;
     eng::SceneObject& row = eng::Instantiate(*pf, &panel->transform());
     row.SetActive(true);
-    if (eng::RectTransform* rt = RectOf(row)) rt->anchoredPosition = anchPos - eng::Vector2{0, 100};
+    // It slides in from a little below the newest row's place: from a whole row below (100) it crossed
+    // the level bar under the feed for a few frames with every comment.
+    if (eng::RectTransform* rt = RectOf(row)) rt->anchoredPosition = anchPos - eng::Vector2{0, kEnterBelow};
     personComments.insert(personComments.begin(), eng::Ref<eng::SceneObject>(&row));
     return &row;
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldLabel.h"
 #include "game/level/LevelSpawner.h"
 #include "game/social/EmojiArt.h"
 #include "game/social/SocialRandom.h"
@@ -35,6 +36,8 @@ void ReactionPick::Start() {
     if (!picture) return;
     for (eng::MeshRenderer* ren : variants->gameObject().GetComponentsInChildren<eng::MeshRenderer>(true))
         ren->material().mainTexture = picture;
+    for (eng::WorldLabel* label : variants->gameObject().GetComponentsInChildren<eng::WorldLabel>(true))
+        label->text = PictureFor(gameObject().name(), type);
 }
 
 void ReactionPick::Bind(eng::TypeBuilder<ReactionPick>& t) {

@@ -13,7 +13,8 @@ namespace game {
 /// An emoji over the track. When it starts it shows the variant of this level's emoji set (the child
 /// at index EmojiType of its first child, the set drawn by the level spawner) and, for an object named
 /// "Good" or "Bad", that set's picture: Like/Poop, Love/Sad, ToLove/Angry or Lovely/Angry. One in ten
-/// beyond z = 30 is drawn larger (1.7). Pictures are named as EmojiArt draws them.
+/// beyond z = 30 is drawn larger (1.7). Pictures are named as EmojiArt draws them; the variants'
+/// world labels (eng::WorldLabel) take the picture's name.
 class ReactionPick : public eng::Behaviour {
 public:
     std::string Like = "Like", Poop = "Poop", Angry = "Angry", Sad = "Sad", Love = "Love", Lovely = "Lovely",

@@ -133,7 +133,10 @@ bool CanvasController::HasLevelCompletedScreen() const {
 }
 
 void CanvasController::HideHudBoard() {
-    if (LeaderBoard* board = hudLeaderBoard.get()) board->gameObject().SetActive(false);
+    if (eng::SceneObject* panel = hudBoard.get())
+        panel->SetActive(false);
+    else if (LeaderBoard* board = hudLeaderBoard.get())
+        board->gameObject().SetActive(false);
 }
 
 void CanvasController::HideCounterAndMeter() {
@@ -292,6 +295,7 @@ void CanvasController::Bind(eng::TypeBuilder<CanvasController>& t) {
         .field("hudLife", &CanvasController::hudLife)
         .field("hudLevelBar", &CanvasController::hudLevelBar)
         .field("hudLeaderBoard", &CanvasController::hudLeaderBoard)
+        .field("hudBoard", &CanvasController::hudBoard)
         .field("hide1", &CanvasController::hide1)
         .field("hide2", &CanvasController::hide2)
         .field("hide3", &CanvasController::hide3)

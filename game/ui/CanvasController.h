@@ -43,6 +43,8 @@ public:
     eng::Ref<game::LevelBar> hudLevelBar;
     /// The live ranking on the HUD, rebuilt every frame of play.
     eng::Ref<game::LeaderBoard> hudLeaderBoard;
+    /// The HUD ranking's whole panel (its rows and their caption), when it is more than the rows.
+    eng::Ref<eng::SceneObject> hudBoard;
     eng::Ref<eng::SceneObject> hide1, hide2, hide3;  ///< HUD parts hidden under the level-completed screen
     eng::Ref<eng::Text> followerCount;               ///< label: followers at the start of the run
     eng::Ref<eng::Text> newFollowerCount;            ///< label: followers gained in the run
@@ -71,7 +73,7 @@ public:
                   bool isComplete) override;
     /// Whether the scene has a level-completed screen.
     bool HasLevelCompletedScreen() const override;
-    /// Takes the HUD board out of sight, when there is one.
+    /// Takes the HUD board's panel (else its rows) out of sight, when there is one.
     void HideHudBoard() override;
     /// After `time` seconds: the new-best screen replaces the HUD.
     void NewBest(float time, float score, int level, const LeaderBoardDatas& datas) override;

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """The screen test: seeded levels run headless at phone sizes (and a landscape window, and with a
 notch's safe-area insets), UI dumps taken during play, on the level-completed card after its count-up,
-on the game-over card and on each panel. Fails on two visible texts that overlap, a tap target under
-44 CSS px or within 8 px of the edge (on every screen a player sees: not the developer panel), a control inside the safe-area inset, and a card figure that is
-not the stored figure it names.
+on the game-over card and on each panel. Fails on two visible texts that overlap (world labels and the
+gates' emoji included), a small image over a text (the tutorial hand), a gate title hidden under the
+rivals board or the live bar, a tap target under 44 CSS px or within 8 px of the edge (the developer
+panel's too), a control inside the safe-area inset, and a follower figure that is not the stored
+figure it names or is not labelled as this level's.
 
 Usage: screen_test.py BINARY
 """
@@ -20,7 +22,7 @@ import screens  # noqa: E402
 BINARY = None
 SIZES = [(360, 640), (390, 844), (412, 915), (1200, 700)]
 INSETS = [None, (47, 0, 34, 0)]
-PLAY_FRAMES = [500, 900, 1300]
+PLAY_FRAMES = [300, 500, 700, 900, 1100, 1290, 1300, 1500]  # at 1290 a comment slides into the feed
 
 
 def moments(size, insets):
@@ -71,7 +73,9 @@ def moments(size, insets):
     go("settings panel", frames=240, inputs=screens.tap(200, gear))
     dev_menu, _, _ = screens.run(BINARY, size, ["--dev"], frames=200, insets=insets)
     dev = screens.centre(dev_menu, "/Canvas/Menu/DevButton")
-    go("developer panel", "--dev", frames=240, inputs=screens.tap(200, dev))
+    panel, _, _ = go("developer panel", "--dev", frames=240, inputs=screens.tap(200, dev))
+    skins = screens.centre(panel, "/Canvas/Settings/Panel/Card/Rows/PlayerSkinIdx/Dropdown")
+    go("developer panel's open list", "--dev", frames=300, inputs=screens.tap(200, dev) + screens.tap(250, skins))
     return out
 
 
@@ -91,15 +95,14 @@ class Screens(unittest.TestCase):
     def test_no_text_on_text_small_target_or_control_in_the_inset(self):
         problems = []
         for label, dump, _, _ in self.each():
-            # The developer panel is a tool, not a player's screen: its rows are dense on purpose.
-            targets = not label.endswith("developer panel")
-            problems += ["%s: %s" % (label, f) for f in screens.faults(dump, targets)]
-        self.assertEqual(problems, [])
+            problems += ["%s: %s" % (label, f) for f in screens.faults(dump)]
+        self.assertEqual(problems, [], "\n".join(problems))
 
     def test_every_moment_shows_what_it_names(self):
         states = {"menu": "Starting", "level card": "LevelCompleted", "game-over card": "GameOver",
                   "game-over card after a gain": "GameOver",
-                  "pause panel": "Pause", "settings panel": "Settings", "developer panel": "Settings"}
+                  "pause panel": "Pause", "settings panel": "Settings", "developer panel": "Settings",
+                  "developer panel's open list": "Settings"}
         for label, dump, _, _ in self.each():
             name = label.rsplit(", ", 1)[1]
             self.assertEqual(dump["state"], states.get(name, "Playing"), label)
@@ -127,6 +130,20 @@ class Screens(unittest.TestCase):
             row = screens.player_row(dump, board, summary["prefs"].get("PlayerName", "Player"))
             shown, precision = screens.read_number(row)
             self.assertLessEqual(abs(shown - max(0, summary["followers"])), precision, "%s: %r" % (label, row))
+        # During play the HUD board's figures are this level's gains beside the counter's total: a caption
+        # says which is which, and the player's row is her gain.
+        boards = 0
+        for label, dump, events, summary in self.each():
+            if dump["state"] != "Playing":
+                continue
+            row = screens.player_row(dump, "/Canvas/Hud/Board", summary["prefs"].get("PlayerName", "Player"))
+            if row is None:
+                continue
+            boards += 1
+            self.assertEqual(screens.text_of(dump, "/Canvas/Hud/Board/Caption"), "FOLLOWERS THIS LEVEL", label)
+            shown, precision = screens.read_number(row)
+            self.assertLessEqual(abs(shown - max(0, summary["followers"])), precision, "%s: %r" % (label, row))
+        self.assertGreater(boards, 0, "some moment of play shows the HUD board")
         gained = [s for label, _, _, s in self.each() if label.endswith("game-over card after a gain")]
         self.assertTrue(gained and all(0 < s["followers"] < s["followersTotal"] for s in gained),
                         "the gain case gains before it falls")

@@ -8,6 +8,9 @@ READABLE_CSS_PX = 6  # texts smaller than this (far gate titles) are not read, o
 TAP_CSS_PX = 44
 EDGE_PX = 8
 TEXT_KINDS = ("text", "world label")
+TITLE_PRIORITY = 2  # the layout priority of gate titles
+GIVE_WAY_TO_TITLES = ("/Canvas/Hud/Board/", "/Canvas/Hud/Live")  # the HUD panels that hide for them
+ROUNDED = 0.9  # a 1-pixel crossing as the layout saw it, from the dump's rectangles rounded to 0.1 px
 
 
 def run(binary, size, args, frames=None, until=None, insets=None, prefs=None, inputs=None, workdir=None):
@@ -37,10 +40,11 @@ def run(binary, size, args, frames=None, until=None, insets=None, prefs=None, in
     return d, ev, summary
 
 
-def overlap(a, b):
+def overlap(a, b, more_than=1):
+    """Two rectangles share more than `more_than` pixels each way (as the game's label layout counts)."""
     ax, ay, aw, ah = a["x"], a["y"], a["width"], a["height"]
     bx, by, bw, bh = b["x"], b["y"], b["width"], b["height"]
-    return min(ax + aw, bx + bw) - max(ax, bx) > 1 and min(ay + ah, by + bh) - max(ay, by) > 1
+    return min(ax + aw, bx + bw) - max(ax, bx) > more_than and min(ay + ah, by + bh) - max(ay, by) > more_than
 
 
 def readable(e, ratio):
@@ -49,7 +53,9 @@ def readable(e, ratio):
 
 def faults(dump, targets=True):
     """Overlapping readable texts, small or edge-hugging tap targets (unless `targets` is false: the
-    developer panel's dense rows), controls inside the safe-area inset."""
+    developer panel's dense rows), a small image drawn over a text, controls inside the safe-area
+    inset, and during play a gate title
+    hidden under the rivals board or the live bar instead of the panel giving way."""
     out = []
     ratio = dump["screen"]["pixelRatio"]
     w, h = dump["screen"]["width"], dump["screen"]["height"]
@@ -59,6 +65,32 @@ def faults(dump, targets=True):
         for b in texts[i + 1:]:
             if overlap(a["rect"], b["rect"]):
                 out.append("text on text: %s %r and %s %r" % (a["path"], a["text"], b["path"], b["text"]))
+    # A small screen image drawn after a text (over it) must not cross it: the tutorial hand on a
+    # caption. Panels, cards and backdrops (a quarter of the screen or more) cover on purpose, and the
+    # parts of one widget (a hand and its touch mark) go together.
+    # A backdrop (an image over nearly all the screen) puts what was drawn before it behind.
+    screen = [e for e in dump["elements"] if e["kind"] != "world label"]
+    for i, t in enumerate(screen):
+        if not readable(t, ratio):
+            continue
+        for img in screen[i + 1:]:
+            r = img["rect"]
+            if img["kind"] == "image" and r["width"] * r["height"] >= 0.9 * w * h:
+                break
+            if (img["kind"] == "image" and r["width"] * r["height"] < 0.25 * w * h
+                    and not t["path"].startswith(img["path"].rsplit("/", 1)[0] + "/") and overlap(t["rect"], r)):
+                out.append("image on text: %s over %s %r" % (img["path"], t["path"], t["text"]))
+    if dump.get("state") == "Playing":
+        # The corner panels (the rivals board, the live bar) make way for a gate title, never it for them.
+        # A title that also lies under the rest of the HUD (the counter) gives way to that.
+        panels = [e for e in screen if e["path"].startswith(GIVE_WAY_TO_TITLES)]
+        fixed = [e for e in screen if not e["path"].startswith(GIVE_WAY_TO_TITLES)]
+        for t in dump.get("yielded", []):
+            if (t.get("priority", 0) < TITLE_PRIORITY or not readable(t, ratio)
+                    or any(overlap(t["rect"], e["rect"], ROUNDED) for e in fixed)):
+                continue
+            out += ["gate title under the HUD: %s %r under %s" % (t["path"], t["text"], e["path"])
+                    for e in panels if overlap(t["rect"], e["rect"])]
     for e in dump["elements"]:
         if not e["taps"]:
             continue
@@ -116,10 +148,11 @@ def board_caption(dump, under):
 
 
 def player_row(dump, under, name):
-    """The figure on the result board's row of the player called `name` (rows read "place. name")."""
+    """The figure on the row of the player called `name` of the board under `under` (a result card's
+    ranking, or the HUD board; rows read "place. name")."""
     rows = {}
     for e in dump["elements"]:
-        if e["path"].startswith(under + "/") and "/Ranking/Rows/" in e["path"]:
+        if e["path"].startswith(under + "/") and ("/Ranking/Rows/" in e["path"] or under.endswith("/Board")):
             row, part = e["path"].rsplit("/", 1)
             rows.setdefault(row, {})[part] = e["text"]
     for row in rows.values():

@@ -183,6 +183,42 @@ async function checkDump(page, moment, mustShow) {
   return dump;
 }
 
+// A phone with a notch (47 CSS px) and a home bar (34), emulated by the browser: the page reads them
+// through env(safe-area-inset-*) into the dump's safe area (in backing-store pixels), and the menu's and
+// the HUD's controls keep out of them.
+async function checkNotch(browser, url) {
+  const page = await browser.newPage({ width: 390, height: 844, deviceScaleFactor: 3, mobile: true, touch: true });
+  try {
+    await page.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 47, right: 0, bottom: 34, left: 0 } });
+  } catch (e) {
+    console.log(`notch: not checked, this Chromium cannot emulate safe-area insets (${e.message})`);
+    await page.close();
+    return;
+  }
+  await page.goto(`${url}?seed=5`);
+  await waitFor(page, 'the menu with a notch', (q) => q.screen && q.screen.name === 'menu', 60000);
+  const insetsOf = (dump) => {
+    const { height, pixelRatio, safeArea } = dump.screen;
+    return [safeArea.y / pixelRatio, (height - safeArea.y - safeArea.height) / pixelRatio];
+  };
+  for (const moment of ['menu', 'play']) {
+    if (moment === 'play') {
+      await page.tap(195, 422);
+      await waitFor(page, 'the run with a notch', (q) => q.state && q.state.state === 'Playing', 10000);
+    }
+    const dump = await checkDump(page, `${moment} at 390x844 with a notch`, []);
+    const [top, bottom] = insetsOf(dump);
+    if (Math.abs(top - 47) > 0.5 || Math.abs(bottom - 34) > 0.5)
+      fail(`${moment} with a notch: the safe area leaves ${top.toFixed(1)} and ${bottom.toFixed(1)} CSS px, not 47 and 34`);
+    const { safeArea } = dump.screen;
+    for (const e of dump.elements.filter((e) => e.taps))
+      if (e.rect.y < safeArea.y || e.rect.y + e.rect.height > safeArea.y + safeArea.height + 0.05)
+        fail(`${moment} with a notch: ${e.path} lies in the inset`);
+  }
+  console.log('notch: the safe area is the emulated 47/34 CSS px insets; no control in them');
+  await page.close();
+}
+
 async function waitFor(page, what, test, timeoutMs, everyMs = 100) {
   const start = Date.now();
   for (;;) {
@@ -455,6 +491,8 @@ try {
   console.log('corrupt save: defaults used, old value kept aside');
   await badInput(page, url);
   if (errors.length) fail(`page errors: ${errors.join('; ')}`);
+
+  await checkNotch(browser, url);
 
   // Without WebGL 2 the page says so instead of showing a blank canvas.
   const noGl = await browser.newPage();

@@ -1,12 +1,16 @@
 // The UI dump lists what a player sees, where, from the layout alone: known rectangles of a small
-// canvas, the inked box of texts, widgets and their taps, text meshes through the camera, OnGUI's
-// labels, and nothing hidden, transparent, off the screen or under an opaque card.
+// canvas, the inked box of texts, widgets and their taps, text meshes and picture labels through the
+// camera, what the label layout hid, OnGUI's labels, and nothing hidden, transparent, off the screen
+// or under an opaque card.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/WorldLabel.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -115,6 +119,35 @@ TEST_F(UiDumpTest, ListsWhatIsSeenWhereItIsSeen) {
         EXPECT_EQ(Find(dump, unseen), nullptr) << unseen;
 }
 
+// A dropdown of two options 30 px high on the half-scale canvas (200 x 30 pixels in the middle of the
+// screen), and a caption that its open list covers whole.
+const char* kDropdownUi = R"({"objects": [
+  {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+    {"name": "Pick", "components": [{"type": "RectTransform", "sizeDelta": [400, 60]}, {"type": "Image"},
+                                    {"type": "Dropdown", "options": ["Red", "Blue"], "itemHeight": 60}]},
+    {"name": "Below", "components": [{"type": "RectTransform", "anchoredPosition": [0, -120], "sizeDelta": [300, 40]},
+                                     {"type": "Text", "text": "below", "fontSize": 30, "alignment": "MiddleCenter"}]}
+  ]}]})";
+
+TEST_F(UiDumpTest, AnOpenDropdownListsItsOptionsAsTargetsOverWhatTheyCover) {
+    Build(kDropdownUi);
+    world.Frame(1.0f / 60);
+    EXPECT_EQ(Find(UiDump::Collect(ui), "/Canvas/Pick/Option0"), nullptr) << "closed: no options";
+    EXPECT_NE(Find(UiDump::Collect(ui), "/Canvas/Below"), nullptr);
+    world.Find("Pick")->GetComponent<Dropdown>()->Show();
+    world.Frame(1.0f / 60);
+    const std::vector<UiDumpElement> dump = UiDump::Collect(ui);
+    const UiDumpElement* red = Find(dump, "/Canvas/Pick/Option0");
+    const UiDumpElement* blue = Find(dump, "/Canvas/Pick/Option1");
+    ASSERT_NE(red, nullptr);
+    ASSERT_NE(blue, nullptr);
+    EXPECT_EQ(red->text, "Red");
+    EXPECT_TRUE(red->taps);
+    EXPECT_EQ(red->rect, (Rect{170, 495, 200, 30})) << "the list hangs under the dropdown";
+    EXPECT_EQ(blue->rect, (Rect{170, 525, 200, 30}));
+    EXPECT_EQ(Find(dump, "/Canvas/Below"), nullptr) << "the open list hides the caption under it";
+}
+
 TEST_F(UiDumpTest, TheSameFromTheLayoutWithoutTheFramesDrawData) {
     Build(kDumpUi);
     world.Frame(1.0f / 60);
@@ -153,14 +186,19 @@ namespace eng::test {
 
 namespace {
 
-// Two labels on the camera's axis, one behind the other; a screen text at the top left; a ranking
-// that gives way to titles (priority 2) at the top right, and a title behind it.
+// Two labels on the camera's axis, one behind the other; a screen text at the top left, with a label
+// and a picture (an emoji quad) behind it; a ranking that gives way to titles (priority 2) at the top
+// right, and a title behind it; a picture in the clear.
 const char* kLabelsUi = R"({"objects": [
   {"name": "MainCamera", "tag": "MainCamera", "p": [0, 0, -10], "components": [{"type": "Camera"}]},
   {"name": "Near", "components": [{"type": "TextMesh", "text": "NEAR", "layoutPriority": 0}]},
   {"name": "Far", "p": [0, 0, 2], "components": [{"type": "TextMesh", "text": "FAR", "layoutPriority": 1}]},
   {"name": "UnderHud", "p": [-4, 7.5, 4], "components": [{"type": "TextMesh", "text": "HUD", "characterSize": 0.1}]},
   {"name": "Title", "p": [3.5, 7.5, 4], "components": [{"type": "TextMesh", "text": "TITLE", "characterSize": 0.1, "layoutPriority": 2}]},
+  {"name": "EmojiUnderHud", "p": [-4, 7.5, 4], "components": [{"type": "MeshFilter", "mesh": "Quad"}, {"type": "MeshRenderer"},
+                                                              {"type": "WorldLabel", "text": "Like"}]},
+  {"name": "EmojiInTheClear", "p": [0, -4, 0], "components": [{"type": "MeshFilter", "mesh": "Quad"}, {"type": "MeshRenderer"},
+                                                               {"type": "WorldLabel", "text": "Poop"}]},
   {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
     {"name": "Counter", "components": [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
                                         "anchoredPosition": [0, 0], "sizeDelta": [540, 400]},
@@ -198,6 +236,23 @@ TEST_F(LabelLayoutTest, LabelsGiveWayByPriorityToScreenTextsAndTheRankingToTitle
     ASSERT_TRUE(Cross(title, board)) << "the fixture's title lies under the ranking";
     EXPECT_EQ(fade("Title"), 1);
     EXPECT_EQ(world.Find("Row")->GetComponent<Text>()->layoutFade, 0) << "the ranking hides at once";
+    Rect emoji;
+    ASSERT_TRUE(UiDump::WorldLabelRect(*world.Find("EmojiUnderHud")->GetComponent<WorldLabel>(), emoji));
+    ASSERT_TRUE(Cross(emoji, counter)) << "the fixture's picture lies under the counter";
+    EXPECT_EQ(world.Find("EmojiUnderHud")->GetComponent<MeshRenderer>()->layoutFade, 0)
+        << "a picture label gives way to a screen text too, and its renderer is not drawn";
+    EXPECT_EQ(world.Find("EmojiInTheClear")->GetComponent<MeshRenderer>()->layoutFade, 1);
+    auto listed = [](const std::vector<UiDumpElement>& list, const char* path) {
+        auto it =
+            std::find_if(list.begin(), list.end(), [&](const UiDumpElement& e) { return e.path == path; });
+        return it == list.end() ? std::string("absent") : it->kind + " " + it->text;
+    };
+    const std::vector<UiDumpElement> shown = UiDump::Collect(ui), yielded = UiDump::CollectYielded();
+    EXPECT_EQ(listed(shown, "/EmojiInTheClear"), "world label Poop");
+    EXPECT_EQ(listed(shown, "/EmojiUnderHud"), "absent");
+    EXPECT_EQ(listed(yielded, "/EmojiUnderHud"), "world label Like") << "the dump says what gave way";
+    EXPECT_EQ(listed(yielded, "/UnderHud"), "world label HUD");
+    EXPECT_EQ(listed(yielded, "/Title"), "absent");
     world.Find("Title")->SetActive(false);
     for (int i = 0; i < 30; ++i) world.Frame(1.0f / 60);
     EXPECT_EQ(world.Find("Row")->GetComponent<Text>()->layoutFade, 1)

@@ -145,3 +145,17 @@ TEST_F(Stage, ThePostTakesTheHudBoardOffTheScreen) {
     ASSERT_NE(eng::FindObjectOfType<game::Post>(), nullptr) << "the crossing made the post";
     EXPECT_FALSE(board.gameObject().activeSelf()) << "the board would sit on the post's side";
 }
+
+TEST_F(Stage, ThePostTakesTheWholeHudBoardPanelWithItsCaption) {
+    line->postPf = eng::Resources::Require("Social/Post");
+    line->postParent = &eng::SceneObject::Create("PostParent").transform();
+    auto& canvas = eng::SceneObject::Create("Canvas").AddComponent<game::CanvasController>();
+    auto& panel = eng::SceneObject::Create("HudBoard");
+    auto& board = eng::SceneObject::Create("Rows", &panel.transform()).AddComponent<game::LeaderBoard>();
+    canvas.hudLeaderBoard = &board;
+    canvas.hudBoard = &panel;
+    Frames(1);
+    PushThrough();
+    ASSERT_NE(eng::FindObjectOfType<game::Post>(), nullptr) << "the crossing made the post";
+    EXPECT_FALSE(panel.activeSelf()) << "the caption would stay over the post";
+}
