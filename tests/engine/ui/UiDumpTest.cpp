@@ -13,6 +13,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDump.h"
 #include "tests/engine/ui/UiFixture.h"
