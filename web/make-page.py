@@ -11,8 +11,8 @@ icon-192.png, icon-512.png); PAGE_STAGE is emptied and receives the page:
   spotlight-run.HASH.js (its hash taken after that), icon-192.HASH.png, icon-512.HASH.png and
   manifest.HASH.webmanifest: HASH is the first 12 hex digits of the file's SHA-256, so a file that
   changes changes its name and a browser may keep any of them for a year (web/serve.py, docs/web.md);
-- index.html, rewritten to name those files, with the manifest linked and the service worker
-  registered; it keeps its name and is never kept stale: served "no-cache", fetched network first;
+- index.html, rewritten to name those files and to tell its loader their sizes (for the loading
+  bar), with the manifest linked and the service worker registered; it keeps its name and is never kept stale: served "no-cache", fetched network first;
 - sw.js (web/sw.js with the release's name and file list filled in): caches the page on the first
   visit so that it plays offline, and on the next visit after a new release caches the new files and
   drops the old cache;
@@ -22,6 +22,7 @@ import hashlib
 import importlib.util
 import json
 import os
+import re
 import shutil
 import sys
 
@@ -79,7 +80,9 @@ def main():
         files[renamed[name]] = data
     script = read("spotlight-run.js").decode("utf-8")
     for name in ("spotlight-run.wasm", "spotlight-run.data"):
-        script = replace_once(script, f'"{name}"', f'"{renamed[name]}"', "spotlight-run.js")
+        # "name" once minified, 'name' as Emscripten writes it (the web-dev build).
+        quote = '"' if f'"{name}"' in script else "'"
+        script = replace_once(script, f"{quote}{name}{quote}", f"{quote}{renamed[name]}{quote}", "spotlight-run.js")
     script = script.encode("utf-8")
     renamed["spotlight-run.js"] = hashed_name("spotlight-run.js", script)
     files[renamed["spotlight-run.js"]] = script
@@ -101,6 +104,12 @@ def main():
         page = page.replace(f'"{name}"', f'"{renamed[name]}"').replace(f"'{name}'", f"'{renamed[name]}'")
         if name in page:
             sys.exit(f"make-page.py: index.html names {name} in a way this step does not rewrite")
+    # The loader's sizes of the three (its loading bar counts their bytes as they stream in).
+    sizes = {renamed[n]: len(files[renamed[n]]) for n in ("spotlight-run.js", "spotlight-run.wasm", "spotlight-run.data")}
+    marker = re.findall(r'\{"@sizes@": ?0\}', page)
+    if len(marker) != 1:
+        sys.exit(f"make-page.py: expected the sizes marker once in index.html, found it {len(marker)} times")
+    page = page.replace(marker[0], json.dumps(sizes, separators=(",", ":")))
     head = (f'<link rel="manifest" href="{manifest_name}">\n'
             f'<link rel="apple-touch-icon" href="{renamed["icon-192.png"]}">\n')
     page = replace_once(page, "</head>", head + "</head>", "index.html")
@@ -118,7 +127,9 @@ def main():
     # The worker: its release is named by every file it caches, so any change installs a new one.
     cached = ["./"] + sorted(n for n in files if n not in ("index.html", "DejaVuSans.ttf"))
     release = digest("\n".join(f"{n} {digest(files[n if n != './' else 'index.html'])}" for n in cached).encode())
-    worker = open(os.path.join(HERE, "sw.js"), encoding="utf-8").read()
+    # Without its comment lines and indentation: 0.3 KB less brotli for every first visit.
+    source = open(os.path.join(HERE, "sw.js"), encoding="utf-8").read()
+    worker = "".join(line.strip() + "\n" for line in source.splitlines() if not line.strip().startswith("//"))
     worker = replace_once(worker, "'@RELEASE@'", json.dumps(release), "web/sw.js")
     worker = replace_once(worker, "['@FILES@']", json.dumps(cached), "web/sw.js")
     files["sw.js"] = worker.encode("utf-8")

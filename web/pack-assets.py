@@ -7,8 +7,11 @@ Usage: web/pack-assets.py SRC_DIR DST_DIR STAMP
 The JSON files keep their values, keys and key order; only white space and comments (// and /* */,
 which the game's reader accepts) go. A PNG keeps its pixels exactly: its rows are filtered again with
 each of PNG's five filters and the smallest result is kept (a painted gradient saved with no filter is
-ten times smaller with Paeth's), unless the file as it is was smaller; PNGs this packer does not read
-(interlaced, palette, 16-bit) are copied as they are, as are all other files. Files in DST_DIR that
+ten times smaller with Paeth's), unless the file as it is was smaller; an image with an alpha channel
+that is opaque everywhere is stored without it (the same pixels: a reader makes them opaque); PNGs
+this packer does not read (interlaced, palette, 16-bit) are copied as they are, as are all other
+files. Pictures of another kind (JPEG, TGA, BMP) are refused: the page decodes PNG alone (the desktop
+reads them all), so such a file is an error here rather than a magenta placeholder in the browser. Files in DST_DIR that
 SRC_DIR no longer has are removed. STAMP is written last, so a build notices an interrupted run.
 """
 import json
@@ -21,6 +24,10 @@ import zlib
 PNG_SIGNATURE = b'\x89PNG\r\n\x1a\n'
 # Bytes per pixel of the 8-bit colour types read here: grey, RGB, grey with alpha, RGBA.
 PNG_PIXEL_BYTES = {0: 1, 2: 3, 4: 2, 6: 4}
+# The colour type with alpha -> the same without it.
+PNG_WITHOUT_ALPHA = {4: 0, 6: 2}
+# Picture files the desktop reads and the page does not (engine/render/Texture.cpp).
+NOT_FOR_THE_PAGE = ('.jpg', '.jpeg', '.tga', '.bmp')
 
 
 def strip_comments(text):
@@ -130,7 +137,8 @@ def png_chunk(kind, body):
 def repack_png(data):
     """The PNG with the same pixels in the fewest bytes this packer finds, or `data` itself when it is
     already the smallest or is a kind of PNG not read here. Every chunk but the image data stays as
-    it is, where it was (a transparency chunk changes the pixels a reader makes)."""
+    it is, where it was (a transparency chunk changes the pixels a reader makes), but for the header
+    of an opaque image whose alpha channel goes."""
     chunks = list(png_chunks(data))
     if not chunks or chunks[0][0] != b'IHDR':
         raise ValueError('no IHDR chunk first')
@@ -140,6 +148,13 @@ def repack_png(data):
     bpp = PNG_PIXEL_BYTES[colour]
     rows = png_rows(zlib.decompress(b''.join(body for kind, body in chunks if kind == b'IDAT')), height,
                     width * bpp, bpp)
+    if colour in PNG_WITHOUT_ALPHA and all(line[x] == 255 for line in rows for x in range(bpp - 1, len(line), bpp)):
+        # Opaque: the colour channels alone, the header saying so.
+        rows = [bytearray(b for x, b in enumerate(line) if x % bpp != bpp - 1) for line in rows]
+        bpp -= 1
+        header = bytearray(chunks[0][1])
+        header[9] = PNG_WITHOUT_ALPHA[colour]
+        chunks[0] = (b'IHDR', bytes(header))
     first = next(i for i, (kind, _) in enumerate(chunks) if kind == b'IDAT')
     before = b''.join(png_chunk(kind, body) for kind, body in chunks[:first])
     after = b''.join(png_chunk(kind, body) for kind, body in chunks[first:] if kind != b'IDAT')
@@ -173,6 +188,10 @@ def main(argv):
                 with open(target + '.tmp', 'w', encoding='utf-8') as f:
                     f.write(text)
                 os.replace(target + '.tmp', target)
+            elif name.lower().endswith(NOT_FOR_THE_PAGE):
+                print(f'pack-assets: {os.path.join(root, name)}: the web page decodes PNG pictures only; '
+                      'store it as a PNG', file=sys.stderr)
+                return 1
             elif name.lower().endswith('.png'):
                 with open(os.path.join(root, name), 'rb') as f:
                     original = f.read()

@@ -10,6 +10,9 @@
 #ifdef SR_HAS_OPENAL
 #include "engine/audio/OpenAlAudioDevice.h"
 #endif
+#ifdef SR_HAS_WEB_AUDIO
+#include "engine/audio/WebAudioDevice.h"
+#endif
 
 namespace eng {
 
@@ -86,8 +89,12 @@ void Audio::UseDevice(std::unique_ptr<AudioDevice> device) {
 }
 
 void Audio::UseDefaultDevice() {
-#ifdef SR_HAS_OPENAL
+#if defined(SR_HAS_WEB_AUDIO)
+    auto device = std::make_unique<WebAudioDevice>();
+#elif defined(SR_HAS_OPENAL)
     auto device = std::make_unique<OpenAlAudioDevice>();
+#endif
+#if defined(SR_HAS_WEB_AUDIO) || defined(SR_HAS_OPENAL)
     std::string error;
     if (device->Open(kSampleRate, error)) {
         Log::Info("sound: " + device->Describe());

@@ -17,8 +17,8 @@ namespace eng {
 ///     eng::Audio::Play("gate_good");                       // a one-shot effect
 ///     eng::Audio::PlayLoop("music", 0.5f, AudioBus::Music);
 ///
-/// The backend that runs the frames picks the device (UseDevice: OpenAL in a window or a browser, the
-/// null device headless) and calls Update after every World::Frame: the mixer pauses with the game
+/// The backend that runs the frames picks the device (UseDevice: OpenAL in a window, Web Audio in a browser,
+/// the null device headless) and calls Update after every World::Frame: the mixer pauses with the game
 /// (a time scale of 0 holds effects and music), is muted while the app or page is hidden, and the
 /// device takes what it needs. Without a device the null one stands in. Every sound that starts is an
 /// event of the stream ("sound" {name, bus[, loop]}), told to the device, and recorded by the null one.
@@ -28,7 +28,8 @@ struct Audio {
 
     /// Replaces the output device (nullptr: the null device).
     static void UseDevice(std::unique_ptr<AudioDevice> device);
-    /// OpenAL when a sound card answers, else the null device; one log line says which.
+    /// OpenAL (Web Audio in a browser) when a sound card answers, else the null device; one log line
+    /// says which.
     static void UseDefaultDevice();
     static AudioDevice& device();
     static Mixer& mixer();

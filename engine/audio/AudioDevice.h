@@ -7,8 +7,8 @@ namespace eng {
 
 class Mixer;
 
-/// Where the mixer's stream goes: a sound card (OpenAL on the desktop, the browser's audio through
-/// Emscripten's OpenAL), or nowhere (NullAudioDevice). The Audio service pumps it once per frame.
+/// Where the mixer's stream goes: a sound card (OpenAL on the desktop, the page's Web Audio in the
+/// browser), or nowhere (NullAudioDevice). The Audio service pumps it once per frame.
 class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
@@ -22,7 +22,7 @@ public:
     virtual bool Heard() const { return true; }
     /// "running", "suspended" (a browser waiting for the first tap), "closed" or "null".
     virtual std::string State() const = 0;
-    /// What the device is, for the log ("OpenAL Soft", "null").
+    /// What the device is, for the log ("OpenAL Soft", "Web Audio", "null").
     virtual std::string Describe() const = 0;
 };
 

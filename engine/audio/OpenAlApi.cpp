@@ -5,14 +5,6 @@
 
 namespace eng {
 
-#ifdef __EMSCRIPTEN__
-
-bool LoadOpenAlApi(std::string&) {
-    return true;
-}
-
-#else
-
 OpenAlApi g_openAlApi;
 
 bool LoadOpenAlApi(std::string& error) {
@@ -29,7 +21,5 @@ bool LoadOpenAlApi(std::string& error) {
     if (!loaded) error = failure;
     return loaded;
 }
-
-#endif
 
 }  // namespace eng

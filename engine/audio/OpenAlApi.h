@@ -2,7 +2,7 @@
 // The OpenAL functions the sound device calls, taken from libopenal when the first sound device opens
 // rather than linked, so that a headless run never maps OpenAL and the sound servers' libraries under
 // it. Include after <AL/al.h> and <AL/alc.h>: from here on each al name below calls through the loaded
-// table. The browser build links Emscripten's OpenAL as before (no table).
+// table. (The desktop's only: the browser has its own Web Audio device.)
 #include <AL/al.h>
 #include <AL/alc.h>
 
@@ -14,8 +14,6 @@ namespace eng {
 bool LoadOpenAlApi(std::string& error);
 
 }  // namespace eng
-
-#ifndef __EMSCRIPTEN__
 
 // clang-format off
 #define SR_OPENAL_FUNCTIONS(X) \
@@ -72,6 +70,4 @@ extern OpenAlApi g_openAlApi;
 #define alcMakeContextCurrent (::eng::g_openAlApi.alcMakeContextCurrent)
 #define alcOpenDevice (::eng::g_openAlApi.alcOpenDevice)
 // clang-format on
-#endif
-
 #endif

@@ -3,30 +3,6 @@
 #include "engine/audio/Mixer.h"
 #include "engine/audio/OpenAlApi.h"
 
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-// clang-format off
-// Browsers start an audio context only inside a user gesture. Emscripten resumes it on touchstart,
-// which mobile Chrome does not count as one; these listeners also catch the touch's end, the click
-// and keys, on the page and on the canvas.
-EM_JS(void, sr_audio_resume_on_gesture, (), {
-    function resume() {
-        if (typeof AL === "undefined" || !AL.currentCtx) return;
-        var ac = AL.currentCtx.audioCtx;
-        if (ac && ac.state === "suspended") ac.resume();
-    }
-    ["touchend", "pointerup", "mouseup", "click", "keydown"].forEach(function(t) {
-        document.addEventListener(t, resume, true);
-    });
-});
-EM_JS(int, sr_audio_state, (), {
-    if (typeof AL === "undefined" || !AL.currentCtx || !AL.currentCtx.audioCtx) return 0;
-    var s = AL.currentCtx.audioCtx.state;
-    return s === "running" ? 1 : s === "suspended" ? 2 : 3;
-});
-// clang-format on
-#endif
-
 namespace eng {
 
 bool OpenAlAudioDevice::Open(int sampleRate, std::string& error) {
@@ -53,9 +29,6 @@ bool OpenAlAudioDevice::Open(int sampleRate, std::string& error) {
         error = "OpenAL could not make its source and buffers";
         return false;
     }
-#ifdef __EMSCRIPTEN__
-    sr_audio_resume_on_gesture();
-#endif
     return true;
 }
 
@@ -98,19 +71,7 @@ void OpenAlAudioDevice::Pump(Mixer& mixer, float) {
 }
 
 std::string OpenAlAudioDevice::State() const {
-    if (!context_) return "closed";
-#ifdef __EMSCRIPTEN__
-    switch (sr_audio_state()) {
-        case 1:
-            return "running";
-        case 2:
-            return "suspended";
-        default:
-            return "closed";
-    }
-#else
-    return "running";
-#endif
+    return context_ ? "running" : "closed";
 }
 
 }  // namespace eng

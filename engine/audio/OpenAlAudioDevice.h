@@ -9,10 +9,9 @@
 
 namespace eng {
 
-/// The mixer's stream through OpenAL: one source fed from a ring of small buffers, refilled as the
-/// device plays them (about 90 ms ahead). The same code drives OpenAL Soft on the desktop and
-/// Emscripten's OpenAL (the page's Web Audio) in the browser, where the audio context only starts
-/// on the player's first tap, as browsers demand. Open() fails cleanly without a sound card.
+/// The mixer's stream through OpenAL (OpenAL Soft on the desktop): one source fed from a ring of small
+/// buffers, refilled as the device plays them (about 90 ms ahead). Open() fails cleanly without a
+/// sound card. The browser has its own device (WebAudioDevice).
 class OpenAlAudioDevice final : public AudioDevice {
 public:
     static constexpr int kBuffers = 4;

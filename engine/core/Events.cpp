@@ -1,5 +1,6 @@
 #include "engine/core/Events.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,36 @@ void Notify(std::string_view type, const nlohmann::json& fields) {
         observer(type, fields);
     }
 }
+// Text from files, paths or the game may hold bytes that are not UTF-8; they become U+FFFD so an
+// event can never fail to be written.
+std::string Dump(const nlohmann::json& j) {
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// {"frame": ..., "type": ..., then the fields in their (sorted) order}; a field named "frame" or "type"
+// gives the value in that place. Written out here rather than through an ordered JSON object, whose
+// second instantiation of the JSON library would cost the web page 2 KB of brotli wasm.
+std::string Line(std::string_view type, const nlohmann::json& fields) {
+    const bool object = fields.is_object();
+    auto field = [&](const char* key) { return object ? fields.find(key) : fields.end(); };
+    const auto frame = field("frame"), kind = field("type");
+    std::string line = "{\"frame\":";
+    line +=
+        frame != fields.end() ? Dump(*frame) : Dump(World::Exists() ? World::Get().clock().frameCount : 0);
+    line += ",\"type\":";
+    line += kind != fields.end() ? Dump(*kind) : Dump(type);
+    if (object)
+        for (auto it = fields.begin(); it != fields.end(); ++it) {
+            if (it == frame || it == kind) continue;
+            line += ',';
+            line += Dump(it.key());
+            line += ':';
+            line += Dump(it.value());
+        }
+    line += '}';
+    return line;
+}
+
 }  // namespace
 
 bool Events::enabled() {
@@ -51,14 +82,7 @@ void Events::Emit(std::string_view type, nlohmann::json fields) {
         if (!TheObservers().list.empty()) Notify(type, fields);
         return;
     }
-    nlohmann::ordered_json line;
-    line["frame"] = World::Exists() ? World::Get().clock().frameCount : 0;
-    line["type"] = type;
-    if (fields.is_object())
-        for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
-    // Text from files, paths or the game may hold bytes that are not UTF-8; they become U+FFFD so an
-    // event can never fail to be written.
-    TheSink()(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    TheSink()(Line(type, fields));
     if (!TheObservers().list.empty()) Notify(type, fields);
 }
 

@@ -83,23 +83,22 @@ Color ParseColor(const nlohmann::json& j) {
     return {c[0], c[1], c[2], c[3]};
 }
 
-void ReadRef(const nlohmann::json& j, FieldReader& reader, bool toObject,
-             std::function<bool(SceneObject*, std::string_view)> assign) {
+void ReadRef(const nlohmann::json& j, FieldReader& reader, bool toObject, AssignRef assign, void* field) {
     if (j.is_null()) {
-        assign(nullptr, "");
+        assign(field, nullptr, "");
         return;
     }
     if (!j.is_string())
         throw FieldError("expected a reference path or null, got " + std::string(j.type_name()));
     std::string s = j.get<std::string>();
     if (!s.empty() && s[0] == '/') {
-        reader.ResolveLater(s, [assign, s](SceneObject* o, std::string_view type) {
-            if (!assign(o, type))
+        reader.ResolveLater(s, [assign, field, s](SceneObject* o, std::string_view type) {
+            if (!assign(field, o, type))
                 throw FieldError("reference \"" + s + "\" does not lead to the expected object");
         });
         return;
     }
-    if (!assign(reader.LoadTemplate(s), "") && !toObject)
+    if (!assign(field, reader.LoadTemplate(s), "") && !toObject)
         throw FieldError("template \"" + s + "\" has no component of the expected type");
 }
 
@@ -131,8 +130,8 @@ void WriteEnum(int value, const std::vector<std::pair<int, std::string>>& names,
     out = value;
 }
 
-void ReadList(const nlohmann::json& j, const std::function<void(size_t)>& resize,
-              const std::function<void(size_t, const nlohmann::json&)>& read) {
+void ReadList(const nlohmann::json& j, FunctionRef<void(size_t)> resize,
+              FunctionRef<void(size_t, const nlohmann::json&)> read) {
     if (!j.is_array()) throw FieldError("expected an array, got " + std::string(j.type_name()));
     resize(j.size());
     for (size_t i = 0; i < j.size(); ++i) {
@@ -144,7 +143,7 @@ void ReadList(const nlohmann::json& j, const std::function<void(size_t)>& resize
     }
 }
 
-void WriteList(size_t count, const std::function<void(size_t, nlohmann::json&)>& write, nlohmann::json& out) {
+void WriteList(size_t count, FunctionRef<void(size_t, nlohmann::json&)> write, nlohmann::json& out) {
     out = nlohmann::json::array();
     for (size_t i = 0; i < count; ++i) {
         nlohmann::json item;

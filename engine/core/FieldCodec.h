@@ -15,6 +15,7 @@
 
 #include "engine/core/EnumSlot.h"
 #include "engine/core/FieldCodecFwd.h"
+#include "engine/core/FunctionRef.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Color.h"
@@ -90,12 +91,16 @@ void WholeNumbers(const nlohmann::json& j, int* out, size_t count);
 
 Color ParseColor(const nlohmann::json& j);
 
+/// Sets the reference field at `field` from an object and a type name (nullptr and "" for null) and tells
+/// whether the field now leads to the expected object. One plain function per reference type: a
+/// std::function of a lambda would bring its own vtable, type name and copies for every type.
+using AssignRef = bool (*)(void* field, SceneObject* target, std::string_view type);
+
 /// Reads a reference: null, a "/Path" resolved once the tree exists, or a template path loaded now.
-/// `assign` sets the field from an object and a type name (nullptr and "" for null) and tells whether
-/// the field now leads to the expected object; a template root is enough when `toObject` (a reference to
-/// a scene object). Anything else is a FieldError.
-void ReadRef(const nlohmann::json& j, FieldReader& reader, bool toObject,
-             std::function<bool(SceneObject*, std::string_view)> assign);
+/// `assign` sets the field at `field` (which must stay where it is until the tree is resolved); a
+/// template root is enough when `toObject` (a reference to a scene object). Anything else is a
+/// FieldError.
+void ReadRef(const nlohmann::json& j, FieldReader& reader, bool toObject, AssignRef assign, void* field);
 /// A reference's JSON form into out: the path of its object, or null.
 void WriteRef(const SceneObject* target, nlohmann::json& out);
 
@@ -106,10 +111,10 @@ void WriteEnum(int value, const std::vector<std::pair<int, std::string>>& names,
 
 /// Reads a list: FieldError unless j is an array; else resize(count), then read(i, item) for each item,
 /// whose FieldError gets the item's index in front ("[2]: ...").
-void ReadList(const nlohmann::json& j, const std::function<void(size_t)>& resize,
-              const std::function<void(size_t, const nlohmann::json&)>& read);
+void ReadList(const nlohmann::json& j, FunctionRef<void(size_t)> resize,
+              FunctionRef<void(size_t, const nlohmann::json&)> read);
 /// Makes out a JSON array of count items, item i written by write(i, item).
-void WriteList(size_t count, const std::function<void(size_t, nlohmann::json&)>& write, nlohmann::json& out);
+void WriteList(size_t count, FunctionRef<void(size_t, nlohmann::json&)> write, nlohmann::json& out);
 
 /// The JSON form of a value, for codecs made of other codecs, tools and tests; the caller includes
 /// <nlohmann/json.hpp> (Json is only a parameter so that this header does not need it).
@@ -223,11 +228,12 @@ template <class T>
 struct FieldCodec<Ref<T>> {
     static constexpr const char* kind = "ref";
     static void Read(Ref<T>& v, const nlohmann::json& j, FieldReader& reader) {
-        codec::ReadRef(j, reader, std::is_same_v<T, SceneObject>,
-                       [&v](SceneObject* o, std::string_view type) {
-                           v = RefCast<T>(o, type);
-                           return bool(v);
-                       });
+        codec::ReadRef(j, reader, std::is_same_v<T, SceneObject>, &Assign, &v);
+    }
+    static bool Assign(void* field, SceneObject* o, std::string_view type) {
+        Ref<T>& v = *static_cast<Ref<T>*>(field);
+        v = RefCast<T>(o, type);
+        return bool(v);
     }
     static void Write(const Ref<T>& v, nlohmann::json& out) {
         if constexpr (std::is_same_v<T, SceneObject>) {

@@ -32,7 +32,7 @@ extern const FieldOps kFlagsFieldOps;
 /// Declares an int member of T that holds flags as a field read and written by name; names must outlive
 /// the registry (a table at namespace scope).
 template <class T, class C>
-void FlagsField(TypeBuilder<T>& t, std::string_view name, int C::*member, std::span<const FlagName> names) {
+void FlagsField(TypeBuilder<T>& t, const char* name, int C::*member, std::span<const FlagName> names) {
     static_assert(std::is_base_of_v<C, T>, "the field must belong to T or a base of T");
     FieldInfo& f = t.info().AddField(name, "flags", detail::EraseMember<T>(member), codec::kFlagsFieldOps);
     f.context = names.data();

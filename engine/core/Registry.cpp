@@ -29,7 +29,7 @@ std::unique_ptr<Component> detail::CopyByFields(const TypeInfo& type, const Comp
     return blank;
 }
 
-TypeInfo& Registry::AddType(std::string_view name, bool derived, const TypeInfo* base, uint32_t callbacks,
+TypeInfo& Registry::AddType(const char* name, bool derived, const TypeInfo* base, uint32_t callbacks,
                             TypeInfo::CreateFn create, TypeInfo::CloneFn clone, TypeInfo*& slot) {
     auto info = std::make_unique<TypeInfo>();
     info->name = name;

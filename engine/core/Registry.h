@@ -108,7 +108,7 @@ public:
 
     /// A field by name; F must have a FieldCodec (numbers, text, vectors, colours, enums, refs, lists).
     template <class F, class C>
-    TypeBuilder& field(std::string_view name, F C::*member) {
+    TypeBuilder& field(const char* name, F C::*member) {
         static_assert(std::is_base_of_v<C, T>, "the field must belong to T or a base of T");
         info_.AddField(name, FieldCodec<F>::kind, detail::EraseMember<T>(member), detail::FieldOpsOf<F>::ops);
         return *this;
@@ -126,7 +126,7 @@ public:
 
     /// A method without arguments, callable by name (Invoke, buttons, tools).
     template <class C>
-    TypeBuilder& method(std::string_view name, void (C::*fn)()) {
+    TypeBuilder& method(const char* name, void (C::*fn)()) {
         static_assert(std::is_base_of_v<C, T>, "the method must belong to T or a base of T");
         void (T::*own)() = fn;
         info_.AddMethod(name, static_cast<void (Component::*)()>(own), &detail::CallAs<T>);
@@ -154,7 +154,7 @@ public:
     /// Registers T under name with base type Base (already registered), then calls `T::Bind` when
     /// T declares one. Registering a type twice returns the first registration.
     template <class T, class Base>
-    TypeInfo& Add(std::string_view name);
+    TypeInfo& Add(const char* name);
 
     /// The type registered under name, or nullptr.
     const TypeInfo* Find(std::string_view name) const;
@@ -173,14 +173,14 @@ public:
 private:
     // The type-independent part of Add, out of line so that each registration stays a few calls: records
     // the type (a derived type's base must be registered: std::logic_error otherwise) and sets slot.
-    TypeInfo& AddType(std::string_view name, bool derived, const TypeInfo* base, uint32_t callbacks,
+    TypeInfo& AddType(const char* name, bool derived, const TypeInfo* base, uint32_t callbacks,
                       TypeInfo::CreateFn create, TypeInfo::CloneFn clone, TypeInfo*& slot);
 
     std::vector<std::unique_ptr<TypeInfo>> types_;
 };
 
 template <class T, class Base>
-TypeInfo& Registry::Add(std::string_view name) {
+TypeInfo& Registry::Add(const char* name) {
     static_assert(std::is_base_of_v<Base, T>, "Base must be a base of T");
     if (TypeSlot<T>::info) return *TypeSlot<T>::info;
     TypeInfo::CreateFn create = nullptr;

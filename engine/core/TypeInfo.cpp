@@ -58,7 +58,7 @@ std::vector<std::string> TypeInfo::AllFieldNames() const {
     return names;
 }
 
-FieldInfo& TypeInfo::AddField(std::string_view fieldName, const char* fieldKind, ErasedMember member,
+FieldInfo& TypeInfo::AddField(const char* fieldName, const char* fieldKind, ErasedMember member,
                               const FieldOps& ops) {
     FieldInfo& f = fields.emplace_back();
     f.name = fieldName;
@@ -68,7 +68,7 @@ FieldInfo& TypeInfo::AddField(std::string_view fieldName, const char* fieldKind,
     return f;
 }
 
-void TypeInfo::AddMethod(std::string_view methodName, void (Component::*fn)(),
+void TypeInfo::AddMethod(const char* methodName, void (Component::*fn)(),
                          void (*callAs)(Component&, void (Component::*)())) {
     methods.push_back({std::string(methodName), fn, callAs});
 }

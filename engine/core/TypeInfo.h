@@ -112,11 +112,13 @@ struct TypeInfo {
     /// Names of every field of this type and its bases (for error messages and tools).
     std::vector<std::string> AllFieldNames() const;
 
-    /// Adds a field; kept out of line so that each binding in a `Bind` is a call, not inlined code.
-    FieldInfo& AddField(std::string_view fieldName, const char* fieldKind, ErasedMember member,
+    /// Adds a field; kept out of line so that each binding in a `Bind` is a call, not inlined code. The
+    /// names are C strings: a string_view travels through memory in the web build's calling
+    /// convention, a pointer in one value, which keeps every binding's call short (docs/web.md).
+    FieldInfo& AddField(const char* fieldName, const char* fieldKind, ErasedMember member,
                         const FieldOps& ops);
     /// Adds a method callable by name.
-    void AddMethod(std::string_view methodName, void (Component::*fn)(),
+    void AddMethod(const char* methodName, void (Component::*fn)(),
                    void (*callAs)(Component&, void (Component::*)()));
 };
 

@@ -13,11 +13,15 @@
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_NO_STDIO_WARNINGS
 // The formats Load looks for by extension; the decoders of the others (GIF, PSD, HDR, ...) would only
-// add to the web page's download.
+// add to the web page's download. The page decodes PNG alone: its pictures are packed by
+// web/pack-assets.py, which refuses any other kind, so the other decoders would be 3 KB of brotli
+// wasm that never runs.
 #define STBI_ONLY_PNG
+#ifndef __EMSCRIPTEN__
 #define STBI_ONLY_JPEG
 #define STBI_ONLY_TGA
 #define STBI_ONLY_BMP
+#endif
 #include <stb/stb_image.h>
 
 namespace eng {

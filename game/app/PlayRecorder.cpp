@@ -30,30 +30,34 @@ void PlayRecorder::Stop() {
     listening_ = false;
 }
 
+namespace {
+
+// One JSON value as the recording writes it: text that is not UTF-8 becomes U+FFFD.
+std::string Dump(const nlohmann::json& j) {
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
+
 std::string PlayRecorder::Text(int frames) const {
-    nlohmann::ordered_json head;
-    head["seed"] = seed_;
-    head["size"] = {width_, height_};
-    if (!scene_.empty()) head["scene"] = scene_;
-    if (!autoplay_.empty()) head["autoplay"] = autoplay_;
-    if (fps_ != 60) head["fps"] = fps_;
-    head["prefs"] = nlohmann::json::parse(prefsJson_, nullptr, false);
-    if (head["prefs"].is_discarded()) head["prefs"] = nlohmann::json::object();
-    head["frames"] = frames;
+    // The keys in this order, written out (an ordered JSON object would add a second instantiation of
+    // the JSON library to the web page for it).
+    std::string text = "{\"seed\":" + Dump(seed_) + ",\"size\":" + Dump({width_, height_});
+    if (!scene_.empty()) text += ",\"scene\":" + Dump(scene_);
+    if (!autoplay_.empty()) text += ",\"autoplay\":" + Dump(autoplay_);
+    if (fps_ != 60) text += ",\"fps\":" + Dump(fps_);
+    nlohmann::json prefs = nlohmann::json::parse(prefsJson_, nullptr, false);
+    if (prefs.is_discarded()) prefs = nlohmann::json::object();
+    text += ",\"prefs\":" + Dump(prefs) + ",\"frames\":" + Dump(frames);
     // One step a line, so that a recording reads (and diffs) as the hand-written scripts do. A float
     // goes out with the digits that read back as the same float.
-    std::string text = head.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    text.pop_back();  // the closing brace: the steps come first
     text += ",\n\"pointer\": [";
     static constexpr const char* kActions[] = {"down", "move", "up"};
     for (size_t i = 0; i < steps_.size(); ++i) {
         const Step& s = steps_[i];
-        nlohmann::ordered_json step;
-        step["frame"] = s.frame;
-        step["action"] = kActions[int(s.action)];
-        step["x"] = s.x;
-        step["y"] = s.y;
-        text += (i ? ",\n  " : "\n  ") + step.dump();
+        text += i ? ",\n  " : "\n  ";
+        text += "{\"frame\":" + Dump(s.frame) + ",\"action\":" + Dump(kActions[int(s.action)]) +
+                ",\"x\":" + Dump(s.x) + ",\"y\":" + Dump(s.y) + "}";
     }
     text += "\n]}\n";
     return text;

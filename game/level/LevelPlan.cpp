@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/FieldCodec.h"
+#include "engine/core/FunctionRef.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneFile.h"
 
@@ -71,9 +72,10 @@ public:
         return j;
     }
 
-    // Walks an object's keys; a key without a handler is refused with the known keys.
-    using Handlers =
-        std::vector<std::pair<const char*, std::function<void(const nlohmann::json&, const std::string&)>>>;
+    // Walks an object's keys; a key without a handler is refused with the known keys. The handlers are
+    // the caller's lambdas, called during the walk (references to them, not copies).
+    using Handlers = std::vector<
+        std::pair<const char*, eng::FunctionRef<void(const nlohmann::json&, const std::string&)>>>;
     void Keys(const nlohmann::json& j, const std::string& at, const Handlers& handlers) const {
         Object(j, at);
         for (auto it = j.begin(); it != j.end(); ++it) {

@@ -1,6 +1,6 @@
 #include "game/rivals/HWPInfo.h"
 
-#include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -41,20 +41,30 @@ namespace eng {
 namespace {
 
 using Info = game::HWPInfo;
-using Reader = std::function<void(Info&, const nlohmann::json&, FieldReader&)>;
+// A key's reader: a plain function per member (a std::function of a lambda per value type would bring
+// its vtable and type name into the web page for each).
+using Reader = void (*)(Info&, const nlohmann::json&, FieldReader&);
 
-template <class F>
-std::pair<const char*, Reader> Key(const char* name, F Info::*member) {
-    return {name, [member](Info& i, const nlohmann::json& j, FieldReader& r) {
-                FieldCodec<F>::Read(i.*member, j, r);
-            }};
+template <auto Member>
+void ReadMember(Info& i, const nlohmann::json& j, FieldReader& r) {
+    auto& field = i.*Member;
+    FieldCodec<std::remove_reference_t<decltype(field)>>::Read(field, j, r);
 }
 
-template <class F>
-std::pair<const char*, Reader> ArrowKey(const char* name, F Info::m_Arrow::*member) {
-    return {name, [member](Info& i, const nlohmann::json& j, FieldReader& r) {
-                FieldCodec<F>::Read(i.arrow.*member, j, r);
-            }};
+template <auto Member>
+void ReadArrowMember(Info& i, const nlohmann::json& j, FieldReader& r) {
+    auto& field = i.arrow.*Member;
+    FieldCodec<std::remove_reference_t<decltype(field)>>::Read(field, j, r);
+}
+
+template <auto Member>
+std::pair<const char*, Reader> Key(const char* name) {
+    return {name, &ReadMember<Member>};
+}
+
+template <auto Member>
+std::pair<const char*, Reader> ArrowKey(const char* name) {
+    return {name, &ReadArrowMember<Member>};
 }
 
 void ReadKeys(Info& info, const nlohmann::json& j, FieldReader& r,
@@ -82,20 +92,20 @@ void ReadKeys(Info& info, const nlohmann::json& j, FieldReader& r,
 void FieldCodec<std::shared_ptr<game::HWPInfo>>::Read(std::shared_ptr<game::HWPInfo>& v,
                                                       const nlohmann::json& j, FieldReader& r) {
     static const std::vector<std::pair<const char*, Reader>> arrowKeys = {
-        ArrowKey("ShowArrow", &Info::m_Arrow::ShowArrow), ArrowKey("ArrowIcon", &Info::m_Arrow::ArrowIcon),
-        ArrowKey("ArrowOffset", &Info::m_Arrow::ArrowOffset), ArrowKey("size", &Info::m_Arrow::size)};
+        ArrowKey<&Info::m_Arrow::ShowArrow>("ShowArrow"), ArrowKey<&Info::m_Arrow::ArrowIcon>("ArrowIcon"),
+        ArrowKey<&Info::m_Arrow::ArrowOffset>("ArrowOffset"), ArrowKey<&Info::m_Arrow::size>("size")};
     static const std::vector<std::pair<const char*, Reader>> keys = {
-        Key("text", &Info::text),
-        Key("m_Icon", &Info::m_Icon),
-        Key("color", &Info::color),
-        Key("Offset", &Info::Offset),
-        Key("m_TypeHud", &Info::m_TypeHud),
-        Key("m_MaxSize", &Info::m_MaxSize),
-        Key("HideOnCloseDistance", &Info::HideOnCloseDistance),
-        Key("HideOnLargeDistance", &Info::HideOnLargeDistance),
-        Key("ShowDistance", &Info::ShowDistance),
-        Key("ShowDynamically", &Info::ShowDynamically),
-        Key("isPalpitin", &Info::isPalpitin),
+        Key<&Info::text>("text"),
+        Key<&Info::m_Icon>("m_Icon"),
+        Key<&Info::color>("color"),
+        Key<&Info::Offset>("Offset"),
+        Key<&Info::m_TypeHud>("m_TypeHud"),
+        Key<&Info::m_MaxSize>("m_MaxSize"),
+        Key<&Info::HideOnCloseDistance>("HideOnCloseDistance"),
+        Key<&Info::HideOnLargeDistance>("HideOnLargeDistance"),
+        Key<&Info::ShowDistance>("ShowDistance"),
+        Key<&Info::ShowDynamically>("ShowDynamically"),
+        Key<&Info::isPalpitin>("isPalpitin"),
         {"arrow", [](Info& i, const nlohmann::json& a, FieldReader& rd) {
              ReadKeys(i, a, rd, arrowKeys,
                       "an arrow { \"ShowArrow\", \"ArrowIcon\", \"ArrowOffset\", \"size\" }");

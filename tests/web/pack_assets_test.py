@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Tests of web/pack-assets.py: the PNG re-encoding keeps every pixel and every other chunk, and a
-broken PNG stops the pack instead of reaching the page."""
+"""Tests of web/pack-assets.py: the PNG re-encoding keeps every pixel and every other chunk (an opaque
+image loses only its alpha channel), and a broken PNG or a picture the page cannot decode stops the
+pack instead of reaching the page."""
 
 import os
 import runpy
@@ -80,14 +81,25 @@ class PackFolder(unittest.TestCase):
         self.write("Keyed.png", png(48, 40, 2, rgb, extra=transparency))
         self.assertEqual(self.run_pack().returncode, 0)
 
+        # Opaque everywhere: stored as RGB, the same colours.
         out = self.packed("Gradient.png")
         self.assertLess(len(out), len(png(48, 40, 6, rows)))
         chunks = list(pack.png_chunks(out))
         self.assertEqual([k for k, _ in chunks], [b"IHDR", b"IDAT", b"IEND"])
-        self.assertEqual(pack.png_rows(zlib.decompress(chunks[1][1]), 40, 48 * 4, 4), rows)
+        self.assertEqual(chunks[0][1][9], 2)
+        self.assertEqual(pack.png_rows(zlib.decompress(chunks[1][1]), 40, 48 * 3, 3), rgb)
 
         keyed = [k for k, _ in pack.png_chunks(self.packed("Keyed.png"))]
         self.assertEqual(keyed, [b"IHDR", b"tRNS", b"IDAT", b"IEND"])
+
+    def test_one_translucent_pixel_keeps_the_alpha_channel(self):
+        rows = gradient(16, 8)
+        rows[5] = rows[5][:-1] + b"\x80"
+        self.write("Translucent.png", png(16, 8, 6, rows))
+        self.assertEqual(self.run_pack().returncode, 0)
+        chunks = list(pack.png_chunks(self.packed("Translucent.png")))
+        self.assertEqual(chunks[0][1][9], 6)
+        self.assertEqual(pack.png_rows(zlib.decompress(chunks[1][1]), 8, 16 * 4, 4), rows)
 
     def test_kinds_not_read_are_copied_byte_for_byte(self):
         deep = png(2, 2, 0, [b"\1\2\3\4", b"\5\6\7\10"], depth=16)
@@ -102,6 +114,15 @@ class PackFolder(unittest.TestCase):
         result = self.run_pack()
         self.assertEqual(result.returncode, 1)
         self.assertIn("Broken.png: corrupt chunk", result.stderr)
+
+    def test_a_picture_the_page_cannot_decode_fails_the_pack_with_its_name(self):
+        for name in ("Photo.jpg", "Photo.JPEG", "Sprite.tga", "Icon.bmp"):
+            with self.subTest(name=name):
+                self.write(name, b"not decoded here")
+                result = self.run_pack()
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(f"{name}: the web page decodes PNG pictures only", result.stderr)
+                os.remove(os.path.join(self.src, "textures", name))
 
 
 if __name__ == "__main__":

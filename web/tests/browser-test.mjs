@@ -3,7 +3,7 @@
 // Serves the page folder with web/serve.py, checks that the server publishes nothing beyond it and
 // sends each file precompressed with its type, loads the page, taps to start, drags to steer, waits
 // for a gate to change the followers, lets the autoplay bot finish the level, reloads, and checks
-// the level is remembered. Prints timings and exits non-zero on the first failed check.
+// the level is remembered; loads it again over a slowed network and watches the loading bar. Prints timings and exits non-zero on the first failed check.
 // It records the time from navigation to the first tap the game takes (under 1 s) and the frame rate
 // over 10 s of play at 360x640 CSS pixels and pixel ratio 2; with $SR_WEBGL_REFERENCE naming a folder
 // of reference pages (c.html: a plain WebGL 2 scene of the game's weight, bench.js), it measures that
@@ -309,6 +309,63 @@ async function badInput(page, url) {
   console.log(`a lone surrogate in the name: stored as "Mia\uFFFD", still playing at frame ${named.frame}`);
 }
 
+// The loading bar on a slow link (about 1.6 Mbit/s, 150 ms round trips, as a phone's weak 3G): it shows
+// the whole download (the script, the wasm and the data file together), so it rises in many steps and
+// never back, reaches full once the last byte is in, and the page then plays. The service worker is
+// bypassed, so every byte comes over the slowed network. A screenshot half way, with SCREENSHOT_DIR.
+async function slowLoad(browser, url) {
+  const page = await browser.newPage({ width: 360, height: 640, deviceScaleFactor: 2, mobile: true, touch: true });
+  try {
+    await page.send('Network.enable');
+    await page.send('Network.setBypassServiceWorker', { bypass: true });
+    await page.send('Network.setCacheDisabled', { cacheDisabled: true });
+    await page.send('Network.emulateNetworkConditions',
+                    { offline: false, latency: 150, downloadThroughput: 200 * 1024, uploadThroughput: 96 * 1024 });
+    // Every width the bar takes, with the time and the loading text, from the page's first script on.
+    await page.addInitScript(() => {
+      window.__srBar = [];
+      const start = performance.now();
+      const watch = () => {
+        const bar = document.querySelector('#progress > div');
+        if (!bar) return requestAnimationFrame(watch);
+        new MutationObserver(() => window.__srBar.push({ at: performance.now() - start, width: parseFloat(bar.style.width),
+                                                         text: document.getElementById('message').textContent }))
+          .observe(bar, { attributes: true, attributeFilter: ['style'] });
+      };
+      watch();
+    });
+    const t0 = Date.now();
+    await page.goto(url);
+    let shot = false;
+    for (;;) {
+      const q = await query(page).catch(() => null);
+      if (q && q.screen && q.screen.name === 'menu' && q.frame > 5) break;
+      const bar = await page.evaluate(() => window.__srBar);
+      if (!shot && shotDir && bar.length && bar[bar.length - 1].width >= 40 && bar[bar.length - 1].width < 80) {
+        await page.screenshot(path.join(shotDir, 'web-loading.png'));
+        shot = true;
+      }
+      if (Date.now() - t0 > 90000) fail(`the slowed page did not reach its menu; the bar: ${JSON.stringify(bar.slice(-3))}`);
+      await sleep(100);
+    }
+    const bar = await page.evaluate(() => window.__srBar);
+    const widths = bar.map((b) => b.width);
+    for (let i = 1; i < widths.length; ++i)
+      if (!(widths[i] >= widths[i - 1])) fail(`the loading bar went back from ${widths[i - 1]} % to ${widths[i]} %`);
+    if (widths[widths.length - 1] !== 100) fail(`the loading bar ended at ${widths[widths.length - 1]} %, not full`);
+    const between = widths.filter((w) => w > 0 && w < 100).length;
+    if (between < 10) fail(`the loading bar took only ${between} steps between empty and full on a slow link`);
+    const half = bar.find((b) => b.width >= 50);
+    if (!/^Loading\.\.\. \d+ %$/.test(half.text)) fail(`the loading text should give the share, got "${half.text}"`);
+    const playing = await waitFor(page, 'frames after the slow load', (q) => q.frame > 30, 20000);
+    console.log(`slow link: ${(Date.now() - t0)} ms to the menu; the bar rose in ${between} steps, ` +
+                `half at ${Math.round(half.at)} ms ("${half.text}"), full at ${Math.round(bar[bar.length - 1].at)} ms; ` +
+                `frame ${playing.frame} drawn after it`);
+  } finally {
+    await page.close();
+  }
+}
+
 // Taps the canvas as soon as the page can take a touch and goes on tapping until the run starts, as an
 // impatient player would. Resolves with the times, from t0, of the first drawn frame seen and of the
 // tap that started the run.
@@ -491,6 +548,7 @@ try {
   console.log('corrupt save: defaults used, old value kept aside');
   await badInput(page, url);
   if (errors.length) fail(`page errors: ${errors.join('; ')}`);
+  await slowLoad(browser, url);
 
   await checkNotch(browser, url);
 

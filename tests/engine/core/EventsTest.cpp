@@ -23,6 +23,27 @@ TEST_F(EventsTest, ALineIsTheFrameTheTypeAndTheFields) {
     EXPECT_EQ(lines[0], R"({"frame":0,"type":"gate","good":true})");
 }
 
+// The key order is fixed: frame, type, then the fields in sorted order (nested objects too); a field
+// named "frame" or "type" gives the value in that place; fields that are not an object add nothing.
+TEST_F(EventsTest, FrameAndTypeComeFirstAndFieldsNamedSoTakeTheirPlace) {
+    struct Case {
+        nlohmann::json fields;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{{"b", 1}, {"a", {{"y", 2}, {"x", 1.5}}}}, R"({"frame":0,"type":"t","a":{"x":1.5,"y":2},"b":1})"},
+        {{{"type", "other"}, {"z", nullptr}}, R"({"frame":0,"type":"other","z":null})"},
+        {{{"frame", 9}, {"a", "x"}}, R"({"frame":9,"type":"t","a":"x"})"},
+        {nlohmann::json::array({1, 2}), R"({"frame":0,"type":"t"})"},
+    };
+    for (const Case& c : cases) {
+        lines.clear();
+        eng::Events::Emit("t", c.fields);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0], c.line) << c.fields.dump();
+    }
+}
+
 // Text from files, paths or the game may hold bytes that are not UTF-8; the line stays valid JSON,
 // each bad byte replaced by U+FFFD, and the valid text around it is kept.
 TEST_F(EventsTest, TextThatIsNotUtf8IsReplacedNotThrown) {

@@ -13,6 +13,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDump.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -153,7 +154,8 @@ TEST_F(UiDumpTest, TheSameFromTheLayoutWithoutTheFramesDrawData) {
     const std::vector<UiDumpElement> afterFrame = UiDump::Collect(ui);
     // Move the button after the frame: the dump lays out again rather than reading the last draw.
     world.Find("Play")->GetComponent<RectTransform>()->anchoredPosition = {0, -400};
-    const UiDumpElement* moved = Find(UiDump::Collect(ui), "/Canvas/Panel/Play");
+    const std::vector<UiDumpElement> afterMove = UiDump::Collect(ui);  // kept: Find points into it
+    const UiDumpElement* moved = Find(afterMove, "/Canvas/Panel/Play");
     ASSERT_NE(moved, nullptr);
     EXPECT_EQ(moved->rect, (Rect{170, 650, 200, 60}));
     EXPECT_EQ(Find(afterFrame, "/Canvas/Panel/Play")->rect, (Rect{170, 550, 200, 60}));
