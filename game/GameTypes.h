@@ -8,12 +8,12 @@
 
 namespace game {
 
-void RegisterMainTypes();      // game/main: controller, data, singletons, screen flow
+void RegisterMainTypes();      // game/main: controller, data, singletons
 void RegisterRivalsTypes();    // game/rivals: records, characters and bots, waypoint HUD, boards
 void RegisterGameplayTypes();  // game/gameplay: runner, movement, collisions, girl
 void RegisterLevelTypes();     // game/level: spawner, camera rig
 void RegisterSocialTypes();    // game/social: meter, floating texts, feed, fans, finish
-void RegisterUiTypes();        // game/ui: HUD widgets and result panels
+void RegisterUiTypes();        // game/ui: screen flow, settings panel, HUD widgets, result panels
 void RegisterPlatformTypes();  // game/platform: boot, services glue
 
 /// All of the above, in dependency order.

@@ -2,7 +2,8 @@
 // run of the same scene (docs/performance.md): N objects, each a holder with two children that carry
 // one per-frame behaviour each (one turns its object about y at 30 degrees a second, one bobs its y on
 // a sine), 600 static boxes, 300 trigger boxes and one body running at 10 units a second through them,
-// counting the triggers it enters. 3,600 frames at a fixed 60 frames a second.
+// counting the triggers it enters. 3,600 frames at a fixed 60 frames a second, with one physics step in
+// each (the peer's physics rate).
 //
 //   ./build-bench/bench/bench_engine_workload
 //
@@ -98,6 +99,8 @@ struct Workload {
     // withLevel: the static boxes, the triggers and the runner; idle: behaviours without work.
     Workload(int objects, bool withLevel, bool idle = false) {
         RegisterOnce();
+        // One physics step a frame, as the peer's (Godot 3 steps its physics at 60 Hz by default).
+        world.clock().fixedDeltaTime = kFrameDelta;
         world.AddSystem(&physics);
         backend = std::make_unique<eng::NullBackend>(540, 960, kFrameDelta);
         for (int i = 0; i < objects; ++i) AddHolder(i, idle);

@@ -1,14 +1,13 @@
 #include "engine/audio/OpenAlAudioDevice.h"
 
-#include <AL/al.h>
-#include <AL/alc.h>
-
 #include "engine/audio/Mixer.h"
+#include "engine/audio/OpenAlApi.h"
 
 namespace eng {
 
 bool OpenAlAudioDevice::Open(int sampleRate, std::string& error) {
     sampleRate_ = sampleRate;
+    if (!LoadOpenAlApi(error)) return false;
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) {
         error = "no audio output device";

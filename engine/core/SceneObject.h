@@ -90,6 +90,8 @@ public:
     /// The scene holding this object, or nullptr for a template prototype.
     Scene* scene() const { return scene_; }
     bool destroyPending() const { return destroyPending_; }
+    /// Rises with every object the world creates: sorting by it gives the world's own object order.
+    uint64_t creationOrder() const { return creationSeq_; }
     /// "/Root/Child/Leaf": the object's path from its root.
     std::string Path() const;
 

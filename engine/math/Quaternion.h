@@ -1,5 +1,7 @@
 #pragma once
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/math/Vector3.h"
 
@@ -27,8 +29,11 @@ struct Quaternion {
             if (axis.sqrMagnitude() == 0) return identity();
         }
         float half = degrees * math::kDeg2Rad * 0.5f;
-        float s = std::sin(half), c = std::cos(half);
-        return {axis.x * s, axis.y * s, axis.z * s, c};
+        HalfAngle& last = LastHalfAngle();
+        uint32_t bits;
+        std::memcpy(&bits, &half, sizeof bits);  // the web's library has no std::bit_cast
+        if (bits != last.bits) last = {bits, std::sin(half), std::cos(half)};
+        return {axis.x * last.sin, axis.y * last.sin, axis.z * last.sin, last.cos};
     }
     /// Rotation whose forward (+z) is along forward and whose up is as close to up as possible.
     static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
@@ -50,7 +55,12 @@ struct Quaternion {
     Vector3 eulerAngles() const;
     /// This rotation scaled to unit length (identity for a zero quaternion).
     Quaternion normalized() const {
-        float m = std::sqrt(x * x + y * y + z * z + w * w);
+        float n = x * x + y * y + z * z + w * w;
+        // A square of 1 or of the float just above it has the square root 1, and dividing by 1 changes
+        // nothing: the same bits without the root and the division. A unit rotation turned by another
+        // mostly lands here (three turns in four of a steady spin).
+        if (n == 1.0f || n == kJustAboveOne) return *this;
+        float m = std::sqrt(n);
         if (m < 1e-12f) return identity();
         return {x / m, y / m, z / m, w / m};
     }
@@ -66,6 +76,20 @@ struct Quaternion {
         return v + t * w + Vector3::Cross(u, t);
     }
     constexpr bool operator==(const Quaternion&) const = default;
+
+private:
+    static constexpr float kJustAboveOne = 1.0f + 0x1p-23f;
+    // The sine and cosine of the last half angle AngleAxis turned by, found by its bits (so -0 and each
+    // NaN keep their own). Objects turning at one rate all ask for the same angle in a frame, and at a
+    // fixed step in every frame: they share one sincos. The results are the same bits either way.
+    struct HalfAngle {
+        uint32_t bits;
+        float sin, cos;
+    };
+    static HalfAngle& LastHalfAngle() {
+        thread_local HalfAngle last{0, 0.0f, 1.0f};  // the half angle +0
+        return last;
+    }
 };
 
 }  // namespace eng

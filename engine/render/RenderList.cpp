@@ -225,8 +225,8 @@ void RenderList::Build(const Camera& camera) {
 void RenderList::BuildWorldTexts(DrawList2D& out) {
     if (!World::Exists()) return;
     Font& font = Font::Default();
-    for (TextMesh* t : World::Get().FindObjectsOfType<TextMesh>()) {
-        if (!t->enabled() || t->text.empty() || t->layoutFade <= 0) continue;
+    for (TextMesh* t : ActiveTextMeshes()) {
+        if (t->destroyPending() || t->text.empty() || t->layoutFade <= 0) continue;
         const TextLayout& l = t->layout();
         Vector2 o = t->blockOrigin();
         Matrix4x4 m = t->transform().localToWorldMatrix();

@@ -1,8 +1,41 @@
 #include "engine/render/TextMesh.h"
 
+#include <algorithm>
+
 #include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
 
 namespace eng {
+
+namespace {
+std::vector<TextMesh*>& Active() {
+    static std::vector<TextMesh*> list;
+    return list;
+}
+}  // namespace
+
+const std::vector<TextMesh*>& ActiveTextMeshes() {
+    return Active();
+}
+
+void TextMesh::OnEnable() {
+    auto& a = Active();
+    if (std::find(a.begin(), a.end(), this) != a.end()) return;
+    // After every mesh of an object created no later than this one's: the objects' creation order.
+    uint64_t order = gameObject().creationOrder();
+    auto at = std::partition_point(
+        a.begin(), a.end(), [&](const TextMesh* t) { return t->gameObject().creationOrder() <= order; });
+    a.insert(at, this);
+}
+
+void TextMesh::OnDisable() {
+    std::erase(Active(), this);
+    layoutFade = 1;  // a hidden label is not held back by the layout
+}
+
+TextMesh::~TextMesh() {
+    std::erase(Active(), this);
+}
 
 TextMesh::TextMesh(const TextMesh& o)
     : Behaviour(o),

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/render/TextLayout.h"
@@ -13,6 +14,10 @@ class TextMesh : public Behaviour {
 public:
     TextMesh() = default;
     TextMesh(const TextMesh& o);
+    ~TextMesh() override;
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     std::string text;
     float fontSize = 10;
@@ -43,5 +48,10 @@ private:
     TextSettings builtSettings_{};
     bool built_ = false;
 };
+
+/// The text meshes enabled on active objects, in their objects' creation order (the order
+/// FindObjectsOfType gives), kept as they are enabled and disabled: the UI's per-frame label layout
+/// reads them without walking every object.
+const std::vector<TextMesh*>& ActiveTextMeshes();
 
 }  // namespace eng

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Input.h"
-#include "engine/core/World.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/WorldLabel.h"
 #include "engine/ui/Graphic.h"
@@ -56,10 +56,11 @@ void LabelLayout::Arrange(const std::vector<Graphic*>& screen, float deltaTime) 
         groupRects_.push_back({i, r});
         groupGraphics_.push_back({i, g});
     }
-    for (TextMesh* t : World::Get().FindObjectsOfType<TextMesh>()) {
+    for (TextMesh* t : ActiveTextMeshes()) {
+        if (t->destroyPending()) continue;
         Rect r;
         float depth = 0;
-        if (t->enabled() && t->color.a > 0.01f && UiDump::TextMeshRect(*t, r, &depth) && OnScreen(r))
+        if (t->color.a > 0.01f && UiDump::TextMeshRect(*t, r, &depth) && OnScreen(r))
             labels_.push_back({t, nullptr, r, depth, t->layoutPriority, true});
         else
             t->layoutFade = 1;

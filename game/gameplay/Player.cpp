@@ -15,25 +15,16 @@
 #include "game/gameplay/PlayerMovementController.h"
 #include "game/gameplay/Vis.h"
 #include "game/level/LevelSpawner.h"
+#include "game/main/A.h"
 #include "game/main/GameController.h"
+#include "game/main/LeaderBoardData.h"
+#include "game/main/LevelResult.h"
 #include "game/social/TextParentMoveMent.h"
 
 namespace game {
 
 std::string Player::ShortNumber(int n) {
-    if (n <= 0) return "0";
-    if (n < 1000) return std::to_string(n);
-    // Rounded to the tenth shown (half up), so the form never shows less than a total it reached:
-    // 599,950 and up is "600k", and a carry moves to the next unit (999,950 is "1m").
-    const int64_t v = n;
-    auto form = [v](int64_t unit, const char* suffix) {
-        int64_t tenths = (v * 10 + unit / 2) / unit;
-        int64_t whole = tenths / 10, d = tenths % 10;
-        return std::to_string(whole) + (d != 0 ? "." + std::to_string(d) : "") + suffix;
-    };
-    if (v * 10 + 500 < 10000000) return form(1000, "k");
-    if (v * 10 + 500000 < 10000000000) return form(1000000, "m");
-    return form(1000000000, "b");
+    return LevelResult::ShortNumber(n);
 }
 
 void Player::Awake() {
@@ -112,6 +103,35 @@ void Player::Bind(eng::TypeBuilder<Player>& t) {
         .field("startFollowers", &Player::startFollowers)
         .method("SetTotalFollowers", &Player::SetTotalFollowers)
         .method("MouseButtonDown", &Player::MouseButtonDown);
+}
+
+// The facade's accessors of the runner: declared by the spine (game/main/A.h), defined here.
+game::Player* A::Player() {
+    static eng::Ref<game::Player> _Player;
+    if (!_Player) _Player = eng::FindObjectOfType<game::Player>();
+    return _Player.get();
+}
+
+int A::StartFollowers() {
+    const game::Player* player = Player();
+    return player ? player->startFollowers : 0;
+}
+
+void A::StartFollowers(int followers) {
+    if (game::Player* player = Player()) player->startFollowers = followers;
+}
+
+void A::PlayerPress() {
+    if (game::Player* player = Player()) player->MouseButtonDown();
+}
+
+// The player's record: declared with the record by the spine (game/main/LeaderBoardData.h), defined
+// here with the runner that carries it.
+void LeaderBoardData::SetPlayerData(const std::string& playerName) {
+    game::Player* player = A::Player();
+    if (!player) return;
+    player->CreateName(
+        std::make_shared<LeaderBoardData>(playerName, 0.0f, 0.0f, true, true, A::GC().playerCol));
 }
 
 }  // namespace game

@@ -57,7 +57,8 @@ public:
     void OnGameStart();
 
     /// Followers, likes and viewers as shown to the player: "0" for n ≤ 0, n up to 999, then one
-    /// cut-off decimal (dropped when 0) with "k", "m" or "b": 1500 → "1.5k", 999999 → "999.9k".
+    /// cut-off decimal (dropped when 0) with "k", "m" or "b": 1500 → "1.5k", 999999 → "999.9k"
+    /// (LevelResult::ShortNumber, which the spine's results use too).
     static std::string ShortNumber(int n);
 
     static void Bind(eng::TypeBuilder<Player>& t);

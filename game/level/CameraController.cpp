@@ -8,6 +8,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
+#include "game/main/A.h"
 
 namespace game {
 
@@ -149,6 +150,11 @@ void CameraController::Bind(eng::TypeBuilder<CameraController>& t) {
         .field("finishPitch", &CameraController::finishPitch)
         .field("finishDuration", &CameraController::finishDuration)
         .method("Shake", static_cast<void (CameraController::*)()>(&CameraController::Shake));
+}
+
+// The facade's accessor of this service: declared by the spine (game/main/A.h), defined here.
+CameraController& A::CM() {
+    return CameraController::Instance();
 }
 
 }  // namespace game

@@ -23,6 +23,7 @@
 #include "game/gameplay/PlayerCollissionController.h"
 #include "game/gameplay/PlayerMovementController.h"
 #include "game/gameplay/RandMatChooser.h"
+#include "game/main/A.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
 #include "game/main/LeaderBoardData.h"
@@ -477,6 +478,15 @@ void LevelSpawner::Bind(eng::TypeBuilder<LevelSpawner>& t) {
         .method("CreateCollectable", &LevelSpawner::CreateCollectable)
         .method("SpawnClothes", &LevelSpawner::SpawnClothes)
         .order(-100);
+}
+
+// The facade's accessors of this service: declared by the spine (game/main/A.h), defined here.
+LevelSpawner& A::LS() {
+    return LevelSpawner::Instance();
+}
+
+void A::BuildLevel() {
+    LS().Init();
 }
 
 }  // namespace game

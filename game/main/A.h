@@ -8,6 +8,7 @@
 #include "game/extensions/AToolkit.h"
 #include "game/main/FollowType.h"
 #include "game/main/LeaderBoardData.h"
+#include "game/main/ProgressionStatus.h"
 
 namespace eng {
 class Camera;
@@ -17,6 +18,7 @@ namespace game {
 
 class GameController;
 class CanvasController;
+class ScreenFlow;
 class GameSettings;
 class CameraController;
 class LevelSpawner;
@@ -32,7 +34,10 @@ struct LevelTile;
 
 /// The static facade: state predicates and pointer shortcuts for code that does not derive from MB,
 /// accessors of the scene services and run-ending shortcuts. The general helpers (Start(n), Format,
-/// TimeStr, list and lookup helpers) come from AToolkit.
+/// TimeStr, list and lookup helpers) come from AToolkit. An accessor of a feature's service is defined
+/// in that service's .cpp (A::LS() in LevelSpawner.cpp, A::Player() in Player.cpp, A::CC() in
+/// CanvasController.cpp ...), as the road and texture-level helpers are defined in the level's files, so
+/// the spine's sources include nothing of the floors above it.
 struct A : AToolkit {
     // Same definitions as MB's.
     static bool IsStarting();
@@ -56,12 +61,18 @@ struct A : AToolkit {
     static GameController& GC();
     /// Singleton<CanvasController>::Instance().
     static CanvasController& CC();
+    /// The screen flow the controller drives: CC() seen through its ScreenFlow interface.
+    static ScreenFlow& Screens();
+    /// The scene's screen flow if it has one (none is made for the asking), else nullptr.
+    static ScreenFlow* SceneScreens();
     /// Singleton<GameSettings>::Instance(): the developer settings panel.
     static GameSettings& GS();
     /// Singleton<CameraController>::Instance().
     static CameraController& CM();
     /// Singleton<LevelSpawner>::Instance().
     static LevelSpawner& LS();
+    /// Builds the level to play (LS().Init()): what the game controller does on its first frame.
+    static void BuildLevel();
     /// Singleton<BotSpawner>::Instance(): the contestants' list and the bot template.
     static BotSpawner& BS();
     /// Singleton<EnvSpawner>::Instance().
@@ -74,6 +85,13 @@ struct A : AToolkit {
     /// The scene's player: cached while it lives, else the first Player in the loaded scenes (so a
     /// reload yields the new scene's); nullptr when there is none.
     static game::Player* Player();
+    /// The player's saved follower total when the level started (Player::startFollowers), 0 without
+    /// a player.
+    static int StartFollowers();
+    /// Hands the player the saved follower total the level starts with (nothing without a player).
+    static void StartFollowers(int followers);
+    /// The press that starts play: the player records it as her drag origin (Player::MouseButtonDown).
+    static void PlayerPress();
     /// The scene's main camera, or nullptr.
     static eng::Camera* Cam();
     /// GC().followType.
@@ -89,6 +107,11 @@ struct A : AToolkit {
     static void LevelCompleted(const LeaderBoardDatas& datas);
     /// Reloads "Main" after `time` seconds of game time (CanvasController::Replay).
     static void Replay(float time);
+
+    /// Records a progression event with the analytics service (Analytics::Progression).
+    static void Progression(ProgressionStatus status, const std::string& name);
+    /// The same with the level's score.
+    static void Progression(ProgressionStatus status, const std::string& name, int score);
 
     /// Vibrates for ms milliseconds, whatever the stored setting.
     static void Vibrate(int64_t ms);

@@ -10,15 +10,11 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Registry.h"
 #include "engine/ui/UiSystem.h"
-#include "game/gameplay/Player.h"
-#include "game/level/LevelSpawner.h"
 #include "game/main/A.h"
-#include "game/main/CanvasController.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/RunOptions.h"
-#include "game/platform/Analytics.h"
+#include "game/main/ScreenFlow.h"
 #include "game/toolkit/M.h"
-#include "game/ui/LevelCompleted.h"
 
 namespace game {
 
@@ -117,18 +113,18 @@ void GameController::Start() {
     else
         PlayerCol = playerCol;
 
-    CanvasController& cc = CanvasController::Instance();
-    cc.HudScore(Score);
-    cc.HudBest(Best());
-    cc.HudCoin(Coin);
-    cc.HudDiamond(Diamond);
-    cc.HudKills(Kills);
-    cc.HudLife(Life);
-    cc.HudLevelBar(Level, 0, 0, "", 1);
+    ScreenFlow& screens = A::Screens();
+    screens.HudScore(Score);
+    screens.HudBest(Best());
+    screens.HudCoin(Coin);
+    screens.HudDiamond(Diamond);
+    screens.HudKills(Kills);
+    screens.HudLife(Life);
+    screens.HudLevelBar(Level, 0, 0, "", 1);
 
-    A::LS().Init();
+    A::BuildLevel();
     OnGameStarted();
-    if (game::Player* player = A::Player()) player->startFollowers = Followers;
+    A::StartFollowers(Followers);
 }
 
 bool GameController::PressForGame() {
@@ -142,18 +138,18 @@ void GameController::Update() {
     // a button that the run's screen shows under the finger is not pressed by it too.
     if (State == GameState::Starting && !isStartButton && PressForGame()) {
         eng::UI::ClaimPress();
-        CanvasController::Instance().Play();
+        A::Screens().Play();
     }
     if (State == GameState::Pause && !isPauseButton && PressForGame()) {
         eng::UI::ClaimPress();
-        CanvasController::Instance().Resume(0);
+        A::Screens().Resume(0);
     }
 }
 
 void GameController::Play() {
     SetState(GameState::Playing);
-    if (game::Player* player = A::Player()) player->MouseButtonDown();
-    CanvasController::Instance().ShowHud();
+    A::PlayerPress();
+    A::Screens().ShowHud();
     OnGameStart.Raise(*this);
 }
 
@@ -162,8 +158,7 @@ void GameController::GameOver(bool isComplete) {
 }
 
 LevelResult GameController::ResultNow(const LeaderBoardDatas& ranking) {
-    const game::Player* player = A::Player();
-    return LevelResult::Of(ranking, player ? player->startFollowers : 0, Followers);
+    return LevelResult::Of(ranking, A::StartFollowers(), Followers);
 }
 
 void GameController::GameOver(bool isComplete, const LeaderBoardDatas& datas) {
@@ -177,15 +172,15 @@ void GameController::GameOver(bool isComplete, const LeaderBoardDatas& datas) {
     SetState(GameState::GameOver);
     ExtensionData::Set(Data::IsWin, false);
     ExtensionData::Set(Data::Score, 0.0f);
-    CanvasController& cc = CanvasController::Instance();
+    ScreenFlow& screens = A::Screens();
     if (Best() < Score) {
         ExtensionData::Set(Data::Best, Score);
         if (isNewBest) {
-            cc.NewBest(gameOverWaitTime, Score, Level, datas);
+            screens.NewBest(gameOverWaitTime, Score, Level, datas);
             return;
         }
     }
-    cc.GameOver(gameOverWaitTime, Score, Best(), Level, datas, isComplete);
+    screens.GameOver(gameOverWaitTime, Score, Best(), Level, datas, isComplete);
 }
 
 void GameController::LevelCompleted() {
@@ -209,12 +204,12 @@ void GameController::LevelCompleted(const LeaderBoardDatas& datas) {
     // in one write: a quit or kill during the result screen's wait keeps both or neither. Gates and
     // pickups stop counting once the state has left Playing, so the total is final here. As before,
     // a scene without a level-completed screen keeps its followers out of the store.
-    CanvasController& cc = CanvasController::Instance();
+    ScreenFlow& screens = A::Screens();
     ExtensionData::Set(Data::Level, NextLevel(Level));
     // A level chosen on the command line goes on to the next one (the store, read only, keeps its own).
     if (RunOptions::level > 0) RunOptions::level = NextLevel(Level);
-    if (cc.levelCompleted) ExtensionData::Set(Data::Followers, Followers);
-    cc.LevelCompleted(levelCompletedWaitTime, Level, datas);
+    if (screens.HasLevelCompletedScreen()) ExtensionData::Set(Data::Followers, Followers);
+    screens.LevelCompleted(levelCompletedWaitTime, Level, datas);
 }
 
 void GameController::OnApplicationQuit() {
@@ -225,15 +220,15 @@ void GameController::OnApplicationQuit() {
 void GameController::OnGameStarted() {
     if (eng::Prefs::GetInt("LevelZero", 0) == 0) {
         eng::Prefs::SetInt("LevelZero", 1);
-        Analytics::Progression(ProgressionStatus::Start, LevelName(0));
-        Analytics::Progression(ProgressionStatus::Complete, LevelName(0));
+        A::Progression(ProgressionStatus::Start, LevelName(0));
+        A::Progression(ProgressionStatus::Complete, LevelName(0));
     }
-    Analytics::Progression(ProgressionStatus::Start, LevelName(Level));
+    A::Progression(ProgressionStatus::Start, LevelName(Level));
 }
 
 void GameController::OnGameFinished(bool isLevelComplete) {
-    Analytics::Progression(isLevelComplete ? ProgressionStatus::Complete : ProgressionStatus::Fail,
-                           LevelName(Level), M::TruncateInt(Score));
+    A::Progression(isLevelComplete ? ProgressionStatus::Complete : ProgressionStatus::Fail, LevelName(Level),
+                   M::TruncateInt(Score));
 }
 
 void GameController::Bind(eng::TypeBuilder<GameController>& t) {

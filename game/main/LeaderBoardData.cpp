@@ -9,10 +9,8 @@
 
 #include "engine/core/FieldCodec.h"
 #include "engine/render/RichText.h"
-#include "game/gameplay/Player.h"
 #include "game/main/A.h"
 #include "game/main/GameController.h"
-#include "game/rivals/Character.h"
 
 namespace game {
 
@@ -46,50 +44,6 @@ int LeaderBoardData::PlayerIdx(const LeaderBoardDatas& datas) {
     for (size_t i = 0; i < datas.size(); ++i)
         if (datas[i] && datas[i]->isPlayer) return int(i);
     return -1;
-}
-
-LeaderBoardDatas LeaderBoardData::GetDatas() {
-    LeaderBoardDatas datas;
-    GetDatas(datas);
-    return datas;
-}
-
-void LeaderBoardData::GetDatas(LeaderBoardDatas& out) {
-    out.clear();
-    for (const eng::Ref<Character>& c : A::Characters())
-        if (c && c->data) out.push_back(c->data);
-}
-
-void LeaderBoardData::SetPlayerData(const std::string& playerName) {
-    game::Player* player = A::Player();
-    if (!player) return;
-    player->CreateName(
-        std::make_shared<LeaderBoardData>(playerName, 0.0f, 0.0f, true, true, A::GC().playerCol));
-}
-
-void LeaderBoardData::SetDatas() {
-    // A copy: CreateName never changes the list, but a character's set-up may reach the spawner.
-    const std::vector<eng::Ref<Character>> characters = A::Characters();
-    const int n = int(characters.size());
-    const std::vector<std::string> names = Draw(A::Names(), n);
-    std::vector<eng::Color> cols = Draw(A::GC().botCols, n);
-    // A scene that clears the colour list still gets visible rows.
-    cols.resize(size_t(n), eng::Color::white());
-    for (int i = 0; i < n; ++i) {
-        Character* c = characters[size_t(i)].get();
-        if (!c) continue;
-        if (c->data && c->data->isPlayer) {
-            SetPlayerData("");
-            continue;
-        }
-        c->CreateName(
-            std::make_shared<LeaderBoardData>(names[size_t(i)], 0.0f, 0.0f, false, true, cols[size_t(i)]));
-    }
-}
-
-void LeaderBoardData::RemoveNames() {
-    for (const eng::Ref<Character>& c : A::Characters())
-        if (c) c->RemoveName();
 }
 
 namespace {

@@ -32,12 +32,14 @@ struct LeaderBoardData {
     static void Sort(LeaderBoardDatas& datas);
     /// Index of the first player record, −1 when there is none.
     static int PlayerIdx(const LeaderBoardDatas& datas);
-    /// The records of every live character of the bot spawner, in its list's order.
+    /// The records of every live character of the bot spawner, in its list's order. This one, SetDatas
+    /// and RemoveNames go over the rivals' characters and are defined by them
+    /// (game/rivals/Character.cpp).
     static LeaderBoardDatas GetDatas();
     /// The same into `out` (cleared first), which keeps its capacity: the HUD's every-frame ranking.
     static void GetDatas(LeaderBoardDatas& out);
     /// Gives the player a fresh record named `name` in the game controller's player colour (nothing
-    /// without a player).
+    /// without a player; defined by gameplay, game/gameplay/Player.cpp).
     static void SetPlayerData(const std::string& name);
     /// Gives every character a fresh record: rivals a name from A::Names() and a colour from the game
     /// controller's botCols, all different while the lists have enough different values; the character

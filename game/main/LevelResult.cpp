@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "game/gameplay/Player.h"
-
 namespace game {
 
 LevelResult LevelResult::Of(const LeaderBoardDatas& ranking, int startFollowers, int followersNow) {
@@ -36,10 +34,25 @@ std::string LevelResult::PlaceText() const {
 }
 
 std::string LevelResult::GainText() const {
-    if (netGain > 0) return "+" + Player::ShortNumber(netGain);
-    if (netGain < 0)
-        return "-" + Player::ShortNumber(int(std::min<long long>(-(long long)netGain, INT32_MAX)));
+    if (netGain > 0) return "+" + ShortNumber(netGain);
+    if (netGain < 0) return "-" + ShortNumber(int(std::min<long long>(-(long long)netGain, INT32_MAX)));
     return "0";
+}
+
+std::string LevelResult::ShortNumber(int n) {
+    if (n <= 0) return "0";
+    if (n < 1000) return std::to_string(n);
+    // Rounded to the tenth shown (half up), so the form never shows less than a total it reached:
+    // 599,950 and up is "600k", and a carry moves to the next unit (999,950 is "1m").
+    const int64_t v = n;
+    auto form = [v](int64_t unit, const char* suffix) {
+        int64_t tenths = (v * 10 + unit / 2) / unit;
+        int64_t whole = tenths / 10, d = tenths % 10;
+        return std::to_string(whole) + (d != 0 ? "." + std::to_string(d) : "") + suffix;
+    };
+    if (v * 10 + 500 < 10000000) return form(1000, "k");
+    if (v * 10 + 500000 < 10000000000) return form(1000000, "m");
+    return form(1000000000, "b");
 }
 
 }  // namespace game

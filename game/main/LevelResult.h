@@ -24,6 +24,10 @@ struct LevelResult {
     std::string PlaceText() const;
     /// The net gain in the short-number form with its sign: "+600k", "-100k", "0".
     std::string GainText() const;
+
+    /// Followers, likes and viewers as shown to the player (Player::ShortNumber): "0" for n ≤ 0, n up to
+    /// 999, then one decimal (dropped when 0) with "k", "m" or "b": 1500 → "1.5k".
+    static std::string ShortNumber(int n);
 };
 
 }  // namespace game

@@ -1,12 +1,10 @@
 #include "engine/core/Registry.h"
 #include "game/GameTypes.h"
-#include "game/main/CanvasController.h"
 #include "game/main/FollowType.h"
 #include "game/main/GameController.h"
-#include "game/main/GameSettings.h"
 #include "game/main/GameState.h"
 #include "game/main/MB.h"
-#include "game/main/UIButton.h"
+#include "game/main/UIButtonType.h"
 
 namespace game {
 
@@ -37,9 +35,6 @@ void RegisterMainTypes() {
     r.Add<MB, eng::Behaviour>("MB");
     r.Add<Singleton<GameController>, MB>("Singleton<GameController>");
     r.Add<GameController, Singleton<GameController>>("GameController");
-    r.Add<Singleton<CanvasController>, MB>("Singleton<CanvasController>");
-    r.Add<CanvasController, Singleton<CanvasController>>("CanvasController");
-    r.Add<UIButton, MB>("UIButton");
     r.Enum<Data>({{Data::IsWin, "IsWin"},
                   {Data::Score, "Score"},
                   {Data::Followers, "Followers"},
@@ -54,8 +49,6 @@ void RegisterMainTypes() {
                   {Data::ShiftLerp, "ShiftLerp"},
                   {Data::Crowd, "Crowd"},
                   {Data::PlayerCol, "PlayerCol"}});
-    r.Add<Singleton<GameSettings>, MB>("Singleton<GameSettings>");
-    r.Add<GameSettings, Singleton<GameSettings>>("GameSettings");
 }
 
 }  // namespace game

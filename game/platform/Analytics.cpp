@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/ReadWholeFile.h"
+#include "game/main/A.h"
 #include "game/main/RunOptions.h"
 
 namespace game {
@@ -143,6 +144,15 @@ void Analytics::Reset() {
     std::optional<std::string> file = S().file;
     S() = State{};
     S().file = file;
+}
+
+// The facade's accessors of this service: declared by the spine (game/main/A.h), defined here.
+void A::Progression(ProgressionStatus status, const std::string& name) {
+    Analytics::Progression(status, name);
+}
+
+void A::Progression(ProgressionStatus status, const std::string& name, int score) {
+    Analytics::Progression(status, name, score);
 }
 
 }  // namespace game

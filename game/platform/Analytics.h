@@ -2,10 +2,9 @@
 #include <optional>
 #include <string>
 
-namespace game {
+#include "game/main/ProgressionStatus.h"
 
-/// Progression status of an analytics event.
-enum class ProgressionStatus { Start, Complete, Fail };
+namespace game {
 
 /// Stand-in for the analytics service. Progression events go as JSON lines to a file beside the
 /// preference store and to the event stream ("analytics"). The remote configuration is read, when the

@@ -3,6 +3,9 @@
 #include "engine/core/Events.h"
 #include "engine/core/Haptics.h"
 #include "engine/core/Log.h"
+#include "game/main/A.h"
+#include "game/main/GameController.h"
+#include "game/platform/Vib.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -50,6 +53,35 @@ void Vibrator::Pattern(const std::vector<int64_t>& pattern) {
 
 void Vibrator::SetListener(std::function<void(const std::string&)> listener) {
     Listener() = std::move(listener);
+}
+
+// The facade's accessors of this service: declared by the spine (game/main/A.h), defined here.
+void A::Vibrate(int64_t ms) {
+    Vibrator::Vibrate(ms);
+}
+
+void A::Vibrate(Vib v) {
+    if (!GameController::IsVibration) return;
+    switch (v) {
+        case Vib::Success:
+            Vibrator::Pattern({20, 20});
+            break;
+        case Vib::Warning:
+            Vibrator::Pattern({10, 10});
+            break;
+        case Vib::Error:
+            Vibrator::Pattern({20, 20, 20});
+            break;
+        case Vib::Light:
+            Vibrator::Vibrate(10);
+            break;
+        case Vib::Medium:
+            Vibrator::Vibrate(15);
+            break;
+        case Vib::Heavy:
+            Vibrator::Vibrate(20);
+            break;
+    }
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/rivals/BotNames.h"
 
+#include "game/main/A.h"
+
 namespace game {
 
 const std::vector<std::string>& BotNames() {
@@ -35,6 +37,11 @@ const std::vector<std::string>& BotNames() {
         "Alex",       "Ferguson",  "Johanna",    "Estrada",
     };
     return names;
+}
+
+// The facade's accessor of this service: declared by the spine (game/main/A.h), defined here.
+const std::vector<std::string>& A::Names() {
+    return BotNames();
 }
 
 }  // namespace game

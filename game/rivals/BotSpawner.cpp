@@ -4,6 +4,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
+#include "game/main/A.h"
 #include "game/rivals/Bot.h"
 #include "game/rivals/Character.h"
 
@@ -33,6 +34,24 @@ void BotSpawner::GetCharacter() {}
 
 void BotSpawner::Bind(eng::TypeBuilder<BotSpawner>& t) {
     t.field("n", &BotSpawner::n).method("UpdatePlace", &BotSpawner::UpdatePlace);
+}
+
+// The facade's accessors of this service: declared by the spine (game/main/A.h), defined here.
+BotSpawner& A::BS() {
+    return BotSpawner::Instance();
+}
+
+std::vector<eng::Ref<Character>>& A::Characters() {
+    // Looked up, never made: asking for the records in a scene without contestants (every game over
+    // does) must not leave a spawner behind that would outlive the scene and hide the next one's.
+    static eng::Ref<BotSpawner> spawner;
+    static std::vector<eng::Ref<Character>> none;
+    if (!spawner) spawner = eng::FindObjectOfType<BotSpawner>();
+    if (!spawner) {
+        none.clear();
+        return none;
+    }
+    return spawner->characters;
 }
 
 }  // namespace game

@@ -10,10 +10,9 @@
 #include "game/gameplay/PlayerCollissionController.h"
 #include "game/gameplay/PlayerMovementController.h"
 #include "game/main/A.h"
-#include "game/main/CanvasController.h"
 #include "game/main/GameController.h"
 #include "game/main/LeaderBoardData.h"
-#include "game/rivals/LeaderBoard.h"
+#include "game/main/ScreenFlow.h"
 #include "game/social/CommentManager.h"
 #include "game/social/Flash.h"
 #include "game/social/Post.h"
@@ -90,12 +89,7 @@ void People_FinishLine::MakePost() {
 // full board.
 void People_FinishLine::ClearViewForPost() {
     LeaderBoardData::RemoveNames();
-    auto* canvas = eng::FindObjectOfType<CanvasController>();
-    if (!canvas) return;
-    if (eng::SceneObject* panel = canvas->hudBoard.get())
-        panel->SetActive(false);
-    else if (LeaderBoard* board = canvas->hudLeaderBoard.get())
-        board->gameObject().SetActive(false);
+    if (ScreenFlow* screens = A::SceneScreens()) screens->HideHudBoard();
 }
 
 void People_FinishLine::Bind(eng::TypeBuilder<People_FinishLine>& t) {

@@ -1,6 +1,7 @@
 #include "engine/core/Registry.h"
 #include "game/GameTypes.h"
 #include "game/ui/BlinkText.h"
+#include "game/ui/CanvasController.h"
 #include "game/ui/ColorPicker.h"
 #include "game/ui/ExceptionHandler.h"
 #include "game/ui/FlexibleUI.h"
@@ -9,6 +10,7 @@
 #include "game/ui/FormatTxt.h"
 #include "game/ui/FpsCounter.h"
 #include "game/ui/GameOver.h"
+#include "game/ui/GameSettings.h"
 #include "game/ui/HudTime.h"
 #include "game/ui/LevelBar.h"
 #include "game/ui/LevelCompleted.h"
@@ -16,6 +18,7 @@
 #include "game/ui/NewBest.h"
 #include "game/ui/Stage.h"
 #include "game/ui/TutorialHand.h"
+#include "game/ui/UIButton.h"
 #include "game/ui/UIChange.h"
 
 namespace game {
@@ -24,6 +27,11 @@ void RegisterUiTypes() {
     auto& r = eng::Registry::Get();
     r.Enum<StageState>(
         {{StageState::None, "None"}, {StageState::Selected, "Selected"}, {StageState::Done, "Done"}});
+    r.Add<Singleton<CanvasController>, MB>("Singleton<CanvasController>");
+    r.Add<CanvasController, Singleton<CanvasController>>("CanvasController");
+    r.Add<UIButton, MB>("UIButton");
+    r.Add<Singleton<GameSettings>, MB>("Singleton<GameSettings>");
+    r.Add<GameSettings, Singleton<GameSettings>>("GameSettings");
     r.Add<FormatTxt, MB>("FormatTxt");
     r.Add<HudTime, MB>("HudTime");
     r.Add<FpsCounter, MB>("FpsCounter");

@@ -128,6 +128,12 @@ BROKEN = [
         "game/gameplay/Player.h:3",
     ),
     (
+        "the spine's controller reaches the screens past ScreenFlow (the spine has no arrow back up)",
+        {"game/main/GameController.cpp": '#include "game/main/MB.h"\n#include "game/ui/CanvasController.h"\n'},
+        "game-order",
+        "game/main/GameController.cpp:2",
+    ),
+    (
         "a source not named on the arrow points back up",
         {"game/rivals/Bot.cpp": '#include "game/main/MB.h"\n#include "game/gameplay/Player.h"\n'},
         "game-order",

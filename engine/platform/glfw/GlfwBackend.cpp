@@ -1,15 +1,15 @@
 #include "engine/platform/glfw/GlfwBackend.h"
 
-#include <GLFW/glfw3.h>
-
 #include <string>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/glfw/GlfwApi.h"
 #include "engine/render/Debug.h"
 #include "engine/render/RichText.h"
+#include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/UiSystem.h"
 
@@ -126,6 +126,11 @@ GLFWwindow* OpenWindow(int width, int height, const std::string& title, bool vis
 }  // namespace
 
 GlfwBackend::GlfwBackend(int width, int height, const std::string& title, bool visible) {
+    std::string missing;
+    if (!LoadGlfwApi(missing)) {
+        Log::Error("No window: " + missing + " (Debian's libglfw3)");
+        return;
+    }
     glfwSetErrorCallback(OnError);
     if (!glfwInit()) {
         Log::Error("No window: GLFW could not start (is there a display? try xvfb-run)");
@@ -135,6 +140,13 @@ GlfwBackend::GlfwBackend(int width, int height, const std::string& title, bool v
     if (!window_) window_ = OpenWindow(width, height, title, visible, true);
     if (!window_) {
         Log::Error("No window: no OpenGL ES 3.0 context could be created");
+        glfwTerminate();
+        return;
+    }
+    if (!LoadGlApi(missing)) {
+        Log::Error("No window: " + missing + " (Debian's libgles2)");
+        glfwDestroyWindow(window_);
+        window_ = nullptr;
         glfwTerminate();
         return;
     }

@@ -1,9 +1,8 @@
 #pragma once
-#include <GLES3/gl3.h>
-
 #include <string>
 
 #include "engine/render/ParticleBatch.h"
+#include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/GlShaders_internal.h"
 
 namespace eng {

@@ -1,11 +1,10 @@
 #include "engine/render/gl/GlRenderer.h"
 
-#include <GLES3/gl3.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -23,6 +22,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderEnvironment.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/GlParticleRenderer_internal.h"
 #include "engine/render/gl/GlShaders_internal.h"
 
@@ -644,6 +644,8 @@ void GlRenderer::Impl::DrawDebugLines(const Camera& cam) {
 }
 
 GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()), world_(&World::Get()) {
+    // The window backend loads GL before it makes a renderer; any other maker gets a clear error.
+    if (std::string missing; !LoadGlApi(missing)) throw std::runtime_error("no OpenGL ES: " + missing);
     impl_->Init();
     g_current = this;
     Application::SetScreenshotHandler(&SaveScreenshotPNG);  // lets code without GL take screenshots

@@ -1,8 +1,8 @@
 #pragma once
-#include <GLES3/gl3.h>
-
 #include <initializer_list>
 #include <string>
+
+#include "engine/render/gl/GlApi.h"
 
 namespace eng {
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/math/Quaternion.h"
 #include "support/ExpectVec.h"
@@ -157,6 +160,42 @@ TEST(QuaternionNormalized, ScalesToUnitLengthAndZeroGivesIdentity) {
     Quaternion q = Quaternion{0, 3, 0, 4}.normalized();
     EXPECT_EQ(q, (Quaternion{0, 0.6f, 0, 0.8f}));
     EXPECT_EQ(Quaternion(0, 0, 0, 0).normalized(), Quaternion::identity());
+}
+
+// Bit for bit, so that -0 and the last bit count.
+void ExpectSameBits(Quaternion a, Quaternion b) {
+    using Bits = std::array<uint32_t, 4>;
+    EXPECT_EQ(std::bit_cast<Bits>(a), std::bit_cast<Bits>(b))
+        << a.x << " " << a.y << " " << a.z << " " << a.w << " vs " << b.x << " " << b.y << " " << b.z << " "
+        << b.w;
+}
+
+TEST(QuaternionAngleAxis, ARepeatedAngleGivesTheSameBitsAsAFreshOne) {
+    // AngleAxis keeps the sine and cosine of the last angle: repeats, returns and signed zeros must
+    // come out as if worked out afresh.
+    const Vector3 axis = Vector3{1, 2, 2} / 3.0f;
+    for (float degrees : {0.5f, 0.5f, -0.0f, 0.0f, 0.5f, 90.0f, 0.5f, -0.0f, -0.0f, 1e-30f, 720.0f}) {
+        float half = degrees * math::kDeg2Rad * 0.5f;
+        float s = std::sin(half), c = std::cos(half);
+        ExpectSameBits(Quaternion::AngleAxis(degrees, axis), {axis.x * s, axis.y * s, axis.z * s, c});
+    }
+}
+
+TEST(QuaternionNormalized, GivesTheBitsOfTheRootAndDivisionAlongASpin) {
+    // Squares of one (and just above) skip the root: along a spin that lands on them and next to them,
+    // every step must equal the full division.
+    Quaternion q = Quaternion::AngleAxis(10, Vector3{0.3f, 1, 0.2f});
+    int skipped = 0;
+    for (int i = 0; i < 2000; ++i) {
+        Quaternion p = q * Quaternion::AngleAxis(0.5f + float(i % 7) * 0.1f, Vector3::up());
+        float n = p.x * p.x + p.y * p.y + p.z * p.z + p.w * p.w;
+        float m = std::sqrt(n);
+        skipped += m == 1.0f;
+        ExpectSameBits(p.normalized(), {p.x / m, p.y / m, p.z / m, p.w / m});
+        q = p.normalized();
+    }
+    EXPECT_GT(skipped, 0) << "the spin never reached a square root of one";
+    EXPECT_LT(skipped, 2000) << "the spin never left one";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDump.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -257,6 +258,36 @@ TEST_F(LabelLayoutTest, LabelsGiveWayByPriorityToScreenTextsAndTheRankingToTitle
     for (int i = 0; i < 30; ++i) world.Frame(1.0f / 60);
     EXPECT_EQ(world.Find("Row")->GetComponent<Text>()->layoutFade, 1)
         << "and comes back once the title is gone";
+}
+
+// Two labels in one place with one priority: the first object created keeps its place, whatever order
+// they were switched on in, and a label switched off neither hides another nor stays hidden.
+TEST_F(LabelLayoutTest, ATieGoesToTheObjectCreatedFirstAndASwitchedOffLabelShows) {
+    Build(R"({"objects": [
+      {"name": "MainCamera", "tag": "MainCamera", "p": [0, 0, -10], "components": [{"type": "Camera"}]},
+      {"name": "First", "components": [{"type": "TextMesh", "text": "SAME"}]},
+      {"name": "Second", "components": [{"type": "TextMesh", "text": "SAME"}]}]})");
+    TextMesh& first = *world.Find("First")->GetComponent<TextMesh>();
+    TextMesh& second = *world.Find("Second")->GetComponent<TextMesh>();
+    first.gameObject().SetActive(false);
+    second.gameObject().SetActive(false);
+    second.gameObject().SetActive(true);
+    first.gameObject().SetActive(true);
+    world.Frame(1.0f / 60);
+    EXPECT_EQ(first.layoutFade, 1);
+    EXPECT_EQ(second.layoutFade, 0);
+    second.SetEnabled(false);
+    world.Frame(1.0f / 60);
+    EXPECT_EQ(second.layoutFade, 1) << "not left hidden while switched off";
+    EXPECT_EQ(first.layoutFade, 1);
+    second.SetEnabled(true);
+    first.SetEnabled(false);
+    world.Frame(1.0f / 60);
+    EXPECT_EQ(second.layoutFade, 1) << "nothing left in its way";
+    first.SetEnabled(true);
+    world.Frame(1.0f / 60);
+    EXPECT_EQ(first.layoutFade, 1);
+    EXPECT_EQ(second.layoutFade, 0);
 }
 
 }  // namespace eng::test

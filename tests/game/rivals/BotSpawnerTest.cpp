@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/main/A.h"
 #include "game/rivals/BotRandomMoveController.h"
@@ -41,6 +42,8 @@ TEST_F(Spawning, APlacedBotJoinsTheSpawnerOnItsFirstFrame) {
 }
 
 TEST_F(Spawning, BotsWanderOnlyWhilePlaying) {
+    // The walk's turns are random: a fixed seed keeps the test from drawing one that doubles back.
+    eng::Random::InitState(7);
     game::BotSpawner& spawner = Spawner();
     game::Bot* bot = spawner.Create({0, 0.5f, 0}, {0, 0, 0});
     ASSERT_TRUE(bot);

@@ -6,9 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/main/CanvasController.h"
 #include "game/rivals/LeaderBoard.h"
 #include "game/rivals/RivalsWorld.h"
+#include "game/ui/CanvasController.h"
 #include "game/ui/GameOver.h"
 #include "game/ui/LevelCompleted.h"
 

@@ -9,12 +9,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
-#include "game/main/CanvasController.h"
 #include "game/rivals/LeaderBoard.h"
 #include "game/social/Flash.h"
 #include "game/social/People_FinishLine.h"
 #include "game/social/Post.h"
 #include "game/social/StageLights.h"
+#include "game/ui/CanvasController.h"
 #include "tests/game/gameplay/GameWorld.h"
 
 using game::Flash;

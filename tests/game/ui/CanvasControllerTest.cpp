@@ -1,4 +1,4 @@
-#include "game/main/CanvasController.h"
+#include "game/ui/CanvasController.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,12 @@
 #include "engine/ui/Text.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/SpineFixture.h"
-#include "game/main/UIButton.h"
 #include "game/social/FollowersShow.h"
 #include "game/social/TextParentMoveMent.h"
 #include "game/ui/GameOver.h"
 #include "game/ui/HudTime.h"
 #include "game/ui/LevelCompleted.h"
+#include "game/ui/UIButton.h"
 
 namespace {
 

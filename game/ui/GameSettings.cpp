@@ -1,4 +1,4 @@
-#include "game/main/GameSettings.h"
+#include "game/ui/GameSettings.h"
 
 #include <cctype>
 #include <cerrno>
@@ -21,6 +21,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/extensions/ExtensionSceneObject.h"
 #include "game/extensions/ExtensionTypeCast.h"
+#include "game/main/A.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
 #include "game/ui/ColorPicker.h"
@@ -370,6 +371,11 @@ void GameSettings::Bind(eng::TypeBuilder<GameSettings>& t) {
         .method("Done", &GameSettings::Done)
         .method("Clear", &GameSettings::Clear)
         .method("ClearAsked", &GameSettings::ClearAsked);
+}
+
+// The facade's accessor of this service: declared by the spine (game/main/A.h), defined here.
+GameSettings& A::GS() {
+    return GameSettings::Instance();
 }
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "game/main/CanvasController.h"
+#include "game/ui/CanvasController.h"
 
 #include "engine/core/Events.h"
 #include "engine/core/Input.h"
@@ -126,6 +126,17 @@ void CanvasController::Show(eng::Component* c) {
 }
 void CanvasController::Hide(eng::Component* c) {
     if (c) c->gameObject().SetActive(false);
+}
+
+bool CanvasController::HasLevelCompletedScreen() const {
+    return bool(levelCompleted);
+}
+
+void CanvasController::HideHudBoard() {
+    if (eng::SceneObject* panel = hudBoard.get())
+        panel->SetActive(false);
+    else if (LeaderBoard* board = hudLeaderBoard.get())
+        board->gameObject().SetActive(false);
 }
 
 void CanvasController::HideCounterAndMeter() {
@@ -300,6 +311,19 @@ namespace game {
 
 void CanvasController::OnApplicationPause(bool paused) {
     if (paused && IsPlaying()) Pause(0);
+}
+
+// The facade's accessors of this service: declared by the spine (game/main/A.h), defined here.
+CanvasController& A::CC() {
+    return CanvasController::Instance();
+}
+
+ScreenFlow& A::Screens() {
+    return CanvasController::Instance();
+}
+
+ScreenFlow* A::SceneScreens() {
+    return eng::FindObjectOfType<CanvasController>();
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/Sequence.h"
 #include "game/main/GameState.h"
 #include "game/main/LeaderBoardData.h"
+#include "game/main/ScreenFlow.h"
 #include "game/main/Singleton.h"
 
 namespace eng {
@@ -26,8 +27,9 @@ class LeaderBoard;
 
 /// The scene service that owns the screens: the menu at load, the HUD in play (with its numbers and the
 /// optional time limit), the pause panel, and after the controller's waits the game-over, new-best or
-/// level-completed screen. Every reference may be missing; each step skips what the scene left out.
-class CanvasController : public Singleton<CanvasController> {
+/// level-completed screen. Every reference may be missing; each step skips what the scene left out. It is
+/// the ScreenFlow the game controller drives.
+class CanvasController : public Singleton<CanvasController>, public ScreenFlow {
 public:
     eng::Ref<eng::SceneObject> menu;
     eng::Ref<eng::SceneObject> hud;
@@ -50,30 +52,34 @@ public:
     void Start() override;
     void Update() override;
 
-    void HudScore(float score);
-    void HudBest(float best);
-    void HudCoin(int coin);
-    void HudDiamond(int diamond);
-    void HudKills(int kills);
-    void HudLife(int life);
+    void HudScore(float score) override;
+    void HudBest(float best) override;
+    void HudCoin(int coin) override;
+    void HudDiamond(int diamond) override;
+    void HudKills(int kills) override;
+    void HudLife(int life) override;
     void HudTime(float time);
     void HudLevelBar(int level, float progressScore, float progressBest, const std::string& progressText,
-                     int stage);
+                     int stage) override;
     void FtData(FormatTxt* txt, float data);
     /// Shows the records on the HUD board, when there is one.
     void HudLeaderBoard(const LeaderBoardDatas& datas);
     /// Hides the menu, shows the HUD (and the counter and meter, which the menu keeps out of sight).
-    void ShowHud();
+    void ShowHud() override;
 
     /// After `time` seconds: the matching game-over screen replaces the HUD and shows the results and
     /// the board of `datas`.
     void GameOver(float time, float score, float best, int level, const LeaderBoardDatas& datas,
-                  bool isComplete);
+                  bool isComplete) override;
+    /// Whether the scene has a level-completed screen.
+    bool HasLevelCompletedScreen() const override;
+    /// Takes the HUD board's panel (else its rows) out of sight, when there is one.
+    void HideHudBoard() override;
     /// After `time` seconds: the new-best screen replaces the HUD.
-    void NewBest(float time, float score, int level, const LeaderBoardDatas& datas);
+    void NewBest(float time, float score, int level, const LeaderBoardDatas& datas) override;
     /// After `time` seconds: the level-completed screen shows the level, the board of `datas` and the
     /// followers' start and gain, and the followers are stored.
-    void LevelCompleted(float time, int level, const LeaderBoardDatas& datas);
+    void LevelCompleted(float time, int level, const LeaderBoardDatas& datas) override;
     /// Reports the final ranking of a result screen on the event stream: "board" {screen, rows}, each
     /// row {place, name, score, player} in rank order (live records only, as the boards show them).
     static void EmitBoard(const char* screen, const LeaderBoardDatas& datas);
@@ -84,15 +90,15 @@ public:
     void OnApplicationPause(bool paused) override;
     /// After `time` seconds: hides the pause panel, time runs again, the remembered state returns.
     /// Pass 0 while paused: a positive wait would never end at time scale 0.
-    void Resume(float time);
+    void Resume(float time) override;
     /// Esc or P (a keyboard's pause keys) pause the run and resume it, as the pause button and the
     /// pause panel's RESUME do; not while a text field has the keyboard.
     void PauseKeys();
     /// After `time` seconds: time scale 1 and the scene "Main" is loaded again.
-    void Replay(float time);
+    void Replay(float time) override;
     /// The start button: takes the name from the field, stores it, gives the player's record that name,
     /// then starts play.
-    void Play();
+    void Play() override;
 
     static void Show(eng::SceneObject* o);
     static void Hide(eng::SceneObject* o);

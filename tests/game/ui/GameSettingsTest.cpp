@@ -1,4 +1,4 @@
-#include "game/main/GameSettings.h"
+#include "game/ui/GameSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "game/main/UIButton.h"
+#include "game/ui/UIButton.h"
 
 #include "engine/core/Registry.h"
 #include "game/main/A.h"
-#include "game/main/CanvasController.h"
-#include "game/main/GameSettings.h"
+#include "game/ui/CanvasController.h"
+#include "game/ui/GameSettings.h"
 
 namespace game {
 
