@@ -11,7 +11,9 @@
 // frame with its physics and UI systems, then the audio service's update and the debug lines' end of
 // frame). BM_WorldFrame/N is `World::Frame` alone, without the backend's share; BM_BehaviourCalls/N
 // only the behaviours' phase (per call: dispatch plus the work); BM_BareDispatch/N the same number
-// of calls to behaviours whose Update does nothing.
+// of calls to behaviours whose Update does nothing. BM_WorkloadMixedRates/N is BM_Workload with each
+// spinner at its own rate (30 to 126 degrees a second), as a game's objects rarely share one: the
+// rotation's sine and cosine are then worked out for every object.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -97,13 +99,14 @@ struct Workload {
     Runner* runner = nullptr;
 
     // withLevel: the static boxes, the triggers and the runner; idle: behaviours without work.
-    Workload(int objects, bool withLevel, bool idle = false) {
+    // mixedRates: each spinner at its own rate instead of all at 30 degrees a second.
+    Workload(int objects, bool withLevel, bool idle = false, bool mixedRates = false) {
         RegisterOnce();
         // One physics step a frame, as the peer's (Godot 3 steps its physics at 60 Hz by default).
         world.clock().fixedDeltaTime = kFrameDelta;
         world.AddSystem(&physics);
         backend = std::make_unique<eng::NullBackend>(540, 960, kFrameDelta);
-        for (int i = 0; i < objects; ++i) AddHolder(i, idle);
+        for (int i = 0; i < objects; ++i) AddHolder(i, idle, mixedRates);
         if (withLevel) AddLevel();
     }
     ~Workload() {
@@ -111,7 +114,7 @@ struct Workload {
         world.RemoveSystem(&physics);
     }
 
-    void AddHolder(int i, bool idle) {
+    void AddHolder(int i, bool idle, bool mixedRates) {
         eng::SceneObject& holder = world.CreateObject("Holder");
         holder.transform().localPosition({float(i % 20 - 10), 0, float(i / 20) * 2.0f});
         eng::SceneObject& a = world.CreateObject("A", &holder.transform());
@@ -120,7 +123,8 @@ struct Workload {
             a.AddComponent<Idle>();
             b.AddComponent<Idle>();
         } else {
-            a.AddComponent<Spinner>();
+            Spinner& spinner = a.AddComponent<Spinner>();
+            if (mixedRates) spinner.speed = 30.0f + float(i % 97);
             b.AddComponent<Bobber>();
         }
     }
@@ -171,12 +175,12 @@ void ReportPerFrame(benchmark::State& state, int objects) {
 }
 
 // The whole workload: a fresh scene per iteration, its 3,600 frames timed.
-void RunWorkload(benchmark::State& state, bool throughBackend) {
+void RunWorkload(benchmark::State& state, bool throughBackend, bool mixedRates = false) {
     const int objects = int(state.range(0));
     long hits = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto w = std::make_unique<Workload>(objects, true);
+        auto w = std::make_unique<Workload>(objects, true, false, mixedRates);
         state.ResumeTiming();
         if (throughBackend)
             w->Run(kFrames);
@@ -195,6 +199,11 @@ void BM_Workload(benchmark::State& state) {
     RunWorkload(state, true);
 }
 BENCHMARK(BM_Workload)->Arg(0)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+
+void BM_WorkloadMixedRates(benchmark::State& state) {
+    RunWorkload(state, true, true);
+}
+BENCHMARK(BM_WorkloadMixedRates)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_WorldFrame(benchmark::State& state) {
     RunWorkload(state, false);

@@ -55,12 +55,7 @@ struct Quaternion {
     Vector3 eulerAngles() const;
     /// This rotation scaled to unit length (identity for a zero quaternion).
     Quaternion normalized() const {
-        float n = x * x + y * y + z * z + w * w;
-        // A square of 1 or of the float just above it has the square root 1, and dividing by 1 changes
-        // nothing: the same bits without the root and the division. A unit rotation turned by another
-        // mostly lands here (three turns in four of a steady spin).
-        if (n == 1.0f || n == kJustAboveOne) return *this;
-        float m = std::sqrt(n);
+        float m = std::sqrt(x * x + y * y + z * z + w * w);
         if (m < 1e-12f) return identity();
         return {x / m, y / m, z / m, w / m};
     }
@@ -78,7 +73,6 @@ struct Quaternion {
     constexpr bool operator==(const Quaternion&) const = default;
 
 private:
-    static constexpr float kJustAboveOne = 1.0f + 0x1p-23f;
     // The sine and cosine of the last half angle AngleAxis turned by, found by its bits (so -0 and each
     // NaN keep their own). Objects turning at one rate all ask for the same angle in a frame, and at a
     // fixed step in every frame: they share one sincos. The results are the same bits either way.

@@ -181,22 +181,5 @@ TEST(QuaternionAngleAxis, ARepeatedAngleGivesTheSameBitsAsAFreshOne) {
     }
 }
 
-TEST(QuaternionNormalized, GivesTheBitsOfTheRootAndDivisionAlongASpin) {
-    // Squares of one (and just above) skip the root: along a spin that lands on them and next to them,
-    // every step must equal the full division.
-    Quaternion q = Quaternion::AngleAxis(10, Vector3{0.3f, 1, 0.2f});
-    int skipped = 0;
-    for (int i = 0; i < 2000; ++i) {
-        Quaternion p = q * Quaternion::AngleAxis(0.5f + float(i % 7) * 0.1f, Vector3::up());
-        float n = p.x * p.x + p.y * p.y + p.z * p.z + p.w * p.w;
-        float m = std::sqrt(n);
-        skipped += m == 1.0f;
-        ExpectSameBits(p.normalized(), {p.x / m, p.y / m, p.z / m, p.w / m});
-        q = p.normalized();
-    }
-    EXPECT_GT(skipped, 0) << "the spin never reached a square root of one";
-    EXPECT_LT(skipped, 2000) << "the spin never left one";
-}
-
 }  // namespace
 }  // namespace eng
