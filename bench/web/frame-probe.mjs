@@ -26,6 +26,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import { Browser, findChromium, sleep } from '../../web/tests/chromium.mjs';
+import { query } from '../../web/tests/game-page.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const [pageArg, refArg, ratioArg, roundsArg, ...variants] = process.argv.slice(2);
@@ -131,8 +132,6 @@ function countFrames(page, warmMs, countMs) {
   })`);
 }
 
-const query = (page) => page.evaluate(() =>
-  (window.Module && Module.ccall && Module.calledRun) ? JSON.parse(Module.ccall('sr_query', 'string', [], [])) : null);
 const load = () => Number(fs.readFileSync('/proc/loadavg', 'utf8').split(' ')[0]);
 const median = (xs) => [...xs].sort((a, b) => a - b)[xs.length >> 1];
 const serveGame = (dir) => serve([path.join(here, '..', '..', 'web', 'serve.py'), path.resolve(dir), '0'], /http:\/\/\S+/, (m) => m[0]);

@@ -17,6 +17,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import { Browser, findChromium, sleep } from '../../web/tests/chromium.mjs';
+import { query } from '../../web/tests/game-page.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const [pageArg, refArg, roundsArg, shotArg] = process.argv.slice(2);
@@ -56,8 +57,6 @@ function countFrames(page, warmMs, countMs) {
   })`);
 }
 
-const query = (page) => page.evaluate(() =>
-  (window.Module && Module.ccall && Module.calledRun) ? JSON.parse(Module.ccall('sr_query', 'string', [], [])) : null);
 
 async function gamePage(browser, url, ratio) {
   const page = await browser.newPage({ width: 360, height: 640, deviceScaleFactor: ratio, mobile: true, touch: true });

@@ -15,25 +15,13 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
 import { Browser, findChromium, sleep } from './chromium.mjs';
+import { fail, query, serveGame, waitFor } from './game-page.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const pageDir = path.resolve(process.argv[2] || '.');
 const shotDir = process.argv[3] ? path.resolve(process.argv[3]) : '';
 
-function fail(message) {
-  console.error(`FAIL: ${message}`);
-  process.exitCode = 1;
-  throw new Error(message);
-}
-
-async function startServer(folder = pageDir) {
-  const server = spawn('python3', [path.join(here, '..', 'serve.py'), folder, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
-  const url = await new Promise((resolve, reject) => {
-    server.stdout.on('data', (d) => { const m = /http:\/\/\S+/.exec(d.toString()); if (m) resolve(m[0]); });
-    server.on('exit', (code) => reject(new Error(`server exited with ${code}`)));
-  });
-  return { server, url };
-}
+const startServer = (folder = pageDir) => serveGame(folder);
 
 // Python's own static server for a folder that is not a game page (the reference pages).
 async function startPlainServer(folder) {
@@ -152,8 +140,6 @@ function checkLoads(requests, files) {
   console.log(`page load: ${requests.length} requests, ${wire} bytes over the wire; wasm as ${sent['content-encoding']} (asked: ${accepted.join(', ')})`);
 }
 
-const query = (page) => page.evaluate(() =>
-  (window.Module && Module.ccall && Module.calledRun) ? JSON.parse(Module.ccall('sr_query', 'string', [], [])) : null);
 
 const uiDump = (page) => page.evaluate(() => JSON.parse(Module.ccall('sr_ui_dump', 'string', [], [])));
 
@@ -217,16 +203,6 @@ async function checkNotch(browser, url) {
   }
   console.log('notch: the safe area is the emulated 47/34 CSS px insets; no control in them');
   await page.close();
-}
-
-async function waitFor(page, what, test, timeoutMs, everyMs = 100) {
-  const start = Date.now();
-  for (;;) {
-    const q = await query(page).catch(() => null);
-    if (q && test(q)) return q;
-    if (Date.now() - start > timeoutMs) fail(`timed out waiting for ${what}; last status: ${JSON.stringify(q)}`);
-    await sleep(everyMs);
-  }
 }
 
 // What the page shows over the game: a notice, and whether the game stopped.

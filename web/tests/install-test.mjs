@@ -10,53 +10,18 @@
 // 4. With DESKTOP_BINARY: a play recorded in the page (?record=1) replays headless on the desktop
 //    (`--headless --input FILE`) to the event stream the page saw, byte for byte.
 // Exits non-zero on the first failed check.
-import { spawn, spawnSync } from 'node:child_process';
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { Browser, findChromium, sleep } from './chromium.mjs';
+import { fail, query, serveGame as serve, stopServer as stop, waitFor } from './game-page.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const pageDir = path.resolve(process.argv[2] || '.');
 const desktop = process.argv[3] ? path.resolve(process.argv[3]) : '';
 const buildOutput = path.join(pageDir, '..', 'game');  // what web/make-page.py made the page from
-
-function fail(message) {
-  console.error(`FAIL: ${message}`);
-  process.exitCode = 1;
-  throw new Error(message);
-}
-
-// web/serve.py on a port (0: a free one); resolves with the server and its address.
-async function serve(folder, port = 0) {
-  const server = spawn('python3', [path.join(here, '..', 'serve.py'), folder, String(port)],
-                       { stdio: ['ignore', 'pipe', 'inherit'] });
-  const url = await new Promise((resolve, reject) => {
-    server.stdout.on('data', (d) => { const m = /http:\/\/\S+/.exec(d.toString()); if (m) resolve(m[0]); });
-    server.on('exit', (code) => reject(new Error(`server exited with ${code}`)));
-  });
-  return { server, url, port: Number(new URL(url).port) };
-}
-
-async function stop({ server }) {
-  const gone = new Promise((resolve) => server.on('exit', resolve));
-  server.kill();
-  await gone;
-}
-
-const query = (page) => page.evaluate(() =>
-  (window.Module && Module.ccall && Module.calledRun) ? JSON.parse(Module.ccall('sr_query', 'string', [], [])) : null);
-
-async function waitFor(page, what, test, timeoutMs, everyMs = 200) {
-  const start = Date.now();
-  for (;;) {
-    const q = await query(page).catch(() => null);
-    if (q && test(q)) return q;
-    if (Date.now() - start > timeoutMs) fail(`timed out waiting for ${what}; last status: ${JSON.stringify(q)}`);
-    await sleep(everyMs);
-  }
-}
 
 // The worker's caches: name -> the paths each holds.
 const cacheContents = (page) => page.evaluate(async () => {
