@@ -8,18 +8,13 @@ namespace eng {
 OpenAlApi g_openAlApi;
 
 bool LoadOpenAlApi(std::string& error) {
-    static bool tried = false, loaded = false;
-    static std::string failure;
-    if (!tried) {
-        tried = true;
-        SharedLibrary lib;
-        loaded = lib.Open("libopenal.so.1", failure)
+    static LibraryOnce once;
+    return once.Run(error, [](SharedLibrary& lib, std::string& failure) {
+        return lib.Open("libopenal.so.1", failure)
 #define SR_OPENAL_BIND(name) &&lib.Bind(g_openAlApi.name, #name, failure)
-                     SR_OPENAL_FUNCTIONS(SR_OPENAL_BIND);
+            SR_OPENAL_FUNCTIONS(SR_OPENAL_BIND);
 #undef SR_OPENAL_BIND
-    }
-    if (!loaded) error = failure;
-    return loaded;
+    });
 }
 
 }  // namespace eng

@@ -26,4 +26,25 @@ private:
     std::string soname_;
 };
 
+/// A library's functions loaded once for the process: the first `Run` opens and binds them through
+/// `load(SharedLibrary&, std::string& error)`; later calls give the same answer (and error) without
+/// trying again.
+class LibraryOnce {
+public:
+    template <class Load>
+    bool Run(std::string& error, Load&& load) {
+        if (!tried_) {
+            tried_ = true;
+            SharedLibrary lib;
+            loaded_ = load(lib, failure_);
+        }
+        if (!loaded_) error = failure_;
+        return loaded_;
+    }
+
+private:
+    bool tried_ = false, loaded_ = false;
+    std::string failure_;
+};
+
 }  // namespace eng

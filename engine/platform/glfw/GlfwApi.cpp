@@ -16,18 +16,13 @@ bool LoadGlfwApi(std::string&) {
 GlfwApi g_glfwApi;
 
 bool LoadGlfwApi(std::string& error) {
-    static bool tried = false, loaded = false;
-    static std::string failure;
-    if (!tried) {
-        tried = true;
-        SharedLibrary lib;
-        loaded = lib.Open("libglfw.so.3", failure)
+    static LibraryOnce once;
+    return once.Run(error, [](SharedLibrary& lib, std::string& failure) {
+        return lib.Open("libglfw.so.3", failure)
 #define SR_GLFW_BIND(name) &&lib.Bind(g_glfwApi.name, #name, failure)
-                     SR_GLFW_FUNCTIONS(SR_GLFW_BIND);
+            SR_GLFW_FUNCTIONS(SR_GLFW_BIND);
 #undef SR_GLFW_BIND
-    }
-    if (!loaded) error = failure;
-    return loaded;
+    });
 }
 
 #endif

@@ -16,18 +16,13 @@ bool LoadGlApi(std::string&) {
 GlApi g_glApi;
 
 bool LoadGlApi(std::string& error) {
-    static bool tried = false, loaded = false;
-    static std::string failure;
-    if (!tried) {
-        tried = true;
-        SharedLibrary lib;
-        loaded = lib.Open("libGLESv2.so.2", failure)
+    static LibraryOnce once;
+    return once.Run(error, [](SharedLibrary& lib, std::string& failure) {
+        return lib.Open("libGLESv2.so.2", failure)
 #define SR_GL_BIND(name) &&lib.Bind(g_glApi.name, #name, failure)
-                     SR_GL_FUNCTIONS(SR_GL_BIND);
+            SR_GL_FUNCTIONS(SR_GL_BIND);
 #undef SR_GL_BIND
-    }
-    if (!loaded) error = failure;
-    return loaded;
+    });
 }
 
 #endif
